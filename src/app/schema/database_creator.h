@@ -1,0 +1,27 @@
+#pragma once
+// Creates the databases of an installation from the DDL and seed scripts under schema/
+// (carried inside the program): the administration database, a company database and
+// its log database. This takes the place of the guide files the installation copies.
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/db/connect_params.h"
+
+namespace qor::db {
+class Connection;
+}
+
+namespace qor {
+
+enum class DatabaseKind { Administration, Company, Log };
+
+// The scripts of a kind, in the order they run (resource paths).
+QStringList schemaScripts(DatabaseKind kind);
+
+// Creates the database file named by the parameters and runs every script of its kind.
+// The connection stays attached to the new database when one is given.
+void createDatabase(DatabaseKind kind, const db::ConnectParams& params);
+void createDatabase(DatabaseKind kind, db::Connection& connection);
+
+}  // namespace qor

@@ -1,0 +1,17 @@
+#include "app/startup/datos_c_aux.h"
+
+namespace qor {
+
+TDatosCAux::~TDatosCAux()
+{
+    closeAll();
+}
+
+void TDatosCAux::closeAll()
+{
+    for (db::Connection* c : {&IBCBDActual, &IBCBDAnterior, &IBCBDOficial, &IBCBDAnoAnterior,
+                              &IBCBDTemporal, &IBCBDLog, &IBCBDAdmin})
+        c->close();
+}
+
+}  // namespace qor

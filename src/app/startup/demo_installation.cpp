@@ -1,0 +1,64 @@
+#include "app/startup/demo_installation.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/schema/database_creator.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+
+namespace qor {
+
+QString logDatabasePath(const QString& companyPath)
+{
+    QString p = companyPath.trimmed();
+    if (p.endsWith(QLatin1String(".FDB"))) p.chop(4);
+    return p + QStringLiteral(".LOG");
+}
+
+Installation ensureDemoInstallation(const QString& folder)
+{
+    Installation ins;
+    QDir dir(folder);
+    dir.mkpath(QStringLiteral("."));
+    dir.mkpath(QStringLiteral("Datos QOR"));
+    ins.folder = dir.absolutePath();
+    ins.adminPath = dir.absoluteFilePath(QStringLiteral("ADMIN.FDB"));
+    ins.companyPath = dir.absoluteFilePath(QStringLiteral("Datos QOR/EMPRESAQOR.FDB"));
+    ins.logPath = logDatabasePath(ins.companyPath);
+
+    const QString inf = dir.absoluteFilePath(QStringLiteral("ADMINBD.inf"));
+    if (!QFileInfo::exists(inf)) {
+        QFile f(inf);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            f.write(QStringLiteral("RUTABD=%1\nPREDETERMINADO=S\nEMPRESA=01\n").arg(ins.adminPath).toUtf8());
+        }
+    }
+
+    if (!QFileInfo::exists(ins.companyPath))
+        createDatabase(DatabaseKind::Company, db::ConnectParams{ins.companyPath});
+    if (!QFileInfo::exists(ins.logPath))
+        createDatabase(DatabaseKind::Log, db::ConnectParams{ins.logPath});
+    if (!QFileInfo::exists(ins.adminPath)) {
+        db::Connection admin(QStringLiteral("ADMIN"));
+        admin.setParams(db::ConnectParams{ins.adminPath});
+        createDatabase(DatabaseKind::Administration, admin);
+        const QDate today = QDate::currentDate();
+        db::Query q(admin, QStringLiteral(
+            "INSERT INTO EMPRESAS (CODIGO, NOMBRE, NIT, ANOFIS, ULTPERIODO, ARCHIVO, TIPOEMP, ULTSUC) "
+            "VALUES (:CODIGO, :NOMBRE, :NIT, :ANOFIS, :ULTPERIODO, :ARCHIVO, 1, 1)"));
+        q.bind(QStringLiteral("CODIGO"), QStringLiteral("01"))
+            .bind(QStringLiteral("NOMBRE"), QStringLiteral("EMPRESA DE DEMOSTRACIÓN S.A.S."))
+            .bind(QStringLiteral("NIT"), QStringLiteral("900123456"))
+            .bind(QStringLiteral("ANOFIS"), QString::number(today.year()))
+            .bind(QStringLiteral("ULTPERIODO"), QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')))
+            .bind(QStringLiteral("ARCHIVO"), ins.companyPath);
+        q.exec();
+        admin.close();
+    }
+    return ins;
+}
+
+}  // namespace qor

@@ -1,0 +1,148 @@
+#include "core/lib/lib_transactions.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "app/startup/datos_c_aux.h"
+#include "core/services/global_c.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+
+namespace qor {
+
+namespace {
+void audit(const QString& text)
+{
+    if (TGlobalC* g = TGlobalC::instance()) g->AddLog(QStringLiteral("000"), text);
+}
+}  // namespace
+
+void LibTransactions::pausaReintento()
+{
+    QThread::msleep(static_cast<unsigned long>(retry_.pause.count()));
+    if (retry_.afterPause) retry_.afterPause();
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+void LibTransactions::StartTr(db::Connection& C, db::Transaction& Tr)
+{
+    C.setAutoCommit(false);
+    if (Tr.defaultConnection() != &C) Tr.setDefaultConnection(&C);
+    if (!HasTr(C, Tr)) C.attachTransaction(&Tr);
+    if (!Tr.isActive()) Tr.start();
+}
+
+bool LibTransactions::HasTr(db::Connection& C, db::Transaction& Tr) const
+{
+    return C.hasTransaction(&Tr);
+}
+
+bool LibTransactions::HacerCommit(db::Transaction& Tr, bool IsRet, int MaxReintentos)
+{
+    if (!Tr.isActive()) {
+        audit(QStringLiteral("Commit: No había transacción activa"));
+        return true;
+    }
+    bool result = false;
+    int attempt = 0;
+    while (attempt < MaxReintentos) {
+        try {
+            if (Tr.isActive()) {
+                if (IsRet) {
+                    Tr.commitRetaining();
+                } else {
+                    GetBookMarksForCommit();
+                    Tr.commit();
+                    SetBookMarksAfterCommit();
+                }
+                if (db::Connection* c = Tr.defaultConnection()) c->setAutoCommit(true);
+            }
+            audit(QStringLiteral("Commit exitoso después de %1 intento(s)").arg(attempt + 1));
+            result = true;
+            break;
+        } catch (const db::DbError& e) {
+            if (!e.isLockConflict()) throw;
+            ++attempt;
+            pausaReintento();
+            if (attempt < MaxReintentos) {
+                audit(QStringLiteral("Reintento %1 de commit falló - %2").arg(attempt).arg(e.text()));
+            } else {
+                audit(QStringLiteral("Error: No se pudo hacer commit después de %1 intentos - %2")
+                          .arg(MaxReintentos)
+                          .arg(e.text()));
+                // The transaction is left as the last attempt left it: the caller rolls back.
+                try {
+                    audit(QStringLiteral("Conexión reiniciada después de error de commit"));
+                } catch (const std::exception& e2) {
+                    audit(QStringLiteral("Error crítico al reiniciar conexión: %1")
+                              .arg(QString::fromUtf8(e2.what())));
+                }
+            }
+        }
+    }
+    return result;
+}
+
+bool LibTransactions::CommitTr(db::Transaction& ATr, bool IsRet)
+{
+    return HacerCommit(ATr, IsRet, 10);
+}
+
+void LibTransactions::RollbackTr(db::Transaction& ATr, bool /*IsRet: always a full rollback*/)
+{
+    if (!ATr.isActive()) return;
+    GetBookMarksForCommit();
+    ATr.rollback();
+    SetBookMarksAfterCommit();
+    if (db::Connection* c = ATr.defaultConnection()) c->setAutoCommit(true);
+}
+
+bool LibTransactions::HacerRollback(db::Transaction& Tr)
+{
+    try {
+        if (Tr.isActive()) RollbackTr(Tr, false);
+        return true;
+    } catch (const std::exception& e) {
+        try {
+            audit(QStringLiteral("Inconsistencia en rollback: %1").arg(QString::fromUtf8(e.what())));
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+bool LibTransactions::ExecSQLConReintentos(db::Query& Query, int MaxReintentos)
+{
+    int i = 0;
+    while (i < MaxReintentos) {
+        try {
+            Query.exec();
+            return true;
+        } catch (const db::DbError& e) {
+            if (!e.isLockConflict()) throw;
+            ++i;
+            pausaReintento();
+        }
+    }
+    return false;
+}
+
+void LibTransactions::LimpiarCon(db::Query& consulta)
+{
+    consulta.clear();
+}
+
+bool LibTransactions::ExisteCampoBD(const QString& vTabla, const QString& vCampo)
+{
+    db::Query q(DatosCAux().IBCBDActual,
+                QStringLiteral("SELECT RF.RDB$FIELD_NAME FROM RDB$RELATION_FIELDS RF "
+                               "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
+                               "WHERE R.RDB$SYSTEM_FLAG = 0 AND RF.RDB$RELATION_NAME = :TABLA "
+                               "AND RF.RDB$FIELD_NAME = :CAMPO"));
+    q.bind(QStringLiteral("TABLA"), vTabla).bind(QStringLiteral("CAMPO"), vCampo).open();
+    return !q.isEmpty();
+}
+
+}  // namespace qor

@@ -1,0 +1,74 @@
+#include "core/services/audit_log.h"
+
+#include "app/startup/datos_c_aux.h"
+#include "core/lib/lib.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+
+namespace qor {
+
+void AuditLog::AddLog(const QString& /*code*/, const QString& text)
+{
+    TDatosCAux* aux = TDatosCAux::instance();
+    if (!aux || !aux->IBCBDLog.isOpen()) return;
+    db::Connection& log = aux->IBCBDLog;
+    QString line = (text + QStringLiteral(" Suc.: ") + gcodsuc).left(500);
+    line.remove(QLatin1Char('\''));
+    db::Query q(log, QStringLiteral("INSERT INTO LOGAUDI (USUARIO, DOCUMENTO, TERMINAL) "
+                                    "VALUES (:USUARIO, :DOCUMENTO, :TERMINAL)"),
+                &log.defaultTransaction());
+    q.bind(QStringLiteral("USUARIO"), gnomusuario)
+        .bind(QStringLiteral("DOCUMENTO"), line)
+        .bind(QStringLiteral("TERMINAL"), gterminal);
+    Lib().ExecSQLConReintentos(q, 10);
+}
+
+QString AuditLog::AddLogSeg(const QString& id, const QString& text)
+{
+    try {
+        TDatosCAux* aux = TDatosCAux::instance();
+        if (!aux || !aux->IBCBDLog.isOpen()) return {};
+        db::Connection& log = aux->IBCBDLog;
+        // the server's time of day as HH:MM:SS
+        const QString now = QStringLiteral("SUBSTRING(CAST(CURRENT_TIME AS VARCHAR(13)) FROM 1 FOR 8)");
+        if (id.isEmpty()) {
+            QString line = (text + QStringLiteral(" Suc.:") + gcodsuc).left(120);
+            line.remove(QLatin1Char('\''));
+            // RETURNING gives this run's own id even when the same user opens two at once
+            db::Query q(log,
+                        QStringLiteral("INSERT INTO SEGUIMIENTO (USUARIO, TERMINAL, FECHACREAC, "
+                                       "HORAINI, DOCUMENTO) VALUES (:USUARIO, :TERMINAL, "
+                                       "CURRENT_DATE, %1, :DOCUMENTO) RETURNING SEGUIMIENTOID")
+                            .arg(now),
+                        &log.defaultTransaction());
+            q.bind(QStringLiteral("USUARIO"), gnomusuario)
+                .bind(QStringLiteral("TERMINAL"), gterminal)
+                .bind(QStringLiteral("DOCUMENTO"), line);
+            if (!Lib().ExecSQLConReintentos(q, 10) || q.isEmpty()) return {};
+            return q.field(0).asString();
+        }
+        db::Query q(log,
+                    QStringLiteral("UPDATE SEGUIMIENTO SET HORAFIN = %1 WHERE SEGUIMIENTOID = :ID").arg(now),
+                    &log.defaultTransaction());
+        q.bind(QStringLiteral("ID"), id);
+        if (!Lib().ExecSQLConReintentos(q, 10)) return {};
+        return id;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void AuditLog::AddLogAdmin(const QString& code, const QString& text)
+{
+    TDatosCAux* aux = TDatosCAux::instance();
+    if (!aux || !aux->IBCBDAdmin.isOpen()) return;
+    db::Connection& admin = aux->IBCBDAdmin;
+    db::Query q(admin, QStringLiteral("INSERT INTO LOGAUDI (USUID, OPERACION, DOCUMENTO) "
+                                      "VALUES ('01', :OPERACION, :DOCUMENTO)"),
+                &admin.defaultTransaction());
+    q.bind(QStringLiteral("OPERACION"), code).bind(QStringLiteral("DOCUMENTO"), text);
+    Lib().ExecSQLConReintentos(q, 10);
+}
+
+}  // namespace qor

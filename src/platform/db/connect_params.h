@@ -1,0 +1,30 @@
+#pragma once
+// Where and how a connection reaches its database.
+
+#include <QString>
+
+namespace qor::db {
+
+struct ConnectParams {
+    ConnectParams() = default;
+    explicit ConnectParams(QString databasePath) : database(std::move(databasePath)) {}
+
+    QString database;  // a local file (embedded engine) or a complete "host:path"
+    QString server;    // a Firebird server host; when set, the path is "server:database"
+    QString user;      // empty: the user of the installation's settings (see dbUser())
+    QString password;  // empty: the password of the installation's settings
+    QString role;
+    QString charset = QStringLiteral("UTF8");  // the program always talks Unicode
+
+    // The text handed to Firebird: "server:database" or the database alone.
+    QString connectionString() const;
+};
+
+// The database user and password of the installation. Nothing is built into the
+// program: they come from the environment (QOR_DB_USER, QOR_DB_PASSWORD, or the
+// standard ISC_USER / ISC_PASSWORD), and the user defaults to "SYSDBA", which the
+// embedded engine accepts without a password.
+QString defaultDbUser();
+QString defaultDbPassword();
+
+}  // namespace qor::db

@@ -1,0 +1,94 @@
+#pragma once
+// One attachment to a Firebird database, embedded (a local file) or through a server.
+// Outside a unit of work the connection is in auto-commit mode: a statement that has
+// to start its transaction commits it when it ends. TLib::StartTr switches that off.
+
+#include <QHash>
+#include <QString>
+#include <list>
+#include <memory>
+#include <set>
+#include <unordered_map>
+
+#include "platform/db/connect_params.h"
+#include "platform/db/transaction.h"
+
+namespace Firebird {
+class IAttachment;
+}
+
+namespace qor::db {
+
+class PreparedStatement;
+
+class Connection {
+public:
+    explicit Connection(QString name = {});
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const QString& name() const { return name_; }
+
+    void setParams(const ConnectParams& p) { params_ = p; }
+    const ConnectParams& params() const { return params_; }
+    void setDatabase(const QString& database) { params_.database = database; }
+
+    void open();
+    // Creates the database file (WIN1252, dialect 3) and stays attached to it.
+    void create(const QString& dbCharset = QStringLiteral("WIN1252"), int pageSize = 16384);
+    void close();
+    bool isOpen() const { return attachment_ != nullptr; }
+    // Drops the attached database file; the connection is closed afterwards.
+    void dropDatabase();
+
+    bool autoCommit() const { return autoCommit_; }
+    void setAutoCommit(bool on) { autoCommit_ = on; }
+
+    // The transaction that statements use when none is given (the work transaction,
+    // which the login binds to the posting transaction), and the connection's own one.
+    Transaction& defaultTransaction() { return default_; }
+    Transaction& workTransaction() { return work_ ? *work_ : default_; }
+    void setWorkTransaction(Transaction* t) { work_ = t; }
+
+    // Transactions attached to this connection (TLib.HasTr).
+    void attachTransaction(Transaction* t) { attached_.insert(t); }
+    void detachTransaction(Transaction* t) { attached_.erase(t); }
+    bool hasTransaction(const Transaction* t) const
+    {
+        return attached_.count(const_cast<Transaction*>(t)) > 0;
+    }
+
+    // The engine's version, e.g. "3.0.11".
+    QString engineVersion();
+
+    // Internal: the attachment handle and the cache of prepared statements.
+    Firebird::IAttachment* attachment() const { return attachment_; }
+    std::shared_ptr<PreparedStatement> prepare(Transaction& tr, const QString& positionalSql);
+    void forgetStatement(const QString& positionalSql);
+    void clearStatementCache();
+
+private:
+    friend class Transaction;
+    void registerTransaction(Transaction* t) { bound_.insert(t); }
+    void unregisterTransaction(Transaction* t) { bound_.erase(t); attached_.erase(t); }
+    void attachWith(bool createIt, const QString& dbCharset, int pageSize);
+
+    QString name_;
+    ConnectParams params_;
+    Firebird::IAttachment* attachment_ = nullptr;
+    bool autoCommit_ = true;
+    Transaction default_;
+    Transaction* work_ = nullptr;
+    std::set<Transaction*> bound_;     // transactions whose default connection is this one
+    std::set<Transaction*> attached_;  // transactions attached by StartTr
+
+    struct CacheEntry {
+        std::shared_ptr<PreparedStatement> stmt;
+        std::list<QString>::iterator lru;
+    };
+    std::unordered_map<QString, CacheEntry> cache_;
+    std::list<QString> lru_;
+};
+
+}  // namespace qor::db

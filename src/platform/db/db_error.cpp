@@ -1,0 +1,38 @@
+#include "platform/db/db_error.h"
+
+#include <algorithm>
+
+namespace qor::db {
+
+DbError::DbError(const QString& text, int sqlcode, std::vector<long> gdsCodes, QString sqlState)
+    : std::runtime_error(text.toStdString()),
+      text_(text),
+      sqlcode_(sqlcode),
+      gds_(std::move(gdsCodes)),
+      sqlState_(std::move(sqlState))
+{
+}
+
+bool DbError::hasGdsCode(long code) const
+{
+    return std::find(gds_.begin(), gds_.end(), code) != gds_.end();
+}
+
+bool DbError::contains(const QString& word) const
+{
+    return text_.contains(word, Qt::CaseInsensitive);
+}
+
+bool DbError::isLockConflict() const
+{
+    return isLockConflictText(text_);
+}
+
+bool isLockConflictText(const QString& text)
+{
+    const QString t = text.toLower();
+    return t.contains(QLatin1String("deadlock")) || t.contains(QLatin1String("concurrent")) ||
+           t.contains(QLatin1String("update conflict"));
+}
+
+}  // namespace qor::db

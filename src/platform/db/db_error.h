@@ -1,0 +1,41 @@
+#pragma once
+// Errors of the database layer. The text is Firebird's formatted status vector, because
+// callers test its words ("deadlock", "update conflict", "UNIQUE INDEX", constraint and
+// exception names); the SQLCODE and the GDS codes travel with it.
+
+#include <QString>
+#include <stdexcept>
+#include <vector>
+
+namespace qor::db {
+
+class DbError : public std::runtime_error {
+public:
+    DbError(const QString& text, int sqlcode = 0, std::vector<long> gdsCodes = {},
+            QString sqlState = {});
+
+    const QString& text() const { return text_; }
+    int sqlcode() const { return sqlcode_; }
+    // First GDS code of the status vector (0 when the error did not come from Firebird).
+    long gdscode() const { return gds_.empty() ? 0 : gds_.front(); }
+    const std::vector<long>& gdsCodes() const { return gds_; }
+    bool hasGdsCode(long code) const;
+    const QString& sqlState() const { return sqlState_; }
+
+    // Case-insensitive test of the text, as callers test Firebird's messages.
+    bool contains(const QString& word) const;
+    // A lock conflict between transactions: the text holds "deadlock", "concurrent" or
+    // "update conflict".
+    bool isLockConflict() const;
+
+private:
+    QString text_;
+    int sqlcode_;
+    std::vector<long> gds_;
+    QString sqlState_;
+};
+
+// The lock-conflict test on any error text (lower-cased substring test).
+bool isLockConflictText(const QString& text);
+
+}  // namespace qor::db

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "app/startup/datos_c_aux.h"
+#include "core/lib/lib.h"
+#include "core/services/global_c.h"
+#include "platform/db/query.h"
+#include "support/db_helpers.h"
+#include "support/test_env.h"
+
+using namespace qor;
+using namespace qor::db;
+
+namespace {
+
+class AuditLogTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        openStandardDatabases();
+        GlobalC().gnomusuario = "MARIA";
+        GlobalC().gterminal = "caja1/10.0.0.7";
+        GlobalC().gcodsuc = "02";
+    }
+};
+
+TEST_F(AuditLogTest, LineCarriesUserTerminalAndBranch)
+{
+    GlobalC().AddLog("641", "Renumera factura FV 10");
+    Query q(DatosCAux().IBCBDLog, "SELECT USUARIO, DOCUMENTO, TERMINAL, FECHACREAC FROM LOGAUDI");
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.field("USUARIO").asString(), "MARIA");
+    EXPECT_EQ(q.field("DOCUMENTO").asString(), "Renumera factura FV 10 Suc.: 02");
+    EXPECT_EQ(q.field("TERMINAL").asString(), "caja1/10.0.0.7");
+    EXPECT_TRUE(q.field("FECHACREAC").asDateTime().isValid());
+}
+
+TEST_F(AuditLogTest, TextIsCutTo500ThenLosesItsQuotes)
+{
+    struct Case {
+        QString text;
+        QString stored;
+    };
+    const QString longText(600, QLatin1Char('a'));
+    const QString quoted = QStringLiteral("''") + QString(498, QLatin1Char('b'));
+    const std::vector<Case> cases = {
+        {longText, longText.left(500)},  // the branch suffix goes with the rest
+        {quoted, QString(498, QLatin1Char('b'))},
+        {QString::fromUtf8("Cliente O'Brien"), QString::fromUtf8("Cliente OBrien Suc.: 02")},
+    };
+    for (const Case& c : cases) GlobalC().AddLog("000", c.text);
+    const QStringList lines = test::auditLines();
+    ASSERT_EQ(lines.size(), int(cases.size()));
+    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(lines[int(i)], cases[i].stored);
+}
+
+TEST_F(AuditLogTest, LineStaysWhenThePostingRollsBack)
+{
+    Lib().StartTr(DatosCAux().IBCBDActual, GlobalC().IBCTD);
+    GlobalC().AddLog("000", "Asienta comprobante");
+    EXPECT_TRUE(Lib().HacerRollback(GlobalC().IBCTD));
+    EXPECT_EQ(test::auditLines(), QStringList{"Asienta comprobante Suc.: 02"});
+}
+
+TEST_F(AuditLogTest, NothingIsWrittenWithoutALogDatabase)
+{
+    DatosCAux().IBCBDLog.close();
+    EXPECT_NO_THROW(GlobalC().AddLog("000", "sin log"));
+    EXPECT_EQ(GlobalC().AddLogSeg("", "sin log"), "");
+}
+
+TEST_F(AuditLogTest, TrackedRunsOpenAndClose)
+{
+    const QString id = GlobalC().AddLogSeg("", "Cartera Pendiente RepCarPen");
+    ASSERT_FALSE(id.isEmpty());
+    const QString second = GlobalC().AddLogSeg("", "Otro informe");
+    EXPECT_NE(second, id);  // each run gets its own id
+
+    Connection& log = DatosCAux().IBCBDLog;
+    Query q(log, "SELECT USUARIO, TERMINAL, FECHACREAC, HORAINI, HORAFIN, DOCUMENTO FROM SEGUIMIENTO "
+                 "WHERE SEGUIMIENTOID = :ID");
+    q.bind("ID", id).open();
+    EXPECT_EQ(q.field("DOCUMENTO").asString(), "Cartera Pendiente RepCarPen Suc.:02");
+    EXPECT_EQ(q.field("USUARIO").asString(), "MARIA");
+    EXPECT_EQ(q.field("FECHACREAC").asDate(), QDate::currentDate());
+    EXPECT_TRUE(QTime::fromString(q.field("HORAINI").asString(), "HH:mm:ss").isValid())
+        << q.field("HORAINI").asString().toStdString();
+    EXPECT_TRUE(q.field("HORAFIN").isNull());
+
+    EXPECT_EQ(GlobalC().AddLogSeg(id, "ignorado"), id);
+    q.open();
+    EXPECT_TRUE(QTime::fromString(q.field("HORAFIN").asString(), "HH:mm:ss").isValid());
+    EXPECT_EQ(q.field("DOCUMENTO").asString(), "Cartera Pendiente RepCarPen Suc.:02");
+
+    EXPECT_EQ(GlobalC().AddLogSeg("999999", "x"), "999999");  // unknown id: nothing changes
+    EXPECT_EQ(test::scalar(log, "SELECT COUNT(*) FROM SEGUIMIENTO WHERE HORAFIN IS NOT NULL"), "1");
+}
+
+TEST_F(AuditLogTest, AdministrationLogKeepsTheTextWhole)
+{
+    GlobalC().AddLogAdmin("CRE", "Crea empresa 'Ñandú' ''");
+    Query q(DatosCAux().IBCBDAdmin, "SELECT USUID, OPERACION, DOCUMENTO FROM LOGAUDI");
+    q.open();
+    EXPECT_EQ(q.field("USUID").asString(), "01");
+    EXPECT_EQ(q.field("OPERACION").asString(), "CRE");
+    EXPECT_EQ(q.field("DOCUMENTO").asString(), QString::fromUtf8("Crea empresa 'Ñandú' ''"));
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The program creates its demo installation in an empty folder, opens it and ends.
+set -euo pipefail
+program="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir"
+"$program" --demo --salir
+test -f ADMINBD.inf
+test -f ADMIN.FDB
+test -f "Datos QOR/EMPRESAQOR.FDB"
+test -f "Datos QOR/EMPRESAQOR.LOG"
+# a second start finds everything in place
+"$program" --demo --salir

@@ -1,0 +1,20 @@
+// Test entry point: a Qt application object (widgets for the screen tests), then GoogleTest.
+
+#include <gtest/gtest.h>
+
+#ifdef QOR_TEST_CORE_APP
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#else
+#include <QApplication>
+using TestApplication = QApplication;
+#endif
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // screens are tested offscreen unless a display is asked for
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
