@@ -16,4 +16,9 @@ struct NamedSql {
 
 NamedSql parseNamedParams(const QString& sql);
 
+// Where the quoted text or comment that starts at position i ends (one past it), or -1
+// when none starts there. Shared by the scanners of statements and scripts.
+enum class SqlSpan { Quoted, LineComment, BlockComment };
+int sqlSpanEnd(const QString& sql, int i, SqlSpan* kind = nullptr);
+
 }  // namespace qor::db

@@ -4,6 +4,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/named_params.h"
 #include "platform/db/query.h"
 
 namespace qor::db {
@@ -34,39 +35,14 @@ std::vector<ScriptStatement> splitSqlScript(const QString& script)
         const QChar c = script[i];
         if (current.trimmed().isEmpty() && !c.isSpace()) startLine = line;
         if (c == QLatin1Char('\n')) ++line;
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            int j = i + 1;
-            while (j < n) {
-                if (script[j] == c) {
-                    if (j + 1 < n && script[j + 1] == c) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            const int end = std::min(j + 1, n);
-            const QString lit = script.mid(i, end - i);
-            line += int(lit.count(QLatin1Char('\n')));
-            current += lit;
-            i = end;
-            continue;
-        }
-        if (c == QLatin1Char('-') && i + 1 < n && script[i + 1] == QLatin1Char('-')) {
-            int j = int(script.indexOf(QLatin1Char('\n'), i));
-            if (j < 0) j = n;
-            if (!current.trimmed().isEmpty()) current += script.mid(i, j - i);
-            i = j;
-            continue;
-        }
-        if (c == QLatin1Char('/') && i + 1 < n && script[i + 1] == QLatin1Char('*')) {
-            int j = int(script.indexOf(QLatin1String("*/"), i + 2));
-            j = j < 0 ? n : j + 2;
-            const QString comment = script.mid(i, j - i);
-            line += int(comment.count(QLatin1Char('\n')));
-            if (!current.trimmed().isEmpty()) current += comment;
-            i = j;
+        SqlSpan kind;
+        const int spanEnd = sqlSpanEnd(script, i, &kind);
+        if (spanEnd >= 0) {
+            const QString span = script.mid(i, spanEnd - i);
+            line += int(span.count(QLatin1Char('\n')));
+            // comments between statements are dropped, those inside are kept
+            if (kind == SqlSpan::Quoted || !current.trimmed().isEmpty()) current += span;
+            i = spanEnd;
             continue;
         }
         if (script.mid(i, term.size()) == term) {
