@@ -4,11 +4,14 @@
 // group in its own class: audit log, settings, numbering, permissions, ...
 
 #include "core/services/audit_log.h"
+#include "core/services/settings_store.h"
 #include "core/single_instance.h"
 
 namespace qor {
 
-class TGlobalC : public SingleInstance<TGlobalC>, public AuditLog {
+class TGlobalC : public SingleInstance<TGlobalC>,
+                 public AuditLog,
+                 public SettingsStore {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;

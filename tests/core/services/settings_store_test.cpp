@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "app/startup/datos_c_aux.h"
+#include "core/lib/lib.h"
+#include "core/services/global_c.h"
+#include "platform/db/query.h"
+#include "support/db_helpers.h"
+#include "support/test_env.h"
+
+using namespace qor;
+using namespace qor::db;
+
+namespace {
+
+class SettingsStoreTest : public test::DbTest {
+protected:
+    void SetUp() override { openStandardDatabases(); }
+};
+
+TEST_F(SettingsStoreTest, CompanyKeysAreUpperCasedAndValuesKeptAsWritten)
+{
+    EXPECT_EQ(GlobalC().LeeVar("GNUNCAESCRITA"), "");
+    const QString tricky = QString::fromUtf8("O'Neil -- /* línea\nsegunda */");
+    GlobalC().GrabaVar("grutausuMARIA", tricky);
+    EXPECT_EQ(GlobalC().LeeVar("GRUTAUSUMARIA"), tricky);
+    EXPECT_EQ(GlobalC().LeeVar("grutausumaria"), tricky);
+    EXPECT_EQ(test::scalar(DatosCAux().IBCBDActual, "SELECT VARIAB FROM VARIOS"), "GRUTAUSUMARIA");
+
+    GlobalC().GrabaVar("GMODULOACTIVO", "1");
+    GlobalC().GrabaVar("GMODULOACTIVO", "3");
+    EXPECT_EQ(GlobalC().LeeVar("GMODULOACTIVO"), "3");
+    GlobalC().GrabaVar("GMODULOACTIVO", "");
+    EXPECT_EQ(GlobalC().LeeVar("GMODULOACTIVO"), "");
+    EXPECT_EQ(test::scalar(DatosCAux().IBCBDActual, "SELECT COUNT(*) FROM VARIOS WHERE VARIAB = 'GMODULOACTIVO'"), "1");
+    EXPECT_TRUE(dialogs->shown().empty());
+}
+
+TEST_F(SettingsStoreTest, AdministrationKeysAreCaseSensitive)
+{
+    GlobalC().GrabaVarAd("ULTEMP", "01");
+    GlobalC().GrabaVarAd("ultemp", "02");
+    EXPECT_EQ(GlobalC().LeeVarAd("ULTEMP"), "01");
+    EXPECT_EQ(GlobalC().LeeVarAd("ultemp"), "02");
+    EXPECT_EQ(GlobalC().LeeVarAd("Ultemp"), "");
+    EXPECT_EQ(GlobalC().LeeVar("ULTEMP"), "");  // a different database
+}
+
+TEST_F(SettingsStoreTest, LocalLookupSeesTheLoadedRowsOnly)
+{
+    GlobalC().GrabaVar("GPROV_TEC_FEL", "2");
+    GlobalC().CargarVariablesLocales();
+    GlobalC().GrabaVar("GDESPUES", "S");
+    EXPECT_EQ(GlobalC().LeeVarLocal("gprov_tec_fel"), "2");
+    EXPECT_EQ(GlobalC().LeeVarLocal("GDESPUES"), "");
+}
+
+TEST_F(SettingsStoreTest, WriteInsideAPostingFollowsItsTransaction)
+{
+    Connection& company = DatosCAux().IBCBDActual;
+    company.setWorkTransaction(&GlobalC().IBCTD);  // as after login
+    Lib().StartTr(company, GlobalC().IBCTD);
+    GlobalC().GrabaVar("GCONSECTEMP", "41");
+    EXPECT_EQ(GlobalC().LeeVar("GCONSECTEMP"), "41");  // seen inside the posting
+    EXPECT_TRUE(Lib().HacerRollback(GlobalC().IBCTD));
+    EXPECT_EQ(GlobalC().LeeVar("GCONSECTEMP"), "");
+
+    GlobalC().GrabaVar("GCONSECTEMP", "42");  // outside a posting: committed at once
+    Connection other("OTRA");
+    other.setParams(company.params());
+    other.open();
+    EXPECT_EQ(test::scalar(other, "SELECT CONTENIDO FROM VARIOS WHERE VARIAB = 'GCONSECTEMP'"), "42");
+}
+
+TEST_F(SettingsStoreTest, FailedWritesAreReportedNotDropped)
+{
+    // another workstation holds the row: the write gives up after its retries and says so
+    GlobalC().GrabaVar("GBLOQUEADA", "1");
+    Connection other("OTRA");
+    other.setParams(DatosCAux().IBCBDActual.params());
+    other.open();
+    other.setAutoCommit(false);
+    Transaction holder(other, "OTRA_TR");
+    holder.start();
+    Query(other, "UPDATE VARIOS SET CONTENIDO = '2' WHERE VARIAB = 'GBLOQUEADA'", &holder).exec();
+
+    GlobalC().GrabaVar("GBLOQUEADA", "3");
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].kind, ui::MessageKind::Error);
+    EXPECT_TRUE(dialogs->lastText().contains("GBLOQUEADA"));
+    holder.rollback();
+    EXPECT_EQ(GlobalC().LeeVar("GBLOQUEADA"), "1");
+
+    // a value the column cannot hold: the database's own words, and no exception
+    GlobalC().GrabaVar("GLARGA", QString(401, QLatin1Char('x')));
+    EXPECT_TRUE(dialogs->lastText().startsWith("La Base de Datos Presenta Inconsistencias, Debe Optimizarla\n"));
+    EXPECT_EQ(GlobalC().LeeVar("GLARGA"), "");
+}
+
+}  // namespace
