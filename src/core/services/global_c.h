@@ -4,6 +4,10 @@
 // group in its own class: audit log, settings, numbering, permissions, ...
 
 #include "core/services/audit_log.h"
+#include "core/services/document_numbering.h"
+#include "core/services/document_totals.h"
+#include "core/services/operating_day.h"
+#include "core/services/permissions.h"
 #include "core/services/settings_store.h"
 #include "core/single_instance.h"
 
@@ -11,7 +15,11 @@ namespace qor {
 
 class TGlobalC : public SingleInstance<TGlobalC>,
                  public AuditLog,
-                 public SettingsStore {
+                 public SettingsStore,
+                 public DocumentNumbering,
+                 public Permissions,
+                 public DocumentTotals,
+                 public OperatingDay {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;

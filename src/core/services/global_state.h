@@ -21,6 +21,7 @@ struct GlobalCState {
     QString gnomusuario;  // the user's login name
     QString gterminal;    // host name and network address, at most 30 characters
     bool gadmin = false;
+    QString gmoduloactivo;  // "CONTABILIDAD", "FACTURACION", "INVENTARIO", "CARTERA", "TESORERIA"
 
     // Company, branch and period
     QString gcodigoemp;   // company code of EMPRESAS
@@ -35,8 +36,16 @@ struct GlobalCState {
     // Picker answer: the caller empties it, shows a picker, reads the chosen key.
     QString gexporta;
 
+    // Cached settings read by the core services (filled by the settings cache).
+    bool gconsxtipo = false;  // vouchers of every prefix numbered in the series of prefix "00"
+    bool gServPub = false;    // utility billing is in use
+    QString gPrefSist;        // the user's system prefixes
+    QString gPrefPerSist;     // the user's allowed prefixes for browsing documents
+
     // Unattended mode: helpers that would show a message return an empty result instead.
     bool gmodoProcesoBack = false;
+    // Embedded HTTP-server mode: no user is present to answer questions.
+    bool vweb = false;
 
     // Posting transactions: "TD" on the company database, "TDOFI" official books,
     // "TDANT" the other/previous-year database, and the work transactions of the data

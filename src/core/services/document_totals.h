@@ -1,0 +1,34 @@
+#pragma once
+// The totals of a document recomputed on request of a user script. The calculations
+// belong to the invoicing services, which register themselves here when they exist.
+
+#include <QString>
+#include <memory>
+
+#include "core/services/global_state.h"
+
+namespace qor {
+
+// What the invoicing services offer for the recomputation of a document's totals.
+class DocumentTotalsService {
+public:
+    virtual ~DocumentTotalsService() = default;
+    virtual void CalcularTotKdx(const QString& kardexId, const QString& codcomp, double ret1, double ret2,
+                                double ret3, double ret4) = 0;
+    virtual void CalcularTotDKdx(const QString& kardexId, double factor) = 0;
+    virtual void CalcularTotDKdxFP(const QString& kardexId) = 0;
+};
+
+void setDocumentTotalsService(std::shared_ptr<DocumentTotalsService> service);
+
+class DocumentTotals : public virtual GlobalCState {
+public:
+    // Each forwards to the invoicing services; without them, the call fails with a clear
+    // message instead of doing nothing.
+    void CalcularTotKdx(const QString& kardexId, const QString& codcomp, double ret1, double ret2, double ret3,
+                        double ret4);
+    void CalcularTotDKdx(const QString& kardexId);
+    void CalcularTotDKdxFP(const QString& kardexId);
+};
+
+}  // namespace qor
