@@ -4,14 +4,28 @@
 // group in its own class: audit log, settings, numbering, permissions, ...
 
 #include "core/services/audit_log.h"
+#include "core/services/fel_token.h"
+#include "core/services/global_encoders.h"
+#include "core/services/host_file_info.h"
+#include "core/services/observation_abbreviations.h"
+#include "core/services/plain_text_fields.h"
 #include "core/services/settings_store.h"
+#include "core/services/tax_id_check_digit.h"
+#include "core/services/text_scrambler.h"
 #include "core/single_instance.h"
 
 namespace qor {
 
 class TGlobalC : public SingleInstance<TGlobalC>,
                  public AuditLog,
-                 public SettingsStore {
+                 public SettingsStore,
+                 public GlobalEncoders,
+                 public FelToken,
+                 public TextScrambler,
+                 public ObservationAbbreviations,
+                 public TaxIdCheckDigit,
+                 public PlainTextFields,
+                 public HostFileInfo {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;
