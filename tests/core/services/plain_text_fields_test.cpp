@@ -64,7 +64,9 @@ TEST(Equipo, CreationTimeAndAddress)
     EXPECT_LE(std::abs(fecha.secsTo(QDateTime::currentDateTime())), 60);
 
     const QString ip = TGlobalC::GetIPLocal();
-    if (!ip.isEmpty()) EXPECT_TRUE(QRegularExpression("^\\d{1,3}(\\.\\d{1,3}){3}$").match(ip).hasMatch()) << ip.toStdString();
+    if (!ip.isEmpty()) {
+        EXPECT_TRUE(QRegularExpression("^\\d{1,3}(\\.\\d{1,3}){3}$").match(ip).hasMatch()) << ip.toStdString();
+    }
 }
 
 }  // namespace
