@@ -8,7 +8,14 @@
 #include "core/services/document_totals.h"
 #include "core/services/operating_day.h"
 #include "core/services/permissions.h"
+#include "core/services/fel_token.h"
+#include "core/services/global_encoders.h"
+#include "core/services/host_file_info.h"
+#include "core/services/observation_abbreviations.h"
+#include "core/services/plain_text_fields.h"
 #include "core/services/settings_store.h"
+#include "core/services/tax_id_check_digit.h"
+#include "core/services/text_scrambler.h"
 #include "core/single_instance.h"
 
 namespace qor {
@@ -19,7 +26,14 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public DocumentNumbering,
                  public Permissions,
                  public DocumentTotals,
-                 public OperatingDay {
+                 public OperatingDay,
+                 public GlobalEncoders,
+                 public FelToken,
+                 public TextScrambler,
+                 public ObservationAbbreviations,
+                 public TaxIdCheckDigit,
+                 public PlainTextFields,
+                 public HostFileInfo {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;
