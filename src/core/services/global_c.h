@@ -3,6 +3,7 @@
 // logged-in work (GlobalCState) and gathers the services every subsystem calls, each
 // group in its own class: audit log, settings, numbering, permissions, ...
 
+#include "app/schema/schema_version_check.h"
 #include "core/services/audit_log.h"
 #include "core/services/settings_store.h"
 #include "core/single_instance.h"
@@ -11,7 +12,8 @@ namespace qor {
 
 class TGlobalC : public SingleInstance<TGlobalC>,
                  public AuditLog,
-                 public SettingsStore {
+                 public SettingsStore,
+                 public SchemaVersionCheck {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;
