@@ -70,6 +70,21 @@ void createDatabase(DatabaseKind kind, const db::ConnectParams& params)
     c.close();
 }
 
+void registerCompany(db::Connection& admin, const QString& code, const QString& name, const QString& nit,
+                     const QString& companyPath)
+{
+    const QDate today = QDate::currentDate();
+    db::Query q(admin, QStringLiteral("INSERT INTO EMPRESAS (CODIGO, NOMBRE, NIT, ANOFIS, ULTPERIODO, ARCHIVO, TIPOEMP, ULTSUC) "
+                                      "VALUES (:CODIGO, :NOMBRE, :NIT, :ANOFIS, :ULTPERIODO, :ARCHIVO, 1, 1)"));
+    q.bind(QStringLiteral("CODIGO"), code)
+        .bind(QStringLiteral("NOMBRE"), name)
+        .bind(QStringLiteral("NIT"), nit.isEmpty() ? db::Value() : db::Value(nit))
+        .bind(QStringLiteral("ANOFIS"), QString::number(today.year()))
+        .bind(QStringLiteral("ULTPERIODO"), QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')))
+        .bind(QStringLiteral("ARCHIVO"), companyPath);
+    q.exec();
+}
+
 CreatedInstallation createInstallationDatabases(const QString& folder, const QString& companyCode,
                                                 const QString& companyName)
 {
@@ -88,15 +103,7 @@ CreatedInstallation createInstallationDatabases(const QString& folder, const QSt
     db::Connection admin(QStringLiteral("ADMIN"));
     admin.setParams(db::ConnectParams{ins.adminPath});
     createDatabase(DatabaseKind::Administration, admin);
-    const QDate today = QDate::currentDate();
-    db::Query q(admin, QStringLiteral("INSERT INTO EMPRESAS (CODIGO, NOMBRE, ANOFIS, ULTPERIODO, ARCHIVO, TIPOEMP, ULTSUC) "
-                                      "VALUES (:CODIGO, :NOMBRE, :ANOFIS, :ULTPERIODO, :ARCHIVO, 1, 1)"));
-    q.bind(QStringLiteral("CODIGO"), companyCode)
-        .bind(QStringLiteral("NOMBRE"), companyName)
-        .bind(QStringLiteral("ANOFIS"), QString::number(today.year()))
-        .bind(QStringLiteral("ULTPERIODO"), QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')))
-        .bind(QStringLiteral("ARCHIVO"), ins.companyPath);
-    q.exec();
+    registerCompany(admin, companyCode, companyName, QString(), ins.companyPath);
     admin.close();
     return ins;
 }

@@ -26,6 +26,11 @@ QStringList schemaScripts(DatabaseKind kind);
 void createDatabase(DatabaseKind kind, const db::ConnectParams& params);
 void createDatabase(DatabaseKind kind, db::Connection& connection);
 
+// Registers a company database in EMPRESAS of the administration database: fiscal year and
+// period of today, branch 1.
+void registerCompany(db::Connection& admin, const QString& code, const QString& name, const QString& nit,
+                     const QString& companyPath);
+
 // The three databases of a new installation in a folder: "ADMIN.FDB", the company
 // database "EMPRESA<code>.FDB" registered in EMPRESAS, and its log "EMPRESA<code>.LOG".
 // Existing files are an error: nothing is overwritten.

@@ -238,5 +238,26 @@ TEST_F(StructureUpgradeTest, OneTimeDataFixes)
     EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
 }
 
+TEST_F(StructureUpgradeTest, ComputedDocumentCodeBecomesAStoredColumn)
+{
+    // a database of the time when the document code was a computed column
+    exec("DROP TRIGGER SET_KARDEX_COMPPREFIJONUMERO");
+    exec("DROP INDEX IDXCODCOMPCODPREFIJONUMERO");
+    exec("ALTER TABLE KARDEX DROP CODCOMPCODPREFIJONUMERO");
+    exec("ALTER TABLE KARDEX ADD CODCOMPCODPREFIJONUMERO COMPUTED BY (CODCOMP || CODPREFIJO || NUMERO)");
+    exec("INSERT INTO KARDEX (KARDEXID, CODCOMP, CODPREFIJO, NUMERO) VALUES (1, 'FV', '00', '00000077')");
+
+    EXPECT_TRUE(check());
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
+    EXPECT_EQ(setting("ACTUALIZADAM2020"), "10/03/2026");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                  "WHERE RF.RDB$RELATION_NAME = 'KARDEX' AND RF.RDB$FIELD_NAME = 'CODCOMPCODPREFIJONUMERO' "
+                  "AND F.RDB$COMPUTED_SOURCE IS NULL"),
+              "1");
+    EXPECT_EQ(one("SELECT CODCOMPCODPREFIJONUMERO FROM KARDEX WHERE KARDEXID = 1"), "FV0000000077");
+    exec("UPDATE KARDEX SET NUMERO = '00000078' WHERE KARDEXID = 1");
+    EXPECT_EQ(one("SELECT CODCOMPCODPREFIJONUMERO FROM KARDEX WHERE KARDEXID = 1"), "FV0000000078");
+}
+
 }  // namespace
 }  // namespace qor
