@@ -80,6 +80,11 @@ TEST_F(DatabaseCreationTest, NamedConstraintsAreThereAndNamedInTheirErrors)
     EXPECT_TRUE(failureOf("UPDATE DEDOCUM SET SALINT = -1").contains("CHK_SALINT"));
     exec("UPDATE DEDOCUM SET SALVAL = SALVAL - 10");
     EXPECT_TRUE(failureOf("INSERT INTO TERCEROS (NIT, NITTRI) VALUES ('900', '00')").contains("IDX_TER_NITTRI"));
+    // documents without a CUFE are many; a CUFE is only once
+    exec("INSERT INTO KARDEX (KARDEXID, CUFE) VALUES (1, '')");
+    exec("INSERT INTO KARDEX (KARDEXID, CUFE) VALUES (2, ' ')");
+    exec("INSERT INTO KARDEX (KARDEXID, CUFE) VALUES (3, 'ABC')");
+    EXPECT_TRUE(failureOf("INSERT INTO KARDEX (KARDEXID, CUFE) VALUES (4, 'ABC')").toUpper().contains("IDXCUFE"));
 }
 
 TEST_F(DatabaseCreationTest, KeysComeFromTheirGeneratorsAfterTheSeededRows)
