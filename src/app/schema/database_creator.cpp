@@ -37,7 +37,7 @@ QStringList schemaScripts(DatabaseKind kind)
 void createDatabase(DatabaseKind kind, db::Connection& connection)
 {
     // The schema is written without waiting on the disk for every page; the database is
-    // switched to forced writes once it is complete.
+    // switched to forced writes once it is complete (unless the caller asks otherwise).
     const db::ConnectParams params = connection.params();
     db::ConnectParams building = params;
     building.forcedWrites = false;
@@ -56,7 +56,7 @@ void createDatabase(DatabaseKind kind, db::Connection& connection)
     }
     connection.close();
     db::ConnectParams finished = params;
-    finished.forcedWrites = true;
+    finished.forcedWrites = params.forcedWrites.value_or(true);
     connection.setParams(finished);
     connection.open();
     connection.setParams(params);
