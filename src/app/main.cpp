@@ -1,15 +1,20 @@
 // Kalmet QOR: the desktop program.
 //
 //   qor [--demo] [--salir]
-//     --demo   creates, when missing, a demo installation in the current folder
-//     --salir  ends right after the first window is shown (start-up check)
+//   qor --crear-bases <carpeta>
+//     --demo         creates, when missing, a demo installation in the current folder
+//     --salir        ends right after the first window is shown (start-up check)
+//     --crear-bases  creates the databases of a new installation in the folder
+//                    (ADMIN.FDB, EMPRESA01.FDB and its log EMPRESA01.LOG) and ends
 
 #include <QApplication>
+#include <cstdio>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 
+#include "app/schema/database_creator.h"
 #include "app/startup/datos_c_aux.h"
 #include "app/startup/demo_installation.h"
 #include "app/startup/global_objects.h"
@@ -22,6 +27,31 @@
 
 int main(int argc, char** argv)
 {
+    const int create = [&] {
+        for (int i = 1; i < argc; ++i)
+            if (QString::fromLocal8Bit(argv[i]) == QLatin1String("--crear-bases")) return i;
+        return 0;
+    }();
+    if (create) {
+        // no window: the databases are created and the program ends
+        QCoreApplication core(argc, argv);
+        if (create + 1 >= argc) {
+            std::fprintf(stderr, "Uso: qor --crear-bases <carpeta>\n");
+            return 2;
+        }
+        qor::GlobalObjects globals;
+        try {
+            const qor::CreatedInstallation ins =
+                qor::createInstallationDatabases(QString::fromLocal8Bit(argv[create + 1]));
+            std::printf("Bases de datos creadas:\n%s\n%s\n%s\n", qPrintable(ins.adminPath),
+                        qPrintable(ins.companyPath), qPrintable(ins.logPath));
+            return 0;
+        } catch (const qor::db::DbError& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.text()));
+            return 1;
+        }
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalmet QOR"));
     const QStringList args = QApplication::arguments();

@@ -12,3 +12,9 @@ test -f "Datos QOR/EMPRESAQOR.FDB"
 test -f "Datos QOR/EMPRESAQOR.LOG"
 # a second start finds everything in place
 "$program" --demo --salir
+# the databases of a new installation, created once
+"$program" --crear-bases "$dir/nueva"
+test -f "$dir/nueva/ADMIN.FDB"
+test -f "$dir/nueva/EMPRESA01.FDB"
+test -f "$dir/nueva/EMPRESA01.LOG"
+if "$program" --crear-bases "$dir/nueva" 2>/dev/null; then exit 1; fi

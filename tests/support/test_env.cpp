@@ -27,6 +27,7 @@ db::ConnectParams testParams(const QString& path)
 {
     db::ConnectParams p;
     p.database = path;
+    p.forcedWrites = false;  // throw-away databases: no waiting on the disk for every page
     if (usingServer()) {
         p.server = qEnvironmentVariable("QOR_TEST_SERVER");
         p.user = qEnvironmentVariable("QOR_TEST_USER", QStringLiteral("SYSDBA"));

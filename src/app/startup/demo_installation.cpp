@@ -1,6 +1,5 @@
 #include "app/startup/demo_installation.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,17 +44,8 @@ Installation ensureDemoInstallation(const QString& folder)
         db::Connection admin(QStringLiteral("ADMIN"));
         admin.setParams(db::ConnectParams{ins.adminPath});
         createDatabase(DatabaseKind::Administration, admin);
-        const QDate today = QDate::currentDate();
-        db::Query q(admin, QStringLiteral(
-            "INSERT INTO EMPRESAS (CODIGO, NOMBRE, NIT, ANOFIS, ULTPERIODO, ARCHIVO, TIPOEMP, ULTSUC) "
-            "VALUES (:CODIGO, :NOMBRE, :NIT, :ANOFIS, :ULTPERIODO, :ARCHIVO, 1, 1)"));
-        q.bind(QStringLiteral("CODIGO"), QStringLiteral("01"))
-            .bind(QStringLiteral("NOMBRE"), QStringLiteral("EMPRESA DE DEMOSTRACIÓN S.A.S."))
-            .bind(QStringLiteral("NIT"), QStringLiteral("900123456"))
-            .bind(QStringLiteral("ANOFIS"), QString::number(today.year()))
-            .bind(QStringLiteral("ULTPERIODO"), QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')))
-            .bind(QStringLiteral("ARCHIVO"), ins.companyPath);
-        q.exec();
+        registerCompany(admin, QStringLiteral("01"), QStringLiteral("EMPRESA DE DEMOSTRACIÓN S.A.S."),
+                        QStringLiteral("900123456"), ins.companyPath);
         admin.close();
     }
     return ins;

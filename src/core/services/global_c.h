@@ -3,6 +3,7 @@
 // logged-in work (GlobalCState) and gathers the services every subsystem calls, each
 // group in its own class: audit log, settings, numbering, permissions, ...
 
+#include "app/schema/schema_version_check.h"
 #include "core/services/audit_log.h"
 #include "core/services/document_numbering.h"
 #include "core/services/document_totals.h"
@@ -33,7 +34,8 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public ObservationAbbreviations,
                  public TaxIdCheckDigit,
                  public PlainTextFields,
-                 public HostFileInfo {
+                 public HostFileInfo,
+                 public SchemaVersionCheck {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;

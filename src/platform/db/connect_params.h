@@ -2,6 +2,7 @@
 // Where and how a connection reaches its database.
 
 #include <QString>
+#include <optional>
 
 namespace qor::db {
 
@@ -15,6 +16,10 @@ struct ConnectParams {
     QString password;  // empty: the password of the installation's settings
     QString role;
     QString charset = QStringLiteral("UTF8");  // the program always talks Unicode
+    // Sets the database's forced-writes mode when attaching (kept in the database).
+    // Building a new database's schema with it off and turning it on at the end is
+    // several times faster than writing every page synchronously.
+    std::optional<bool> forcedWrites;
 
     // The text handed to Firebird: "server:database" or the database alone.
     QString connectionString() const;

@@ -41,6 +41,7 @@ void Connection::attachWith(bool createIt, const QString& dbCharset, int pageSiz
         if (!params_.role.isEmpty()) dpb->insertString(st, isc_dpb_sql_role_name, params_.role.toUtf8().constData());
         dpb->insertString(st, isc_dpb_lc_ctype, params_.charset.toUtf8().constData());
         dpb->insertTag(st, isc_dpb_utf8_filename);
+        if (params_.forcedWrites) dpb->insertInt(st, isc_dpb_force_write, *params_.forcedWrites ? 1 : 0);
         Firebird::IAttachment* a = nullptr;
         if (createIt) {
             dpb->insertInt(st, isc_dpb_page_size, pageSize);

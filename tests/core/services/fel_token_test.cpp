@@ -16,13 +16,10 @@ protected:
     void SetUp() override
     {
         openStandardDatabases();
-        db::Query(DatosCAux().IBCBDActual,
-                  "CREATE TABLE TERCEROS (TERID INTEGER NOT NULL PRIMARY KEY, NIT VARCHAR(20), NITTRI VARCHAR(20), "
-                  "EMAIL VARCHAR(200))").exec();
     }
     void tercero(const char* nit, const char* nittri, const char* email)
     {
-        db::Query q(DatosCAux().IBCBDActual, "INSERT INTO TERCEROS VALUES (1, :NIT, :NITTRI, :EMAIL)");
+        db::Query q(DatosCAux().IBCBDActual, "INSERT INTO TERCEROS (NIT, NITTRI, EMAIL) VALUES (:NIT, :NITTRI, :EMAIL)");
         q.bind("NIT", nit).bind("NITTRI", nittri).bind("EMAIL", email).exec();
     }
 };

@@ -18,8 +18,6 @@ protected:
     {
         openStandardDatabases();
         db::Connection& c = DatosCAux().IBCBDActual;
-        db::Query(c, "CREATE TABLE OBSART (OBSARTID INTEGER NOT NULL PRIMARY KEY, CODIGO VARCHAR(3) NOT NULL, "
-                     "OBSERV VARCHAR(150))").exec();
         const std::tuple<int, const char*, const char*> filas[] = {
             {1, "IVA", "valor incluido"}, {2, "G", "garantía de un año"}, {3, "BL", "   "}, {4, "NU", nullptr},
         };

@@ -24,7 +24,7 @@ TEST_F(SettingsStoreTest, CompanyKeysAreUpperCasedAndValuesKeptAsWritten)
     GlobalC().GrabaVar("grutausuMARIA", tricky);
     EXPECT_EQ(GlobalC().LeeVar("GRUTAUSUMARIA"), tricky);
     EXPECT_EQ(GlobalC().LeeVar("grutausumaria"), tricky);
-    EXPECT_EQ(test::scalar(DatosCAux().IBCBDActual, "SELECT VARIAB FROM VARIOS"), "GRUTAUSUMARIA");
+    EXPECT_EQ(test::scalar(DatosCAux().IBCBDActual, "SELECT VARIAB FROM VARIOS WHERE UPPER(VARIAB) = 'GRUTAUSUMARIA'"), "GRUTAUSUMARIA");
 
     GlobalC().GrabaVar("GMODULOACTIVO", "1");
     GlobalC().GrabaVar("GMODULOACTIVO", "3");

@@ -1,0 +1,50 @@
+-- Company database: users, their granted permission codes and the catalogue of codes.
+--
+-- Surrogate keys follow one rule: the integer key column, its generator <KEY>_GEN and
+-- the trigger SET_<TABLE>LLAVE that fills the key when an insert leaves it null.
+-- Columns, indexes and triggers that the structure upgrade adds are not written here:
+-- creating a company runs that upgrade right after these scripts.
+
+CREATE TABLE USUARIOS (
+  USUID       INTEGER NOT NULL,
+  CLAVE       VARCHAR(255),
+  DESCRIPCION VARCHAR(60),
+  INACTIVO    VARCHAR(1),
+  NOMBRE      VARCHAR(20),
+  ROL         VARCHAR(20),
+  CONSTRAINT PK_USUARIOS PRIMARY KEY (USUID)
+);
+
+CREATE GENERATOR USUID_GEN;
+
+CREATE TABLE DEUSUARIOS (
+  DEUSUID INTEGER NOT NULL,
+  CODIGO  VARCHAR(3),
+  USUID   INTEGER NOT NULL,
+  CONSTRAINT PK_DEUSUARIOS PRIMARY KEY (DEUSUID)
+);
+
+CREATE GENERATOR DEUSUID_GEN;
+
+CREATE TABLE OPERACION (
+  CODIGO      VARCHAR(3) NOT NULL,
+  DESCRIPCION VARCHAR(100),
+  MODULO      VARCHAR(30),
+  TABLA       VARCHAR(30),
+  TIPO        VARCHAR(30),
+  CONSTRAINT PK_OPERACION PRIMARY KEY (CODIGO)
+);
+
+SET TERM ^ ;
+
+CREATE TRIGGER SET_USUARIOSLLAVE FOR USUARIOS ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.USUID IS NULL) THEN NEW.USUID = GEN_ID(USUID_GEN, 1);
+END^
+
+CREATE TRIGGER SET_DEUSUARIOSLLAVE FOR DEUSUARIOS ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.DEUSUID IS NULL) THEN NEW.DEUSUID = GEN_ID(DEUSUID_GEN, 1);
+END^
+
+SET TERM ; ^

@@ -1,0 +1,68 @@
+#include "app/schema/schema_version_check.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include "app/schema/build_date.h"
+#include "app/schema/schema_upgrader.h"
+#include "app/startup/datos_c_aux.h"
+#include "core/services/global_c.h"
+#include "platform/db/query.h"
+#include "platform/ui/dialog_service.h"
+
+namespace qor {
+
+UpgradeEnvironment UpgradeEnvironment::ofRunningProgram()
+{
+    UpgradeEnvironment env;
+    const QString name = QStringLiteral("TABLASQOR.inf");
+    env.versionFile = QFileInfo::exists(name) ? name : QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    env.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    env.buildDate = programBuildDate();
+    return env;
+}
+
+QString readSchemaVersionFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed().toUpper();
+        if (line.startsWith(QLatin1String("VERSION="))) return line.mid(8).trimmed();
+    }
+    return {};
+}
+
+bool SchemaVersionCheck::VerifVersion()
+{
+    const UpgradeEnvironment env = envSet_ ? env_ : UpgradeEnvironment::ofRunningProgram();
+    gversionqor = readSchemaVersionFile(env.versionFile);
+
+    db::Query q(DatosCAux().IBCBDActual, QStringLiteral("SELECT CONTENIDO FROM Varios WHERE variab = 'VERSION'"));
+    q.open();
+    QString dbVersion = q.eof() ? QString() : q.field(0).asString().trimmed();
+    if (dbVersion.isEmpty() && !gversionqor.isEmpty()) {
+        GlobalC().GrabaVar(QStringLiteral("VERSION"), gversionqor);
+        dbVersion = gversionqor;
+    }
+
+    if (dbVersion >= QLatin1String("20191001")) {
+        const InstallationKind kind = installationKindOf(env.programName);
+        if (kind == InstallationKind::None) return true;
+        const QDate last = storedUpgradeDate(GlobalC().LeeVar(upgradeDateSetting(kind)));
+        if (last < env.buildDate) SchemaUpgrader(env.buildDate).run(kind);
+        return true;
+    }
+
+    if (gversionqor == QLatin1String("20191023") || gversionqor == dbVersion) return true;
+    ui::dialogs().error(QStringLiteral("La version (") + gversionqor +
+                        QStringLiteral(") de TABLASQOR es diferente a version actual (") + dbVersion +
+                        QStringLiteral(") en la base de datos."));
+    return false;
+}
+
+}  // namespace qor
