@@ -1,0 +1,42 @@
+#include "platform/ui/desktop_service.h"
+
+namespace qor::ui {
+
+namespace {
+std::shared_ptr<DesktopService>& current()
+{
+    static std::shared_ptr<DesktopService> s = std::make_shared<HeadlessDesktopService>();
+    return s;
+}
+}  // namespace
+
+DesktopService& desktop()
+{
+    return *current();
+}
+
+std::shared_ptr<DesktopService> setDesktopService(std::shared_ptr<DesktopService> service)
+{
+    if (!service) service = std::make_shared<HeadlessDesktopService>();
+    std::swap(current(), service);
+    return service;
+}
+
+std::optional<QString> HeadlessDesktopService::saveFileName(const QString& caption, const QString&,
+                                                            const QString&, const QString&)
+{
+    asked_.push_back(caption);
+    if (choices_.empty()) return std::nullopt;
+    const QString choice = choices_.front();
+    choices_.pop_front();
+    if (choice.isNull()) return std::nullopt;
+    return choice;
+}
+
+bool HeadlessDesktopService::openDocument(const QString& path)
+{
+    opened_.push_back(path);
+    return true;
+}
+
+}  // namespace qor::ui
