@@ -1,6 +1,7 @@
 #include "platform/spreadsheet/range.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -109,31 +110,49 @@ Range Range::next() const
 
 Range Range::currentRegion() const
 {
+    // The filled cells that touch each other (diagonals included) starting at this block,
+    // and any filled cell that touches the rectangle they span, until none is left.
     const Worksheet& s = *sheet_;
     const CellRef last = s.lastCell();
-    // grow the block while a filled cell touches it (diagonals included)
-    CellRect r = rect_;
-    for (bool grew = true; grew;) {
-        grew = false;
-        const int top = std::max(1, r.first.row - 1), bottom = std::min(last.row, r.last.row + 1);
-        const int left = std::max(1, r.first.column - 1), right = std::min(last.column, r.last.column + 1);
-        for (int row = top; row <= bottom; ++row)
-            for (int col = left; col <= right; ++col)
-                if (!r.contains({row, col}) && filled(s, {row, col})) {
-                    r = spanOf({std::min(r.first.row, row), std::min(r.first.column, col)},
-                               {std::max(r.last.row, row), std::max(r.last.column, col)});
-                    grew = true;
-                }
+    QSet<qint64> seen;
+    std::vector<CellRef> pending;
+    auto visit = [&](int row, int col) {
+        if (row < 1 || col < 1 || row > last.row || col > last.column || !filled(s, {row, col})) return false;
+        const qint64 key = qint64(row) * (kMaxColumns + 1) + col;
+        if (seen.contains(key)) return false;
+        seen.insert(key);
+        pending.push_back({row, col});
+        return true;
+    };
+    CellRect span = rect_;  // the block and the cells found so far
+    bool found = false;
+    for (bool more = true; more;) {
+        more = false;
+        for (int row = span.first.row - 1; row <= span.last.row + 1; ++row)
+            for (int col = span.first.column - 1; col <= span.last.column + 1; ++col)
+                // only the ring around the span can bring new cells (and the block at first)
+                if ((!found || !span.contains({row, col})) && visit(row, col)) more = true;
+        while (!pending.empty()) {
+            const CellRef c = pending.back();
+            pending.pop_back();
+            span = found ? spanOf({std::min(span.first.row, c.row), std::min(span.first.column, c.column)},
+                                  {std::max(span.last.row, c.row), std::max(span.last.column, c.column)})
+                         : spanOf(c, c);
+            found = true;
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc) visit(c.row + dr, c.column + dc);
+        }
+        if (found) span = spanOf({std::min(span.first.row, rect_.first.row), std::min(span.first.column, rect_.first.column)},
+                                 {std::max(span.last.row, rect_.last.row), std::max(span.last.column, rect_.last.column)});
     }
-    // the region is the filled cells found; an isolated empty cell is its own region
+    if (!found) return *this;
+    // the region is what is filled: an empty starting cell at its edge stays out
     int top = kMaxRows + 1, left = kMaxColumns + 1, bottom = 0, right = 0;
-    for (int row = r.first.row; row <= std::min(r.last.row, last.row); ++row)
-        for (int col = r.first.column; col <= std::min(r.last.column, last.column); ++col)
-            if (filled(s, {row, col})) {
-                top = std::min(top, row), bottom = std::max(bottom, row);
-                left = std::min(left, col), right = std::max(right, col);
-            }
-    if (bottom == 0) return *this;
+    for (const qint64 key : std::as_const(seen)) {
+        const int row = int(key / (kMaxColumns + 1)), col = int(key % (kMaxColumns + 1));
+        top = std::min(top, row), bottom = std::max(bottom, row);
+        left = std::min(left, col), right = std::max(right, col);
+    }
     return Range(*sheet_, {{top, left}, {bottom, right}});
 }
 

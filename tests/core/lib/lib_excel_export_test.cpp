@@ -18,6 +18,7 @@
 #include "platform/spreadsheet/workbook_reader.h"
 #include "platform/ui/desktop_service.h"
 #include "support/libreoffice.h"
+#include "support/sheet_rows.h"
 #include "support/test_env.h"
 
 using namespace qor;
@@ -60,18 +61,6 @@ QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The used block of a sheet, one "a|b|c" text per row.
-QStringList rows(const sheet::Worksheet& s)
-{
-    QStringList out;
-    for (int r = 1; r <= s.lastCell().row; ++r) {
-        QStringList cells;
-        for (int c = 1; c <= s.lastCell().column; ++c) cells << s.value({r, c}).asString();
-        out << cells.join('|');
-    }
-    return out;
 }
 
 class ExportExcelTest : public test::DbTest {
@@ -141,14 +130,14 @@ TEST_F(ExportExcelTest, FileWayAsksForTheFile)
     desk->chooseFile(plain);
     Lib().ExportExcel(src);
     auto book = sheet::readWorkbook(plain);
-    EXPECT_EQ(rows(book->worksheets(1)).first(), kTitulos.join('|'));
-    EXPECT_EQ(rows(book->worksheets(1)).size(), 3);
+    EXPECT_EQ(test::sheetRows(book->worksheets(1)).first(), kTitulos.join('|'));
+    EXPECT_EQ(test::sheetRows(book->worksheets(1)).size(), 3);
 
     // a blank title leaves row 0 empty; T1 leaves the first field (and column 0) out
     desk->chooseFile(plain);
     Lib().ExportExcelT1(src, "   ");
     book = sheet::readWorkbook(plain);
-    const QStringList t1 = rows(book->worksheets(1));
+    const QStringList t1 = test::sheetRows(book->worksheets(1));
     ASSERT_EQ(t1.size(), 4);
     EXPECT_EQ(t1[0], "|||||||||");
     EXPECT_EQ(t1[1], "|" + kTitulos.mid(1).join('|'));
@@ -173,7 +162,7 @@ TEST_F(ExportExcelTest, WorkbookWayHandsTheFilledWorkbookToTheUser)
     EXPECT_EQ(QFileInfo(desk->opened()[0]).absolutePath(), work);
     auto book = sheet::readWorkbook(desk->opened()[0]);
     const sheet::Worksheet& s = book->worksheets(1);
-    EXPECT_EQ(rows(s), QStringList({kTitulos.join('|'),
+    EXPECT_EQ(test::sheetRows(s), QStringList({kTitulos.join('|'),
                                     "1|00123|Tornillo, \"acero\"|1234.5|10.25|15/03/2024 10:30:00|45366|nota|(BLOB)|1",
                                     QString::fromUtf8("2||Ñandú|||||||")}));
     EXPECT_EQ(s.value({2, 2}), Value("00123"));  // text cells keep what numbers would lose
@@ -186,12 +175,12 @@ TEST_F(ExportExcelTest, WorkbookWayHandsTheFilledWorkbookToTheUser)
     ASSERT_EQ(desk->opened().size(), 2u);
     EXPECT_EQ(desk->opened()[1], work + "/BIT/precios.xlsx");
     book = sheet::readWorkbook(work + "/BIT/precios.xlsx");
-    EXPECT_EQ(rows(book->worksheets(1)).mid(0, 2),
+    EXPECT_EQ(test::sheetRows(book->worksheets(1)).mid(0, 2),
               QStringList({"Lista de precios|||||||||", kTitulos.join('|')}));
 
     Lib().ExportExcelT1(src, "");
     book = sheet::readWorkbook(desk->opened()[2]);
-    EXPECT_EQ(rows(book->worksheets(1))[0], kTitulos.mid(1).join('|'));
+    EXPECT_EQ(test::sheetRows(book->worksheets(1))[0], kTitulos.mid(1).join('|'));
     EXPECT_TRUE(dialogs->shown().empty());
     EXPECT_EQ(TLib::LetraExcel(703), "AAA");
 }
@@ -227,7 +216,7 @@ TEST_F(ExportExcelTest, AFailureWhileFillingKeepsTheRowsAndTellsTheUser)
     FallaEnFila src2;
     Lib().ExportExcel(src2);
     ASSERT_EQ(desk->opened().size(), 1u);
-    EXPECT_EQ(rows(sheet::readWorkbook(desk->opened()[0])->worksheets(1)),
+    EXPECT_EQ(test::sheetRows(sheet::readWorkbook(desk->opened()[0])->worksheets(1)),
               QStringList({QString::fromUtf8("CÓDIGO|VALOR"), "C0|0", "C1|1.5"}));
     EXPECT_EQ(dialogs->lastText(), "La exportación a Excel se detuvo en la fila 4: conexión perdida");
     EXPECT_EQ(src2.recNo(), 3);

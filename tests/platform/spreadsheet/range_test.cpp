@@ -126,6 +126,11 @@ TEST(Range, CurrentRegionAndTableFormat)
     EXPECT_EQ(s.range("C2").currentRegion().address(), "A1:B2");
     EXPECT_EQ(s.range("E5").currentRegion().address(), "E5");
     EXPECT_EQ(s.range("H9").currentRegion().address(), "H9");
+    // a cell touching the rectangle joins it even when it touches no filled cell
+    for (const char* c : {"H12", "I13", "J14", "K12"}) s.range(c).setValue("x");
+    EXPECT_EQ(s.range("H12").currentRegion().address(), "H12:K14");
+    EXPECT_EQ(s.range("L13").currentRegion().address(), "H12:K14");  // an empty start at the edge
+    EXPECT_EQ(s.range("L15").currentRegion().address(), "L15");
 
     s.range("C2").autoFormat(3);
     EXPECT_EQ(s.styleOf({1, 1}).fillColor, 0x800000);  // the first row: white bold on navy

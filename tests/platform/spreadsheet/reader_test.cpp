@@ -9,6 +9,7 @@
 #include "platform/spreadsheet/biff_writer.h"
 #include "platform/spreadsheet/spreadsheet_error.h"
 #include "platform/spreadsheet/workbook_reader.h"
+#include "support/sheet_rows.h"
 
 using namespace qor;
 using namespace qor::sheet;
@@ -24,18 +25,6 @@ protected:
         f.open(QIODevice::WriteOnly);
         f.write(bytes);
         return path;
-    }
-    // The used block of the first sheet, one "a|b|c" text per row.
-    static QStringList rows(const Workbook& book)
-    {
-        const Worksheet& s = book.worksheets(1);
-        QStringList out;
-        for (int r = 1; r <= s.lastCell().row; ++r) {
-            QStringList cells;
-            for (int c = 1; c <= s.lastCell().column; ++c) cells << s.value({r, c}).asString();
-            out << cells.join('|');
-        }
-        return out;
     }
     static QString errorOf(const QString& path)
     {
@@ -69,7 +58,7 @@ TEST_F(ReaderTest, CsvFieldsQuotesSeparatorsAndEncodings)
         {"vacio.csv", "", {}},
         {"solo_separadores.csv", ";;;\n;;\n", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(rows(*readWorkbook(file(c.name, c.bytes))), c.expected) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(test::sheetRows(readWorkbook(file(c.name, c.bytes))->worksheets(1)), c.expected) << c.name;
 }
 
 TEST_F(ReaderTest, TheSmallWorksheetFile)
@@ -85,7 +74,7 @@ TEST_F(ReaderTest, TheSmallWorksheetFile)
     XlsWriteCellNumber(f, 2, 2, 0);
     XlsEndStream(f);
     f.close();
-    EXPECT_EQ(rows(*readWorkbook(path)), QStringList({QString::fromUtf8("CÓDIGO||VALOR"), "00123||1234.5", "||0"}));
+    EXPECT_EQ(test::sheetRows(readWorkbook(path)->worksheets(1)), QStringList({QString::fromUtf8("CÓDIGO||VALOR"), "00123||1234.5", "||0"}));
 
     // cut short: no EOF, or a record running past the end
     QFile::copy(path, dir.filePath("corto.xls"));
