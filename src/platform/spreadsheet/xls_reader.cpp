@@ -1,12 +1,16 @@
 // Reading .xls: the program's binary workbook inside its compound-file container through
 // FreeXL, and the bare worksheet stream (no container) that this system's small worksheet
-// file and old versions of the program write, record by record.
+// file and old versions of the program write, record by record. FreeXL leaves formula
+// cells out; their last results are read from the workbook stream here.
 
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <freexl.h>
 
+#include "platform/spreadsheet/compound_file.h"
 #include "platform/spreadsheet/spreadsheet_error.h"
 #include "platform/spreadsheet/workbook_reader.h"
 #include "platform/text/win1252.h"
@@ -49,6 +53,90 @@ db::Value fromFreexl(const FreeXL_CellValue& v)
     }
 }
 
+QString errorText(int code)
+{
+    switch (code) {
+    case 0x00: return QStringLiteral("#NULL!");
+    case 0x07: return QStringLiteral("#DIV/0!");
+    case 0x0F: return QStringLiteral("#VALUE!");
+    case 0x17: return QStringLiteral("#REF!");
+    case 0x1D: return QStringLiteral("#NAME?");
+    case 0x24: return QStringLiteral("#NUM!");
+    default: return QStringLiteral("#N/A");
+    }
+}
+
+// A text of the workbook stream: its characters one byte each or UTF-16.
+QString biffText(const uchar* p, qsizetype available, int chars, bool wide)
+{
+    chars = int(std::min<qsizetype>(chars, wide ? available / 2 : available));
+    if (wide) {
+        QString s(chars, Qt::Uninitialized);
+        for (int i = 0; i < chars; ++i) s[i] = QChar(qFromLittleEndian<quint16>(p + 2 * i));
+        return s;
+    }
+    return QString::fromLatin1(reinterpret_cast<const char*>(p), chars);
+}
+
+// The last results of the formula cells of each sheet (the workbook format of 1997 on).
+void addFormulaResults(const QString& path, Workbook& book)
+{
+    const QByteArray stream = compoundStream(path, QStringLiteral("Workbook"));
+    const auto* p = reinterpret_cast<const uchar*>(stream.constData());
+    const qsizetype size = stream.size();
+    if (size < 8 || qFromLittleEndian<quint16>(p) != 0x0809 || qFromLittleEndian<quint16>(p + 4) != 0x0600) return;
+
+    struct Sheet {
+        quint32 offset;
+        QString name;
+    };
+    std::vector<Sheet> sheets;
+    for (qsizetype at = 0; at + 4 <= size;) {
+        const quint16 id = qFromLittleEndian<quint16>(p + at), len = qFromLittleEndian<quint16>(p + at + 2);
+        const uchar* r = p + at + 4;
+        if (at + 4 + len > size || id == 0x000A) break;
+        if (id == 0x0085 && len >= 8 && r[5] == 0)  // BOUNDSHEET of a worksheet
+            sheets.push_back({qFromLittleEndian<quint32>(r), biffText(r + 8, len - 8, r[6], r[7] & 1)});
+        at += 4 + len;
+    }
+    for (const Sheet& sh : sheets) {
+        Worksheet* ws = nullptr;
+        for (int n = 1; n <= book.sheetCount(); ++n)
+            if (book.worksheets(n).name() == sh.name) ws = &book.worksheets(n);
+        if (!ws) continue;
+        std::optional<CellRef> pendingText;  // a text result comes in the next record
+        for (qsizetype at = sh.offset; at + 4 <= size;) {
+            const quint16 id = qFromLittleEndian<quint16>(p + at), len = qFromLittleEndian<quint16>(p + at + 2);
+            const uchar* r = p + at + 4;
+            if (at + 4 + len > size || id == 0x000A) break;
+            at += 4 + len;
+            if (id == 0x0207 && pendingText && len >= 3) {  // STRING
+                ws->cellAt(*pendingText).value = biffText(r + 3, len - 3, qFromLittleEndian<quint16>(r), r[2] & 1);
+                pendingText.reset();
+                continue;
+            }
+            pendingText.reset();
+            if (id != 0x0006 || len < 20) continue;  // FORMULA
+            const CellRef c{qFromLittleEndian<quint16>(r) + 1, qFromLittleEndian<quint16>(r + 2) + 1};
+            if (c.column > kMaxColumns || ws->find(c)) continue;
+            const uchar* v = r + 6;
+            if (v[6] == 0xFF && v[7] == 0xFF) {
+                switch (v[0]) {
+                case 0: pendingText = c; break;
+                case 1: ws->cellAt(c).value = v[2] != 0; break;
+                case 2: ws->cellAt(c).value = errorText(v[2]); break;
+                default: break;  // an empty text
+                }
+            } else {
+                double d;
+                const quint64 bits = qFromLittleEndian<quint64>(v);
+                std::memcpy(&d, &bits, sizeof d);
+                ws->cellAt(c).value = d;
+            }
+        }
+    }
+}
+
 std::unique_ptr<Workbook> readCompound(const QString& path)
 {
     const void* handle = nullptr;
@@ -88,6 +176,7 @@ std::unique_ptr<Workbook> readCompound(const QString& path)
                 if (v.type != FREEXL_CELL_NULL) ws.cellAt({int(r) + 1, int(c) + 1}).value = fromFreexl(v);
             }
     }
+    addFormulaResults(path, *book);
     book->markOpened(path, true);
     return book;
 }

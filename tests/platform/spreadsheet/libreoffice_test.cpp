@@ -47,15 +47,18 @@ TEST_F(LibreOfficeTest, OpensTheXlsxWithTheSameCells)
         s.range("C3").setNumberFormat("###,###,###,##0.00");
         s.range("C3").setValue(1234.5);
         s.range("C4").setValue("=C3*2");
+        s.range("A4").setValue(QString::fromUtf8("=B3&\" y más\""));
+        s.range("B4").setValue("=1/0");
         book.saveAs(path);
     }
     const QString csv = test::libreOfficeConvert(path, "csv", dir.filePath("csv"));
     ASSERT_FALSE(csv.isEmpty());
     EXPECT_EQ(test::csvLines(csv), QStringList({QString::fromUtf8("INFORME DE PRODUCTOS,,"),
                                                 QString::fromUtf8("CODIGO,DESCRIPCIÓN,VALOR"),
-                                                "00123,\"Tornillo, \"\"acero\"\"\",1234.5", ",,2469"}));
+                                                "00123,\"Tornillo, \"\"acero\"\"\",1234.5",
+                                                QString::fromUtf8("\"Tornillo, \"\"acero\"\" y más\",#DIV/0!,2469")}));
 
-    // the program's binary format, read back through FreeXL (which leaves formulas out)
+    // the program's binary format, read back (FreeXL, and the formula results by hand)
     const QString xls = test::libreOfficeConvert(path, "xls", dir.filePath("xls"));
     ASSERT_FALSE(xls.isEmpty());
     const auto book = readWorkbook(xls);
@@ -64,6 +67,9 @@ TEST_F(LibreOfficeTest, OpensTheXlsxWithTheSameCells)
     EXPECT_EQ(s.value({2, 2}).asString(), QString::fromUtf8("DESCRIPCIÓN"));
     EXPECT_EQ(s.value({3, 1}), db::Value("00123"));
     EXPECT_EQ(s.value({3, 3}).asFloat(), 1234.5);
+    EXPECT_EQ(s.value({4, 3}), db::Value(2469.0));
+    EXPECT_EQ(s.value({4, 1}).asString(), QString::fromUtf8("Tornillo, \"acero\" y más"));
+    EXPECT_EQ(s.value({4, 2}), db::Value("#DIV/0!"));
 }
 
 TEST_F(LibreOfficeTest, OpensTheSmallWorksheetFile)

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/spreadsheet/biff_writer.h"
@@ -83,6 +85,31 @@ TEST_F(ReaderTest, TheSmallWorksheetFile)
     QFile::copy(path, dir.filePath("roto.xls"));
     QFile::resize(dir.filePath("roto.xls"), QFileInfo(path).size() - 7);
     EXPECT_TRUE(errorOf(dir.filePath("roto.xls")).endsWith("está incompleto o dañado"));
+}
+
+TEST_F(ReaderTest, TheBinaryWorkbookWithFormulaResults)
+{
+    // saved by LibreOffice as the program's 97-2003 workbook
+    const QString path = QFileInfo(QStringLiteral(__FILE__)).dir().filePath("data/formulas.xls");
+    const auto book = readWorkbook(path);
+    ASSERT_EQ(book->sheetCount(), 2);
+    EXPECT_EQ(book->worksheets(1).name(), "Precios");
+    EXPECT_EQ(test::sheetRows(book->worksheets(1)),
+              QStringList({"CODIGO|COSTO|PRECIO|NOTA", QString::fromUtf8("0001|1000|1300|Año 0001"),
+                           "0002|15/03/2024|True|#DIV/0!"}));
+    EXPECT_EQ(book->worksheets(1).value({3, 2}), db::Value(QDate(2024, 3, 15)));
+    EXPECT_EQ(test::sheetRows(book->worksheets(2)), QStringList({"|", QString::fromUtf8("|Ñandú")}));
+
+    // damaged: cut short, or with its sector tables overwritten
+    QFile src(path);
+    ASSERT_TRUE(src.open(QIODevice::ReadOnly));
+    const QByteArray bytes = src.readAll();
+    const QString cut = file("cortado.xls", bytes.left(bytes.size() / 2));
+    EXPECT_TRUE(errorOf(cut).startsWith("El archivo " + cut + " ")) << errorOf(cut).toStdString();
+    QByteArray scrambled = bytes;
+    for (int i = 512; i < scrambled.size(); i += 7) scrambled[i] = char(0xFF);
+    const QString bad = file("revuelto.xls", scrambled);
+    EXPECT_TRUE(errorOf(bad).startsWith("El archivo " + bad + " ")) << errorOf(bad).toStdString();
 }
 
 TEST_F(ReaderTest, FilesThatCannotBeReadSaySoInSpanish)
