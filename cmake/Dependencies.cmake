@@ -5,3 +5,13 @@ find_library(FIREBIRD_CLIENT_LIBRARY NAMES fbclient REQUIRED)
 add_library(qor::firebird INTERFACE IMPORTED)
 target_include_directories(qor::firebird INTERFACE ${FIREBIRD_INCLUDE_DIR})
 target_link_libraries(qor::firebird INTERFACE ${FIREBIRD_CLIENT_LIBRARY})
+
+# Spreadsheets: .xlsx writing, .xlsx reading (zip + XML) and .xls reading.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)
+add_library(qor::spreadsheet INTERFACE IMPORTED)
+target_link_libraries(qor::spreadsheet INTERFACE
+  PkgConfig::XLSXWRITER PkgConfig::LIBZIP PkgConfig::PUGIXML PkgConfig::FREEXL)

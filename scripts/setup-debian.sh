@@ -9,6 +9,7 @@ packages=(
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils
   libgtest-dev libgmock-dev
   libssl-dev
+  libxlsxwriter-dev libzip-dev libpugixml-dev libfreexl-dev
 )
 
 missing=()

@@ -21,8 +21,10 @@
 #include "core/services/global_c.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/ui/desktop_service.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/widgets/progress_window.h"
+#include "platform/widgets/qt_desktop_service.h"
 #include "platform/widgets/qt_dialog_service.h"
 
 int main(int argc, char** argv)
@@ -58,6 +60,7 @@ int main(int argc, char** argv)
 
     qor::GlobalObjects globals;
     qor::ui::setDialogService(std::make_shared<qor::ui::QtDialogService>());
+    qor::ui::setDesktopService(std::make_shared<qor::ui::QtDesktopService>());
     qor::ui::TProgreso progreso;
     qor::ui::setProgressReporter(std::make_shared<qor::ui::ProgressWindowReporter>(&progreso));
 

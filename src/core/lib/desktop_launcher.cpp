@@ -3,35 +3,28 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "platform/ui/desktop_service.h"
+#include "platform/ui/installed_service.h"
+
 namespace qor {
 
-namespace {
-
-std::shared_ptr<DesktopLauncher>& current()
-{
-    static std::shared_ptr<DesktopLauncher> l = std::make_shared<DesktopLauncher>();
-    return l;
-}
-
-}  // namespace
+using Installed = ui::InstalledService<DesktopLauncher, DesktopLauncher>;
 
 bool DesktopLauncher::open(const QString& file, const QStringList& args, const QString& folder)
 {
     const QFileInfo fi(file);
     if (fi.isFile() && fi.isExecutable()) return QProcess::startDetached(file, args, folder);
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {file}, folder);
+    return ui::desktop().openDocument(file);
 }
 
 DesktopLauncher& desktopLauncher()
 {
-    return *current();
+    return Installed::get();
 }
 
 std::shared_ptr<DesktopLauncher> setDesktopLauncher(std::shared_ptr<DesktopLauncher> launcher)
 {
-    std::shared_ptr<DesktopLauncher> previous = current();
-    current() = launcher ? std::move(launcher) : std::make_shared<DesktopLauncher>();
-    return previous;
+    return Installed::install(std::move(launcher));
 }
 
 }  // namespace qor

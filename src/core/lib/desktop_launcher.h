@@ -12,8 +12,9 @@ namespace qor {
 class DesktopLauncher {
 public:
     virtual ~DesktopLauncher() = default;
-    // Runs an executable file with the arguments, or opens any other file with the
-    // desktop's default application; folder is the working folder. True when started.
+    // Runs an executable file with the arguments, or opens any other file through the
+    // desktop service (the desktop's default application); folder is the working folder.
+    // True when started.
     virtual bool open(const QString& file, const QStringList& args, const QString& folder);
 };
 

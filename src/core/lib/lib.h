@@ -9,6 +9,7 @@
 #include "core/lib/lib_rounding.h"
 #include "core/lib/lib_text.h"
 #include "core/lib/lib_text_clean.h"
+#include "core/lib/lib_excel_export.h"
 #include "core/lib/lib_transactions.h"
 #include "core/single_instance.h"
 
@@ -22,7 +23,8 @@ class TLib : public SingleInstance<TLib>,
              public LibTextClean,
              public LibRounding,
              public LibEncoders,
-             public LibFiles {
+             public LibFiles,
+             public LibExcelExport {
 public:
     TLib() = default;
     TLib(const TLib&) = delete;

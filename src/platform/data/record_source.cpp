@@ -19,6 +19,7 @@ db::Value RecordSource::value(const QString& name) const
 
 int QueryRecordSource::fieldCount() const { return int(q_.columns().size()); }
 QString QueryRecordSource::fieldName(int index) const { return q_.columns()[std::size_t(index)].name; }
+db::Value::Type QueryRecordSource::fieldType(int index) const { return q_.columns()[std::size_t(index)].valueType(); }
 int QueryRecordSource::recordCount() const { return q_.recordCount(); }
 int QueryRecordSource::recNo() const { return q_.recNo(); }
 void QueryRecordSource::first() { q_.first(); }

@@ -24,6 +24,8 @@ public:
     virtual QString displayFormat(int index) const { return {}; }
     // False for fields the source keeps hidden from users.
     virtual bool isVisible(int index) const { return true; }
+    // The kind of value the field holds; Null when the source cannot tell.
+    virtual db::Value::Type fieldType(int index) const { return db::Value::Type::Null; }
     int fieldIndex(const QString& name) const;  // -1 when absent (case-insensitive)
 
     virtual int recordCount() const = 0;
@@ -43,6 +45,7 @@ public:
     explicit QueryRecordSource(db::Query& q) : q_(q) {}
     int fieldCount() const override;
     QString fieldName(int index) const override;
+    db::Value::Type fieldType(int index) const override;
     int recordCount() const override;
     int recNo() const override;
     void first() override;

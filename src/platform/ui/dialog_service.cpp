@@ -4,24 +4,16 @@
 
 namespace qor::ui {
 
-namespace {
-std::shared_ptr<DialogService>& current()
-{
-    static std::shared_ptr<DialogService> s = std::make_shared<SilentDialogService>();
-    return s;
-}
-}  // namespace
+using Installed = InstalledService<DialogService, SilentDialogService>;
 
 DialogService& dialogs()
 {
-    return *current();
+    return Installed::get();
 }
 
 std::shared_ptr<DialogService> setDialogService(std::shared_ptr<DialogService> service)
 {
-    if (!service) service = std::make_shared<SilentDialogService>();
-    std::swap(current(), service);
-    return service;
+    return Installed::install(std::move(service));
 }
 
 ScriptedDialogService::Answer ScriptedDialogService::take(const QString& prompt)

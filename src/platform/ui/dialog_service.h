@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ui/installed_service.h"
+
 namespace qor::ui {
 
 enum class MessageKind { Plain, Information, Warning, Error, Question, Input };
@@ -104,15 +106,6 @@ private:
 };
 
 // Puts a service in place for the life of a scope (tests, batch runs).
-class ScopedDialogService {
-public:
-    explicit ScopedDialogService(std::shared_ptr<DialogService> s) : previous_(setDialogService(std::move(s))) {}
-    ~ScopedDialogService() { setDialogService(previous_); }
-    ScopedDialogService(const ScopedDialogService&) = delete;
-    ScopedDialogService& operator=(const ScopedDialogService&) = delete;
-
-private:
-    std::shared_ptr<DialogService> previous_;
-};
+using ScopedDialogService = ScopedService<DialogService, SilentDialogService>;
 
 }  // namespace qor::ui

@@ -1,25 +1,19 @@
 #include "platform/ui/progress.h"
 
+#include "platform/ui/installed_service.h"
+
 namespace qor::ui {
 
-namespace {
-std::shared_ptr<ProgressReporter>& current()
-{
-    static std::shared_ptr<ProgressReporter> p = std::make_shared<ProgressReporter>();
-    return p;
-}
-}  // namespace
+using Installed = InstalledService<ProgressReporter, ProgressReporter>;
 
 ProgressReporter& progress()
 {
-    return *current();
+    return Installed::get();
 }
 
 std::shared_ptr<ProgressReporter> setProgressReporter(std::shared_ptr<ProgressReporter> reporter)
 {
-    if (!reporter) reporter = std::make_shared<ProgressReporter>();
-    std::swap(current(), reporter);
-    return reporter;
+    return Installed::install(std::move(reporter));
 }
 
 ProgressScope::ProgressScope(const QString& message, int maximum)
