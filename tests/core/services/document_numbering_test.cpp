@@ -102,6 +102,11 @@ void takeNumbers(const ConnectParams& params, int count, QStringList* taken)
     for (int i = 0; i < count; ++i) {
         tr.start();
         const QString n = DocumentNumbering::takeNumber(c, tr, 1, "FV", "01");
+        if (n.isEmpty()) {  // the series stayed locked through every retry: this posting fails
+            tr.rollback();
+            --i;
+            continue;
+        }
         Query(c, "INSERT INTO MOVINUMEROS (NUMERO) VALUES (:N)", &tr).bind("N", n).exec();
         tr.commit();
         taken->push_back(n);
