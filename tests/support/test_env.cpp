@@ -1,6 +1,11 @@
 #include "support/test_env.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "app/startup/datos_c_aux.h"
 #include "app/startup/global_objects.h"
@@ -50,11 +55,40 @@ DbTest::~DbTest()
     globals_.reset();
 }
 
+namespace {
+
+// A freshly created database of each kind is kept once per build of the test program and
+// copied for every test: creating a company database from its scripts takes a second.
+QString templateDatabase(DatabaseKind kind)
+{
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(exe.absoluteFilePath().toUtf8());
+    h.addData(QByteArray::number(exe.lastModified().toMSecsSinceEpoch()));
+    h.addData(QByteArray::number(int(kind)));
+    const QString dir = QDir::temp().filePath(QStringLiteral("qor-test-plantillas"));
+    QDir().mkpath(dir);
+    const QString path = QDir(dir).filePath(QString::fromLatin1(h.result().toHex()) + QStringLiteral(".fdb"));
+    if (QFileInfo::exists(path)) return path;
+    // built under a private name, then renamed: parallel test processes never see half a file
+    const QString building = path + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
+    db::ConnectParams local(building);
+    local.forcedWrites = false;
+    createDatabase(kind, local);
+    QFile::rename(building, path);
+    return path;
+}
+
+}  // namespace
+
 db::ConnectParams DbTest::newDatabase(DatabaseKind kind, const QString& fileName)
 {
-    const db::ConnectParams p = testParams(folder.file(fileName));
-    createDatabase(kind, p);
-    return p;
+    const QString target = folder.file(fileName);
+    QFile::remove(target);
+    if (!QFile::copy(templateDatabase(kind), target)) throw std::runtime_error("no se pudo copiar la base de prueba");
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                      QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
+    return testParams(target);
 }
 
 void DbTest::openStandardDatabases()
