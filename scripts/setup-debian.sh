@@ -9,6 +9,8 @@ packages=(
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils
   libgtest-dev libgmock-dev
   libssl-dev
+  libqrencode-dev libzint-dev libcups2-dev
+  poppler-utils
 )
 
 missing=()

@@ -19,6 +19,7 @@
 #include "platform/ui/dialog_service.h"
 #include "platform/widgets/progress_window.h"
 #include "platform/widgets/qt_dialog_service.h"
+#include "platform/widgets/report/qt_report_renderer.h"
 
 int main(int argc, char** argv)
 {
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     qor::ui::setDialogService(std::make_shared<qor::ui::QtDialogService>());
     qor::ui::TProgreso progreso;
     qor::ui::setProgressReporter(std::make_shared<qor::ui::ProgressWindowReporter>(&progreso));
+    qor::report::setReportRenderer(std::make_shared<qor::report::QtReportRenderer>());
 
     QString status;
     try {

@@ -3,6 +3,9 @@
 // logged-in work (GlobalCState) and gathers the services every subsystem calls, each
 // group in its own class: audit log, settings, numbering, permissions, ...
 
+#include "app/alerts/startup_alerts.h"
+#include "core/print/report_loading.h"
+#include "core/print/text_printing.h"
 #include "core/services/audit_log.h"
 #include "core/services/settings_store.h"
 #include "core/single_instance.h"
@@ -11,7 +14,10 @@ namespace qor {
 
 class TGlobalC : public SingleInstance<TGlobalC>,
                  public AuditLog,
-                 public SettingsStore {
+                 public SettingsStore,
+                 public TextPrinting,
+                 public ReportLoading,
+                 public AlertasInicio {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;
