@@ -15,3 +15,20 @@ pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)
 add_library(qor::spreadsheet INTERFACE IMPORTED)
 target_link_libraries(qor::spreadsheet INTERFACE
   PkgConfig::XLSXWRITER PkgConfig::LIBZIP PkgConfig::PUGIXML PkgConfig::FREEXL)
+# QR codes printed on reports (libqrencode) and the other bar codes (libzint).
+find_path(QRENCODE_INCLUDE_DIR qrencode.h REQUIRED)
+find_library(QRENCODE_LIBRARY NAMES qrencode REQUIRED)
+add_library(qor::qrencode INTERFACE IMPORTED)
+target_include_directories(qor::qrencode INTERFACE ${QRENCODE_INCLUDE_DIR})
+target_link_libraries(qor::qrencode INTERFACE ${QRENCODE_LIBRARY})
+
+find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)
+find_library(ZINT_LIBRARY NAMES zint REQUIRED)
+add_library(qor::zint INTERFACE IMPORTED)
+target_include_directories(qor::zint INTERFACE ${ZINT_INCLUDE_DIR})
+target_link_libraries(qor::zint INTERFACE ${ZINT_LIBRARY})
+
+# Raw output to character printers through the print spooler (CUPS).
+find_package(Cups REQUIRED)
+add_library(qor::cups INTERFACE IMPORTED)
+target_link_libraries(qor::cups INTERFACE Cups::Cups)

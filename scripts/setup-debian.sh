@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev
   libssl-dev
   libxlsxwriter-dev libzip-dev libpugixml-dev libfreexl-dev
+  libqrencode-dev libzint-dev libcups2-dev
+  poppler-utils
 )
 
 missing=()

@@ -26,6 +26,7 @@
 #include "platform/widgets/progress_window.h"
 #include "platform/widgets/qt_desktop_service.h"
 #include "platform/widgets/qt_dialog_service.h"
+#include "platform/widgets/report/qt_report_renderer.h"
 
 int main(int argc, char** argv)
 {
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     qor::ui::setDesktopService(std::make_shared<qor::ui::QtDesktopService>());
     qor::ui::TProgreso progreso;
     qor::ui::setProgressReporter(std::make_shared<qor::ui::ProgressWindowReporter>(&progreso));
+    qor::report::setReportRenderer(std::make_shared<qor::report::QtReportRenderer>());
 
     QString status;
     try {

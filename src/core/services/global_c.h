@@ -4,6 +4,9 @@
 // group in its own class: audit log, settings, numbering, permissions, ...
 
 #include "app/schema/schema_version_check.h"
+#include "app/alerts/startup_alerts.h"
+#include "core/print/report_loading.h"
+#include "core/print/text_printing.h"
 #include "core/services/audit_log.h"
 #include "core/services/document_numbering.h"
 #include "core/services/document_totals.h"
@@ -35,7 +38,10 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public TaxIdCheckDigit,
                  public PlainTextFields,
                  public HostFileInfo,
-                 public SchemaVersionCheck {
+                 public SchemaVersionCheck,
+                 public TextPrinting,
+                 public ReportLoading,
+                 public AlertasInicio {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;

@@ -1,0 +1,95 @@
+#include "app/menu/menu_listings.h"
+
+#include <QDate>
+
+#include "app/startup/datos_c_aux.h"
+#include "core/services/global_c.h"
+#include "platform/data/record_source.h"
+#include "platform/db/query.h"
+#include "platform/report/report.h"
+#include "platform/ui/dialog_service.h"
+
+namespace qor::menu {
+
+namespace {
+
+// Loads the layout (missing: the warning with a closing blank and a silent abort), binds
+// the rows and shows the preview.
+void preview(db::Query& q, const QString& layout, const QString& dataset, const QString& title,
+             const report::ValueCallback& callback = {})
+{
+    data::QueryRecordSource rows(q);
+    report::Report rep;
+    rep.setDataset(dataset, &rows);
+    rep.setTitle(title);
+    rep.setCopies(1);
+    if (callback) rep.setValueCallback(callback);
+    GlobalC().previsualizarReporte(layout, rep, QStringLiteral(" "));
+}
+
+}  // namespace
+
+void Bancos2Click()
+{
+    db::Query q(DatosCAux().IBCBDActual,
+                QStringLiteral("SELECT b.codigo,b.nombre,b.nroctabco,p.codigo codcta FROM Banco b "
+                               "LEFT JOIN plancuentas p ON b.pucid = p.pucid ORDER BY b.codigo"));
+    q.open();
+    preview(q, QStringLiteral("RepCar_Bancos.frf"), QStringLiteral("frDBDataSet1"), QStringLiteral("Listado de Bancos"));
+}
+
+void Conceptos2Click()
+{
+    db::Query q(DatosCAux().IBCBDActual,
+                QStringLiteral(" SELECT c.codigo,c.descrip,c.tipoie,p.codigo cuenta  FROM concepto c,plancuentas p  "
+                               "WHERE p.pucid = c.ctaval ORDER BY descrip "));
+    q.open();
+    preview(q, QStringLiteral("RepCar_Conceptos.frf"), QStringLiteral("frDBDataSet1"), QStringLiteral("Listado de Conceptos"));
+}
+
+void mniDocumentosVencidos1Click()
+{
+    db::Query q(DatosCAux().IBCBDActual,
+                QStringLiteral(" SELECT T.NIT,D.CODCOMP||D.CODPREFIJO||D.NUMERO NUMERO,T.NOMBRE, D.NETO, D.FECHA, D.FECVENCE, "
+                               "SUM(DD.SALVAL) SALDO  FROM DOCUMENTO D, DEDOCUM DD, TERCEROS T  "
+                               "WHERE D.DOCUID=DD.DOCUID AND D.TERID=T.TERID  AND D.FECASENT IS NOT NULL AND D.DOCUID<>1 "
+                               "AND D.TIPOIE='I'  AND DD.SALVAL > 0 AND D.FECVENCE < :HOY "
+                               "GROUP BY T.NIT,T.NOMBRE, D.NETO, D.FECHA, D.FECVENCE, NUMERO "));
+    q.bind(QStringLiteral("HOY"), QDate::currentDate()).open();
+    preview(q, QStringLiteral("RepCar_CarPendDetIni.fr3"), QStringLiteral("Repini"),
+            QStringLiteral("Cartera Pendiente - RepCar_CarPendDetIni.fr3 "), [](const QString& name) -> std::optional<db::Value> {
+                if (name == QLatin1String("vnomemp") || name == QLatin1String("vnitemp") || name == QLatin1String("vsucursal"))
+                    return GlobalC().frReport1GetValue(name);
+                return std::nullopt;
+            });
+}
+
+void CuentasPorPagar1Click()
+{
+    TGlobalC& g = GlobalC();
+    if (g.LeeVar(QStringLiteral("GMOSCUENTAPAGAR")) != QLatin1String("S")) {
+        ui::dialogs().warning(
+            QStringLiteral("Debe Activar el Chk Mostrar Cuentas por Pagar en Generales de Tesoreria y Parametrizar los dias !!!"));
+        return;
+    }
+    const int dias = g.LeeVar(QStringLiteral("GDIASPAGAR")).trimmed().toInt();  // 0 when not a number
+    g.RepResCXP(dias, true, QDate::currentDate());
+}
+
+QStringList lineasValidarNits()
+{
+    db::Query q(DatosCAux().IBCBDActual,
+                QStringLiteral(
+                    " SELECT * FROM terceros WHERE iif(substring(nittri from char_length(nittri) for 1)='_',1,"
+                    "iif(NITTRI  SIMILAR TO '[ACDFGHIJKPRTZ][0123456789]8',1,0))=1 OR iif(NITTRI  like '%.%' OR NITTRI like "
+                    "'%@%',1,iif(NITTRI  SIMILAR TO '[ACDFGHIJKPRTZ][0123456789]1',1,0))=1 OR (IIF(substring(nittri from "
+                    "char_length(nittri) for 1) SIMILAR TO '[ACDFGHIJKPRTZ]',1,iif(NITTRI  SIMILAR TO "
+                    "'[ACDFGHIJKPRTZ][0123456789]8',1,0))=1  AND NITTRI <> 'ANULA' )"));
+    q.setParamCheck(false);
+    QStringList lines{QStringLiteral("  Los siguientes Números de Identificación presentan inconsistencias:"), QString()};
+    for (q.open(); !q.eof(); q.next())
+        lines << q.field(QStringLiteral("NITTRI")).asString().leftJustified(20, QLatin1Char(' ')) + q.field(QStringLiteral("NOMBRE")).asString();
+    return lines;
+}
+
+}  // namespace qor::menu

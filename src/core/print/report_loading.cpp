@@ -1,0 +1,118 @@
+#include "core/print/report_loading.h"
+
+#include <QDir>
+
+#include "app/startup/datos_c_aux.h"
+#include "core/services/global_c.h"
+#include "platform/data/record_source.h"
+#include "platform/db/query.h"
+#include "platform/paths/program_folder.h"
+#include "platform/report/layout_lookup.h"
+#include "platform/report/report.h"
+#include "platform/report/report_error.h"
+#include "platform/ui/dialog_service.h"
+#include "platform/ui/silent_abort.h"
+
+namespace qor {
+
+namespace {
+
+// A layout or data error of a report: its message, then the operation stops.
+template <typename F>
+void withMessages(F&& work)
+{
+    try {
+        work();
+    } catch (const report::ReportError& e) {
+        ui::dialogs().error(e.text());
+        throw ui::SilentAbort();
+    }
+}
+
+QString monthFirst(const QDate& d)
+{
+    return d.toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+}  // namespace
+
+QString ReportLoading::carpetaEspecificos()
+{
+    QString name = GlobalC().LeeVar(QStringLiteral("GCARPESPUSU") + gnomusuario).trimmed();
+    if (name.isEmpty()) name = GlobalC().LeeVar(QStringLiteral("GNOMESPECIFICOS") + QString::number(gsucursal)).trimmed();
+    if (name.isEmpty()) name = QStringLiteral("ESPECIFICOS");
+    if (QDir::isAbsolutePath(name)) return name;
+    return paths::joinPath(paths::programFolder(), name);
+}
+
+QString ReportLoading::BuscarReporte(const QString& fileName, const QString& fin)
+{
+    const QString path = report::findLayoutFile(fileName, {carpetaEspecificos()});
+    if (path.isEmpty()) {
+        ui::dialogs().warning(QStringLiteral("No se encuentra el archivo ") + fileName + fin);
+        throw ui::SilentAbort();
+    }
+    return path;
+}
+
+void ReportLoading::cargarLayout(const QString& fileName, report::Report& report, const QString& fin)
+{
+    const QString path = BuscarReporte(fileName, fin);
+    withMessages([&] { report.loadFromFile(path); });
+}
+
+void ReportLoading::mostrarReporte(report::Report& report)
+{
+    withMessages([&] {
+        if (GlobalC().LeeVar(QStringLiteral("GFVIMPDIRECTA")) == QLatin1String("S")) report.print();
+        else report.showPreview();
+    });
+}
+
+void ReportLoading::cargarreporte(const QString& fileName, report::Report& report, const QString& fin)
+{
+    cargarLayout(fileName, report, fin);
+    mostrarReporte(report);
+}
+
+void ReportLoading::previsualizarReporte(const QString& fileName, report::Report& report, const QString& fin)
+{
+    cargarLayout(fileName, report, fin);
+    withMessages([&] { report.showPreview(); });
+}
+
+std::optional<db::Value> ReportLoading::frReport1GetValue(const QString& name)
+{
+    if (name == QLatin1String("vnomemp")) return db::Value(gnomemp);
+    if (name == QLatin1String("vnitemp")) return db::Value(gnitemp);
+    if (name == QLatin1String("vsucursal")) {
+        db::Query q(DatosCAux().IBCBDActual, QStringLiteral("SELECT NOMSUC FROM SUCURSAL WHERE SUCID = :SUCID"));
+        q.bind(QStringLiteral("SUCID"), gsucursal).open();
+        return db::Value(q.eof() ? QString() : q.field(0).asString());
+    }
+    if (name == QLatin1String("vmostrar")) return db::Value(100);
+    if (name == QLatin1String("vfecha")) return db::Value(QStringLiteral("01/04/2014"));
+    if (name == QLatin1String("vNomImageQR")) return db::Value(vNomImageQR);
+    if (name == QLatin1String("vrangodv")) {
+        const QDate today = QDate::currentDate();
+        const int days = GlobalC().LeeVar(QStringLiteral("GDIASDEALERTADEV")).trimmed().toInt();
+        return db::Value(monthFirst(today) + QStringLiteral("  Al  ") + monthFirst(today.addDays(days)));
+    }
+    if (!QInforme || QInforme->eof()) return std::nullopt;
+    if (name == QLatin1String("vsaldo"))
+        return db::Value(QInforme->value(QStringLiteral("CANMAT")).asFloat() - QInforme->value(QStringLiteral("REMTOTFAC")).asFloat());
+    if (name == QLatin1String("vcostopar")) {
+        const double canmat = QInforme->value(QStringLiteral("CANMAT")).asFloat();
+        if (canmat == 0) return db::Value(0.0);
+        return db::Value(QInforme->value(QStringLiteral("PARCOSTO")).asFloat() / canmat *
+                         (canmat - QInforme->value(QStringLiteral("REMTOTFAC")).asFloat()));
+    }
+    if (name == QLatin1String("vdiasxvencer")) {
+        // the days from today to the due date
+        const QDate due = QInforme->value(QStringLiteral("FECVENCE")).asDate();
+        return db::Value(due.isValid() ? int(QDate::currentDate().daysTo(due)) : 0);
+    }
+    return std::nullopt;
+}
+
+}  // namespace qor

@@ -1,0 +1,229 @@
+#include "core/print/text_printing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include "core/services/global_c.h"
+#include "platform/paths/program_folder.h"
+#include "platform/print/raw_conversion.h"
+#include "platform/print/raw_spooler.h"
+#include "platform/text/win1252.h"
+#include "platform/ui/dialog_service.h"
+#include "platform/ui/progress.h"
+#include "platform/ui/silent_abort.h"
+
+namespace qor {
+
+namespace {
+
+const QString kFuente = QStringLiteral("FteRep.txt");
+const QString kEspera = QStringLiteral("Posiblemente se está procesando un Reporte Anterior");
+const QString kIntente = QStringLiteral("Por Favor espere un momento y vuelva a Intentarlo");
+
+// The file of the folder named so, whatever the case of its name ("fin.txt", "FIN.TXT").
+QString fileIn(const QString& folder, const QString& name)
+{
+    const QString exact = paths::joinPath(folder, name);
+    if (QFileInfo::exists(exact)) return exact;
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    for (const QString& entry : dir.entryList(QDir::Files))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return paths::joinPath(folder, entry);
+    return {};
+}
+
+// Deletes the file when present; false when it is there and stays.
+bool removeIfPresent(const QString& folder, const QString& name)
+{
+    const QString path = fileIn(folder, name);
+    return path.isEmpty() || QFile::remove(path);
+}
+
+std::optional<QStringList> readSource(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QString text = text::fromWin1252(f.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+}  // namespace
+
+QString TextPrinting::carpetaUsuario()
+{
+    QString folder = GlobalC().LeeVar(QStringLiteral("GRUTAUSU") + gnomusuario).trimmed();
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+bool TextPrinting::CrearFteRep()
+{
+    const QString path = carpetaUsuario() + kFuente;
+    gFlog.close();
+    if (QFileInfo::exists(path) && !QFile::remove(path)) {
+        ui::dialogs().warning(QStringLiteral("No se puede Borrar el Archivo FteRep.txt\n") + kEspera + QLatin1Char('\n') + kIntente);
+        return false;
+    }
+    gFlog.assign(path);
+    if (!gFlog.rewrite()) {
+        ui::dialogs().warning(QStringLiteral("No se pudo Crear el Archivo FteRep.txt"));
+        return false;
+    }
+    return true;
+}
+
+bool TextPrinting::writeSourceLine(const QString& line)
+{
+    return gFlog.writeLine(line);
+}
+
+void TextPrinting::n(int row, int column, const QString& text)
+{
+    writeSourceLine(print::positionedText(row, column, text));
+}
+
+void TextPrinting::pr_enfa() { writeSourceLine(print::commandLine(print::SourceCommand::Bold)); }
+void TextPrinting::pr_noenfa() { writeSourceLine(print::commandLine(print::SourceCommand::NoBold)); }
+void TextPrinting::pr_conden() { writeSourceLine(print::commandLine(print::SourceCommand::Condensed)); }
+void TextPrinting::pr_normal() { writeSourceLine(print::commandLine(print::SourceCommand::Normal)); }
+void TextPrinting::pr_Extend() { writeSourceLine(print::commandLine(print::SourceCommand::Expanded)); }
+void TextPrinting::pr_NoExtend() { writeSourceLine(print::commandLine(print::SourceCommand::NoExpanded)); }
+
+void TextPrinting::Imprimirtxt(const QString& path)
+{
+    const QString folder = carpetaUsuario();
+    const bool silent = gmodoProcesoBack;
+
+    // 1. the printer of this print
+    const bool override = !gpuertoimp.trimmed().isEmpty();
+    const QString saved = gptotexto;
+    if (override) gptotexto = gpuertoimp;
+    else gptotexto = GlobalC().LeeVar(QStringLiteral("GPTOTEXTO") + gnomusuario);
+    auto restore = [&] {
+        if (override) gptotexto = saved;
+    };
+
+    // 2. the answer files of an earlier print must go
+    if (!removeIfPresent(folder, QStringLiteral("fin.txt"))) {
+        if (!silent) ui::dialogs().warning(QStringLiteral("No se puede Borrar Archivo Fin.txt\n\n") + kEspera + QLatin1Char('\n') + kIntente);
+        return restore();
+    }
+    if (!removeIfPresent(folder, QStringLiteral("ErrGen.txt"))) {
+        if (!silent)
+            ui::dialogs().warning(QStringLiteral("No se puede Borrar Archivo ") + folder + QStringLiteral("ErrGen.txt\n\n") + kEspera +
+                                  QLatin1Char('\n') + kIntente);
+        return restore();
+    }
+    if (!removeIfPresent(folder, QStringLiteral("tempo.txt"))) {
+        if (!silent)
+            ui::dialogs().warning(QStringLiteral("Advertencia de Impresión. No puede Borrar ") + folder +
+                                  QStringLiteral("tempo.txt\n\nReinicie el Equipo y Configure el puerto de la Impresora con "
+                                                 "Trabajos de Impresión MS-DOS en Cola y Activar Cola de Impresión"));
+        return restore();
+    }
+
+    // 3. the print program, or raw through the spooler
+    if (GlobalC().LeeVar(QStringLiteral("GIMP64BITS")) == QLatin1String("S")) {
+        try {
+            genarchivoblk(path);
+        } catch (...) {
+            restore();
+            throw;
+        }
+    } else {
+        QString program = fileIn(paths::programFolder(), QStringLiteral("TOLPEX"));
+        if (program.isEmpty()) program = fileIn(paths::programFolder(), QStringLiteral("TOLPEX.exe"));
+        const QStringList arguments{path, QString::number(gTipoImpresora), gptotexto, folder};
+        if (program.isEmpty() || !QProcess::startDetached(program, arguments, folder.isEmpty() ? QString() : folder)) {
+            if (!silent)
+                ui::dialogs().error(QStringLiteral("No se pudo ejecutar el programa de impresión TOLPEX de la carpeta ") +
+                                    paths::programFolder());
+            return restore();
+        }
+
+        // 4. the print program failed at once
+        if (!fileIn(folder, QStringLiteral("ERRGEN.txt")).isEmpty()) {
+            if (!silent) ui::dialogs().error(QStringLiteral("Advertencia de TOLPEX al procesar Reporte."));
+            return restore();
+        }
+
+        // 5. wait for its end
+        if (fileIn(folder, QStringLiteral("fin.txt")).isEmpty()) {
+            ui::ProgressScope progress(QStringLiteral("Procesando Reporte"), 200);
+            ui::progress().setItem(QStringLiteral("Un momento por favor..."));
+            for (int look = 1; look < 200 && fileIn(folder, QStringLiteral("fin.txt")).isEmpty(); ++look) {
+                QThread::msleep(static_cast<unsigned long>(esperaFin.count()));
+                progress.step();
+            }
+        }
+    }
+
+    // 6.
+    restore();
+
+    // 7. the copy of an invoice
+    if (!gImpCopia) return;
+    const QString printer = !gpuertoimpCopia.trimmed().isEmpty() ? gpuertoimpCopia : gptotxtCopia;
+    if (printer.trimmed().isEmpty()) return;  // the request stays for the next print
+    if (!WriteRawDataToPrinter(printer, gencadena(folder + kFuente))) {
+        ui::dialogs().error(QStringLiteral("Advertencia de Impresión de la copia de la Factura. Verifique la conexión y el "
+                                           "nombre de la Impresora: ") +
+                            printer);
+        throw ui::SilentAbort();
+    }
+    gImpCopia = false;
+}
+
+void TextPrinting::genarchivoblk(const QString& path, const QString&)
+{
+    const QString printer = gptotexto;
+    if (!WriteRawDataToPrinter(printer, gencadena(path))) {
+        // The print failed: the document stays as it is (its electronic-invoice code too).
+        ui::dialogs().error(QStringLiteral("Advertencia de Impresión. Verifique la conexión y el nombre de la Impresora: ") + printer);
+        throw ui::SilentAbort();
+    }
+}
+
+QString TextPrinting::gencadena(const QString& path)
+{
+    const bool lineFeed = glfddis;
+    glfddis = false;
+    const std::optional<QStringList> lines = readSource(path);
+    if (!lines) {
+        ui::dialogs().warning(QStringLiteral("No se pudo Abrir el Archivo FteRep.txt"));
+        return {};
+    }
+    return print::rawStream(print::parseSource(*lines), lineFeed);
+}
+
+bool TextPrinting::WriteRawDataToPrinter(const QString& printer, const QString& text)
+{
+    const std::optional<QByteArray> bytes = print::decodeEscapes(text);
+    if (!bytes) return false;
+    return print::sendRaw(printer.trimmed(), QStringLiteral("Documento Kalmet QOR"), *bytes);
+}
+
+void TextPrinting::genarchivoTxt(const QString& source, const QString& copy)
+{
+    const std::optional<QStringList> lines = readSource(source);
+    if (!lines) {
+        ui::dialogs().warning(QStringLiteral("No se pudo Abrir el Archivo FteRep.txt"));
+        return;
+    }
+    const QByteArray bytes = print::plainCopy(print::parseSource(*lines));
+    gFlog.assign(copy);
+    if (!gFlog.rewrite()) {
+        ui::dialogs().warning(QStringLiteral("No se pudo Crear el Archivo tempo.txt"));
+        return;
+    }
+    gFlog.write(bytes);
+    gFlog.close();
+}
+
+}  // namespace qor

@@ -1,0 +1,14 @@
+#pragma once
+// The silent abort: a check that has already told the user why stops the operation under
+// way; whoever started it from the screen catches this and shows nothing more.
+
+#include <exception>
+
+namespace qor::ui {
+
+class SilentAbort : public std::exception {
+public:
+    const char* what() const noexcept override { return "operación cancelada"; }
+};
+
+}  // namespace qor::ui

@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "app/report_fixture.h"
+#include "app/startup/datos_c_aux.h"
+#include "core/services/global_c.h"
+#include "platform/db/query.h"
+#include "platform/ui/silent_abort.h"
+
+using namespace qor;
+using Output = report::RecordingReportRenderer::Output;
+
+namespace {
+
+QString yesterday()
+{
+    return QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+class StartupAlertsTest : public test::ReportDbTest {
+protected:
+    void SetUp() override
+    {
+        ReportDbTest::SetUp();
+        TGlobalC& g = GlobalC();
+        g.gnomusuario = QStringLiteral("ANA");
+        g.gnomemp = QStringLiteral("DISTRIBUIDORA DE PRUEBA S.A.S.");
+        g.gnitemp = QStringLiteral("900111222-3");
+        g.gsucursal = 1;
+        g.gmoduloactivo = QStringLiteral("INVENTARIO");
+        run("INSERT INTO SUCURSAL VALUES (1, 'PRINCIPAL')");
+        run("INSERT INTO CIUDANE VALUES (1, '05001', 'MEDELLIN')");
+        run("INSERT INTO TERCEROS (TERID, NIT, NOMBRE, TELEF1, CIUDANEID) VALUES (10, '800100', 'CLIENTE UNO', '4441', 1)");
+        run("INSERT INTO TERCEROS (TERID, NIT, NOMBRE, TELEF1, CIUDANEID) VALUES (11, '800200', 'CLIENTE DOS', '4442', 1)");
+    }
+};
+
+TEST_F(StartupAlertsTest, PendingReceivablesShowOnceADayForTheCompany)
+{
+    // due: yesterday and today with open balance; not: paid, due tomorrow, not posted, DOCUID 1, payables
+    run("INSERT INTO DOCUMENTO (DOCUID, TIPOIE, CODCOMP, CODPREFIJO, NUMERO, TERID, FECHA, FECVENCE, FECASENT, NETO) "
+        "VALUES (2, 'I', 'FV', 'A', '101', 10, CURRENT_DATE - 30, CURRENT_DATE - 1, CURRENT_DATE, 1000)");
+    run("INSERT INTO DOCUMENTO (DOCUID, TIPOIE, CODCOMP, CODPREFIJO, NUMERO, TERID, FECHA, FECVENCE, FECASENT, NETO) "
+        "VALUES (3, 'I', 'FV', 'A', '102', 11, CURRENT_DATE - 5, CURRENT_DATE, CURRENT_DATE, 500)");
+    run("INSERT INTO DOCUMENTO (DOCUID, TIPOIE, CODCOMP, CODPREFIJO, NUMERO, TERID, FECHA, FECVENCE, FECASENT, NETO) "
+        "VALUES (4, 'I', 'FV', 'A', '103', 10, CURRENT_DATE - 5, CURRENT_DATE - 2, CURRENT_DATE, 700)");
+    run("INSERT INTO DOCUMENTO (DOCUID, TIPOIE, CODCOMP, CODPREFIJO, NUMERO, TERID, FECHA, FECVENCE, FECASENT, NETO) "
+        "VALUES (5, 'I', 'FV', 'A', '104', 10, CURRENT_DATE, CURRENT_DATE + 1, CURRENT_DATE, 900)");
+    run("INSERT INTO DOCUMENTO (DOCUID, TIPOIE, CODCOMP, CODPREFIJO, NUMERO, TERID, FECHA, FECVENCE, FECASENT, NETO) "
+        "VALUES (6, 'I', 'FV', 'A', '105', 10, CURRENT_DATE - 9, CURRENT_DATE - 9, NULL, 300)");
+    run("INSERT INTO DOCUMENTO (DOCUID, TIPOIE, CODCOMP, CODPREFIJO, NUMERO, TERID, FECHA, FECVENCE, FECASENT, NETO) "
+        "VALUES (1, 'I', 'SI', 'A', '1', 10, CURRENT_DATE - 9, CURRENT_DATE - 9, CURRENT_DATE, 1)");
+    run("INSERT INTO DEDOCUM VALUES (1, 2, 600)");
+    run("INSERT INTO DEDOCUM VALUES (2, 2, 400)");
+    run("INSERT INTO DEDOCUM VALUES (3, 3, 500)");
+    run("INSERT INTO DEDOCUM VALUES (4, 4, 0)");
+    run("INSERT INTO DEDOCUM VALUES (5, 5, 900)");
+    run("INSERT INTO DEDOCUM VALUES (6, 6, 300)");
+    run("INSERT INTO DEDOCUM VALUES (7, 1, 1)");
+    TGlobalC& g = GlobalC();
+
+    g.RepCarPendiente();
+    EXPECT_EQ(count(), 0u);  // switched off
+    g.GrabaVar(QStringLiteral("GREPINICIOMODULO"), QStringLiteral("S"));
+    g.RepCarPendiente();
+    ASSERT_EQ(count(), 1u);
+    EXPECT_EQ(shown().kind, Output::Kind::Preview);
+    EXPECT_EQ(shown().report.title, QStringLiteral("Cartera Pendiente - RepCar_CarPendDetIni.fr3 "));
+    const QStringList t = texts();
+    EXPECT_TRUE(t.contains(QStringLiteral("DISTRIBUIDORA DE PRUEBA S.A.S.")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Sucursal: PRINCIPAL")));
+    EXPECT_TRUE(t.contains(QStringLiteral("FVA101")));
+    EXPECT_TRUE(t.contains(QStringLiteral("FVA102")));
+    for (const char* absent : {"FVA103", "FVA104", "FVA105", "SIA1"}) EXPECT_FALSE(t.contains(QString::fromLatin1(absent))) << absent;
+    EXPECT_TRUE(t.contains(QStringLiteral("1,000.00")));  // both instalments of FVA101
+    EXPECT_EQ(t.filter(QStringLiteral("1,500.00")).size(), 1);  // the grand total
+    EXPECT_TRUE(t.contains(QStringLiteral("Página 1 de 1")));
+    EXPECT_EQ(g.LeeVar(QStringLiteral("GREPCARPENDIENTE")), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+
+    // the same day, for any user: not again
+    g.gnomusuario = QStringLiteral("LUIS");
+    g.RepCarPendiente();
+    EXPECT_EQ(count(), 1u);
+    // the next day: again; an unreadable marker counts as never shown
+    g.GrabaVar(QStringLiteral("GREPCARPENDIENTE"), yesterday());
+    g.RepCarPendiente();
+    EXPECT_EQ(count(), 2u);
+    g.GrabaVar(QStringLiteral("GREPCARPENDIENTE"), QStringLiteral("ayer"));
+    g.RepCarPendiente();
+    EXPECT_EQ(count(), 3u);
+    EXPECT_TRUE(dialogs->shown().empty());
+}
+
+TEST_F(StartupAlertsTest, ReceivablesAndPayablesFallingDue)
+{
+    run("INSERT INTO PREFIJO VALUES ('A')");
+    run("INSERT INTO DOCUMENTO (DOCUID, TIPOIE, CODCOMP, CODPREFIJO, NUMERO, TERID, SUCID, FECHA, FECVENCE, FECASENT, NETO, SALDO, DETALLE) "
+        "VALUES (2, 'I', 'FV', 'A', '201', 10, 1, CURRENT_DATE, CURRENT_DATE + 3, CURRENT_DATE, 100, 80, 'VENTA')");
+    run("INSERT INTO DOCUMENTO (DOCUID, TIPOIE, CODCOMP, CODPREFIJO, NUMERO, TERID, SUCID, FECHA, FECVENCE, FECASENT, NETO, SALDO) "
+        "VALUES (3, 'I', 'FV', 'Z', '202', 10, 1, CURRENT_DATE, CURRENT_DATE + 3, CURRENT_DATE, 100, 80)");  // prefix unknown
+    run("INSERT INTO DOCUMENTO (DOCUID, TIPOIE, CODCOMP, CODPREFIJO, NUMERO, TERID, SUCID, FECHA, FECVENCE, FECASENT, NETO, SALDO) "
+        "VALUES (4, 'I', 'FV', 'A', '203', 10, 1, CURRENT_DATE, CURRENT_DATE + 9, CURRENT_DATE, 100, 80)");  // too far
+    run("INSERT INTO DOCUMENTO (DOCUID, TIPOIE, CODCOMP, CODPREFIJO, NUMERO, TERID, SUCID, FECHA, FECVENCE, FECASENT, NETO, SALDO, NROFACPROV) "
+        "VALUES (5, 'E', 'CP', 'A', '301', 11, 1, CURRENT_DATE, CURRENT_DATE, CURRENT_DATE, 250, 250, 'PROV-77')");
+    run("INSERT INTO DOCUMENTO (DOCUID, TIPOIE, CODCOMP, CODPREFIJO, NUMERO, TERID, SUCID, FECHA, FECVENCE, FECASENT, NETO, SALDO) "
+        "VALUES (6, 'E', 'CP', 'A', '302', 11, 2, CURRENT_DATE, CURRENT_DATE, CURRENT_DATE, 250, 250)");  // another branch
+    TGlobalC& g = GlobalC();
+    g.GrabaVar(QStringLiteral("GMOSCUENTACOB"), QStringLiteral("S"));
+    g.RepResCXC(5);
+    ASSERT_EQ(count(), 1u);
+    EXPECT_EQ(shown().report.title, QStringLiteral("Cuentas Por Cobrar - RepCar_Resumencxcini.fr3 "));
+    QStringList t = texts();
+    EXPECT_TRUE(t.contains(QStringLiteral("FVA201")));
+    EXPECT_FALSE(t.contains(QStringLiteral("FVZ202")));
+    EXPECT_FALSE(t.contains(QStringLiteral("FVA203")));
+    EXPECT_TRUE(t.contains(QStringLiteral("800100 - CLIENTE UNO")));
+    EXPECT_EQ(t.filter(QStringLiteral("Tel. 4441")).size(), 1);
+    g.RepResCXC(5);
+    EXPECT_EQ(count(), 1u);
+
+    // payables: from the settings cache once a day, from the menu always
+    g.GrabaVar(QStringLiteral("GMOSCUENTAPAGAR"), QStringLiteral("S"));
+    g.RepResCXP(0, false);
+    ASSERT_EQ(count(), 2u);
+    EXPECT_EQ(shown().report.title, QStringLiteral("Cuentas Por Pagar - RepT_ResumencxpIni.fr3 "));
+    t = texts();
+    EXPECT_TRUE(t.contains(QStringLiteral("CPA301")));
+    EXPECT_TRUE(t.contains(QStringLiteral("PROV-77")));
+    EXPECT_FALSE(t.contains(QStringLiteral("CPA302")));
+    g.RepResCXP(0, false);
+    EXPECT_EQ(count(), 2u);
+    g.RepResCXP(0, true);
+    EXPECT_EQ(count(), 3u);
+}
+
+TEST_F(StartupAlertsTest, ItemsAtOrNearMinimumStockOnceADayForEachUser)
+{
+    run("INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (1, '0', 'SISTEMA')");
+    run("INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (2, 'A10', 'EN LA MINIMA')");
+    run("INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (3, 'A14', 'CERCA DE LA MINIMA')");
+    run("INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (4, 'A15', 'BIEN SURTIDO')");
+    run("INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (5, 'B00', 'SIN MINIMA')");
+    run("INSERT INTO MATERIALSUC VALUES (1, 1, 0, 10, 20, 0)");
+    run("INSERT INTO MATERIALSUC VALUES (2, 1, 10, 10, 20, 0)");
+    run("INSERT INTO MATERIALSUC VALUES (3, 1, 14, 10, 20, 0)");
+    run("INSERT INTO MATERIALSUC VALUES (4, 1, 15, 10, 20, 0)");
+    run("INSERT INTO MATERIALSUC VALUES (5, 1, 0, 0, 0, 0)");
+    run("INSERT INTO MATERIALSUC VALUES (4, 2, 0, 10, 20, 0)");  // another branch
+    TGlobalC& g = GlobalC();
+    g.RepHolgInv();
+    EXPECT_EQ(count(), 0u);
+    g.GrabaVar(QStringLiteral("GHOLGURAINV"), QStringLiteral("5"));
+    g.RepHolgInv();
+    ASSERT_EQ(count(), 1u);
+    const QStringList t = texts();
+    const int a10 = int(t.indexOf(QStringLiteral("A10")));
+    const int a14 = int(t.indexOf(QStringLiteral("A14")));
+    ASSERT_GE(a10, 0);
+    ASSERT_GE(a14, 0);
+    EXPECT_EQ(t.at(a10 + 5), QStringLiteral("R"));
+    EXPECT_EQ(t.at(a14 + 5), QStringLiteral("N"));
+    for (const char* absent : {"A15", "B00", "0"}) EXPECT_FALSE(t.contains(QString::fromLatin1(absent))) << absent;
+    EXPECT_TRUE(t.contains(QStringLiteral("Artículos: 2")));
+
+    g.RepHolgInv();
+    EXPECT_EQ(count(), 1u);
+    g.gnomusuario = QStringLiteral("LUIS");  // another user sees it the same day
+    g.RepHolgInv();
+    EXPECT_EQ(count(), 2u);
+
+    // a margin that is not a whole number is reported, and nothing else stops
+    g.gnomusuario = QStringLiteral("PEDRO");
+    g.GrabaVar(QStringLiteral("GHOLGURAINV"), QStringLiteral("cinco"));
+    g.RepHolgInv();
+    EXPECT_EQ(count(), 2u);
+    EXPECT_EQ(dialogs->lastText(), QStringLiteral("La variable GHOLGURAINV debe tener un número entero y tiene 'cinco'"));
+}
+
+TEST_F(StartupAlertsTest, BatchesAboutToExpireShowAtEveryEntryToInventory)
+{
+    run("INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP, TIPSERIAL) VALUES (2, 'LECHE', 'LECHE ENTERA', 'L')");
+    run("INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP, TIPSERIAL) VALUES (3, 'TORNILLO', 'TORNILLO', 'N')");
+    run("INSERT INTO MATERIALSUC VALUES (2, 1, 50, 0, 0, 1200)");
+    run("INSERT INTO MATERIALSUC VALUES (3, 1, 50, 0, 0, 10)");
+    run("INSERT INTO SERIAL VALUES (1, 2, 'L-VIEJO', CURRENT_DATE - 2, 5)");
+    run("INSERT INTO SERIAL VALUES (2, 2, 'L-PRONTO', CURRENT_DATE + 3, 7)");
+    run("INSERT INTO SERIAL VALUES (3, 2, 'L-LEJOS', CURRENT_DATE + 60, 9)");
+    run("INSERT INTO SERIAL VALUES (4, 3, 'T-1', CURRENT_DATE, 9)");
+    TGlobalC& g = GlobalC();
+    g.GrabaVar(QStringLiteral("GDIAALERTART"), QStringLiteral("S"));
+    g.GrabaVar(QStringLiteral("GDIASALERTART"), QStringLiteral("10"));
+    g.DiasAlertArt();
+    ASSERT_EQ(count(), 1u);
+    QStringList t = texts();
+    const int viejo = int(t.indexOf(QStringLiteral("L-VIEJO")));
+    const int pronto = int(t.indexOf(QStringLiteral("L-PRONTO")));
+    ASSERT_GE(viejo, 0);
+    ASSERT_GE(pronto, 0);
+    EXPECT_EQ(t.at(viejo + 2), QStringLiteral("-2"));  // days to expiry
+    EXPECT_EQ(t.at(viejo + 4), QStringLiteral("Vencido"));
+    EXPECT_EQ(t.at(pronto + 2), QStringLiteral("3"));
+    EXPECT_EQ(t.at(pronto + 4), QStringLiteral("Por vencer"));
+    EXPECT_FALSE(t.contains(QStringLiteral("L-LEJOS")));
+    EXPECT_FALSE(t.contains(QStringLiteral("T-1")));
+    g.DiasAlertArt();
+    EXPECT_EQ(count(), 2u);  // no once-a-day rule
+
+    g.gmoduloactivo = QStringLiteral("FACTURACION");
+    g.DiasAlertArt();
+    EXPECT_EQ(count(), 2u);
+    g.gmoduloactivo = QStringLiteral("INVENTARIO");
+    run("DELETE FROM SERIAL WHERE SERIALID < 3");
+    g.DiasAlertArt();
+    EXPECT_EQ(count(), 2u);  // nothing within the limit: nothing shown
+    EXPECT_EQ(g.QInforme, nullptr);
+}
+
+TEST_F(StartupAlertsTest, RemissionLinesToReturnWithTheirPendingCost)
+{
+    run("INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP, FACTOR) VALUES (2, 'ANDAMIO', 'ANDAMIO TUBULAR', 1)");
+    run("INSERT INTO KARDEX (KARDEXID, CODCOMP, CODPREFIJO, NUMERO, SUCID, CLIENTE, FECHA, FECASENTAD) "
+        "VALUES (1, 'RE', 'A', '55', 1, 10, CURRENT_DATE - 20, CURRENT_DATE - 20)");
+    run("INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, CANMAT, REMTOTFAC, PARCOSTO, FECMAXDEVRE) "
+        "VALUES (1, 1, 2, 10, 4, 500, CURRENT_DATE + 2)");
+    run("INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, CANMAT, REMTOTFAC, PARCOSTO, FECMAXDEVRE) "
+        "VALUES (2, 1, 2, 3, 3, 90, CURRENT_DATE + 2)");  // all carried on
+    run("INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, CANMAT, REMTOTFAC, PARCOSTO, FECMAXDEVRE) "
+        "VALUES (3, 1, 2, 8, 0, 80, CURRENT_DATE + 1)");
+    run("INSERT INTO DEKARDEXSELF VALUES (3, 77)");  // invoiced
+    TGlobalC& g = GlobalC();
+    g.GrabaVar(QStringLiteral("GDIAALERTADEV"), QStringLiteral("S"));
+    g.GrabaVar(QStringLiteral("GDIASDEALERTADEV"), QStringLiteral("5"));
+    g.DiasAlertaDev();
+    ASSERT_EQ(count(), 1u);
+    EXPECT_EQ(shown().report.title, QStringLiteral("Devoluciones pendientes por entregar - RepF_DiasAlertaDev.fr3"));
+    const QStringList t = texts();
+    EXPECT_TRUE(t.contains(QStringLiteral("Remisión REA55")));
+    EXPECT_EQ(t.filter(QStringLiteral("ANDAMIO TUBULAR")).size(), 1);
+    EXPECT_TRUE(t.contains(QStringLiteral("6")));       // pending quantity
+    EXPECT_TRUE(t.contains(QStringLiteral("300.00")));  // its cost: 500 / 10 x 6
+    EXPECT_EQ(t.filter(QStringLiteral("300.00")).size(), 3);  // the line, the remission and the total
+    EXPECT_EQ(g.LeeVar(QStringLiteral("GFECHAULTALERTADEV")), QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+    g.DiasAlertaDev();
+    EXPECT_EQ(count(), 1u);
+}
+
+TEST_F(StartupAlertsTest, SupplierCertificatesOnceARunAndNeverStoppingTheCaller)
+{
+    run("INSERT INTO CP (CPID, CODIGO, KARDEXID, FACEXPOR) VALUES (1, 'CP-VIEJO', 1, CURRENT_DATE - 200)");
+    run("INSERT INTO CP (CPID, CODIGO, KARDEXID, FACEXPOR) VALUES (2, 'CP-PRONTO', 2, CURRENT_DATE + 30)");
+    run("INSERT INTO CP (CPID, CODIGO, KARDEXID, FACEXPOR) VALUES (3, 'CP-LEJOS', 3, CURRENT_DATE + 91)");
+    TGlobalC& g = GlobalC();
+    g.RepExportacionCP();
+    EXPECT_EQ(count(), 0u);
+    g.GrabaVar(QStringLiteral("GEMPRESA_CI"), QStringLiteral("S"));
+    g.RepExportacionCP();
+    ASSERT_EQ(count(), 1u);
+    QStringList t = texts();
+    EXPECT_EQ(t.at(t.indexOf(QStringLiteral("CP-VIEJO")) + 2), QStringLiteral("-200"));
+    EXPECT_TRUE(t.contains(QStringLiteral("CP-PRONTO")));
+    EXPECT_FALSE(t.contains(QStringLiteral("CP-LEJOS")));
+    EXPECT_TRUE(g.vimpcp);
+    g.RepExportacionCP();
+    EXPECT_EQ(count(), 1u);
+
+    // with the sales association: only what still has quantity to export
+    g.vimpcp = false;
+    g.GrabaVar(QStringLiteral("GASOCVENTAS"), QStringLiteral("S"));
+    run("INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP, FACTOR) VALUES (2, 'CAFE', 'CAFE', 12)");
+    // purchase 1 (CP-VIEJO): 100 bought, 10 returned, 7 boxes of 12 exported -> 6 left
+    run("INSERT INTO KARDEX (KARDEXID, CODCOMP, FECASENTAD) VALUES (1, 'FC', CURRENT_DATE)");
+    run("INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, CANLISTA) VALUES (1, 1, 2, 100)");
+    run("INSERT INTO KARDEX (KARDEXID, CODCOMP, FECASENTAD) VALUES (4, 'DC', CURRENT_DATE)");
+    run("INSERT INTO KARDEXSELF VALUES (4, 1)");
+    run("INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, CANLISTA) VALUES (4, 4, 2, 10)");
+    run("INSERT INTO KARDEX (KARDEXID, CODCOMP, FECASENTAD) VALUES (5, 'FV', CURRENT_DATE)");
+    run("INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, CANLISTA, TIPUND) VALUES (5, 5, 2, 7, 'M')");
+    run("INSERT INTO DEKARDEXCP VALUES (5, 1, 7)");
+    // purchase 2 (CP-PRONTO): 24 bought, 2 boxes of 12 exported -> nothing left
+    run("INSERT INTO KARDEX (KARDEXID, CODCOMP, FECASENTAD) VALUES (2, 'FC', CURRENT_DATE)");
+    run("INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, CANLISTA) VALUES (2, 2, 2, 24)");
+    run("INSERT INTO KARDEX (KARDEXID, CODCOMP, FECASENTAD) VALUES (6, 'FV', CURRENT_DATE)");
+    run("INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, CANLISTA, TIPUND) VALUES (6, 6, 2, 2, 'M')");
+    run("INSERT INTO DEKARDEXCP VALUES (6, 2, 2)");
+    g.RepExportacionCP();
+    ASSERT_EQ(count(), 2u);
+    t = texts();
+    EXPECT_TRUE(t.contains(QStringLiteral("CP-VIEJO")));
+    EXPECT_FALSE(t.contains(QStringLiteral("CP-PRONTO")));
+
+    // a failure leaves it unshown, silently, for a later try
+    g.vimpcp = false;
+    run("DROP TABLE DEKARDEXCP");
+    g.RepExportacionCP();
+    EXPECT_EQ(count(), 2u);
+    EXPECT_FALSE(g.vimpcp);
+    EXPECT_TRUE(dialogs->shown().empty());
+}
+
+TEST_F(StartupAlertsTest, SalesDocumentsWithTheirVoucherAndReceivable)
+{
+    run("INSERT INTO KARDEX (KARDEXID, CODCOMP, CODPREFIJO, NUMERO, FECHA, FECASENTAD, FORMAPAGO) "
+        "VALUES (1, 'FV', 'A', '1', CURRENT_DATE - 1, CURRENT_DATE, 'CR')");
+    run("INSERT INTO KARDEX (KARDEXID, CODCOMP, CODPREFIJO, NUMERO, FECHA, FECASENTAD, FORMAPAGO) "
+        "VALUES (2, 'RS', 'A', '2', CURRENT_DATE, CURRENT_DATE, 'CO')");
+    run("INSERT INTO KARDEX (KARDEXID, CODCOMP, CODPREFIJO, NUMERO, FECHA, FECASENTAD, FORMAPAGO) "
+        "VALUES (3, 'FV', 'A', '3', CURRENT_DATE, NULL, 'CO')");
+    run("INSERT INTO MOVI VALUES (1, 'FV', 'A', '1', CURRENT_DATE)");
+    run("INSERT INTO DOCUMENTO (DOCUID, CODCOMP, CODPREFIJO, NUMERO) VALUES (2, 'FV', 'A', '1')");
+    TGlobalC& g = GlobalC();
+    RepFVContCart();
+    EXPECT_EQ(count(), 0u);
+    g.GrabaVar(QStringLiteral("GINFORMEFVCCANA"), QStringLiteral("S"));
+    RepFVContCart();
+    ASSERT_EQ(count(), 1u);
+    EXPECT_EQ(shown().report.title, QStringLiteral("Facturas en Contabilidad y/o Cartera - RepF_FVContCart.fr3"));
+    const QStringList t = texts();
+    const int fv = int(t.indexOf(QStringLiteral("FVA1")));
+    const int rs = int(t.indexOf(QStringLiteral("RSA2")));
+    ASSERT_GE(fv, 0);
+    ASSERT_GE(rs, 0);
+    EXPECT_EQ(t.mid(fv + 1, 5), (QStringList{QStringLiteral("CR"), QStringLiteral("SI"), QStringLiteral("SI"), QStringLiteral("SI"), QStringLiteral("NO")}));
+    EXPECT_EQ(t.mid(rs + 1, 5), (QStringList{QStringLiteral("CO"), QStringLiteral("NO"), QStringLiteral("NO"), QStringLiteral("NO"), QStringLiteral("NO")}));
+    EXPECT_FALSE(t.contains(QStringLiteral("FVA3")));
+}
+
+TEST_F(StartupAlertsTest, MissingLayoutWarnsAndStopsTheCaller)
+{
+    const QString empty = folder.file(QStringLiteral("sin-reportes"));
+    QDir().mkpath(empty);
+    paths::setProgramFolder(empty);
+    GlobalC().GrabaVar(QStringLiteral("GREPINICIOMODULO"), QStringLiteral("S"));
+    EXPECT_THROW(GlobalC().RepCarPendiente(), ui::SilentAbort);
+    EXPECT_EQ(dialogs->lastText(), QStringLiteral("No se encuentra el archivo RepCar_CarPendDetIni.fr3 "));
+    // the marker was written first: not again today
+    GlobalC().RepCarPendiente();
+    EXPECT_EQ(dialogs->shown().size(), 1u);
+
+    GlobalC().GrabaVar(QStringLiteral("GINFORMEFVCCANA"), QStringLiteral("S"));
+    EXPECT_THROW(RepFVContCart(), ui::SilentAbort);
+    EXPECT_EQ(dialogs->lastText(), QStringLiteral("No se encuentra el archivo RepF_FVContCart.fr3"));
+    EXPECT_TRUE(renderer->outputs().empty());
+}
+
+}  // namespace
