@@ -2,16 +2,21 @@
 // TLib: the single utility object of the system. Its operations are grouped by theme in
 // the classes it inherits; pure helpers are static members callable as TLib::name().
 
+#include "core/lib/lib_bookmarks.h"
 #include "core/lib/lib_transactions.h"
 #include "core/single_instance.h"
 
 namespace qor {
 
-class TLib : public SingleInstance<TLib>, public LibTransactions {
+class TLib : public SingleInstance<TLib>, public LibTransactions, public LibBookmarks {
 public:
     TLib() = default;
     TLib(const TLib&) = delete;
     TLib& operator=(const TLib&) = delete;
+
+protected:
+    void GetBookMarksForCommit(db::Transaction& Tr) override { keepPositionsFor(Tr); }
+    void SetBookMarksAfterCommit() override { restorePositions(); }
 };
 
 // The single instance, as every subsystem reaches it.

@@ -53,7 +53,7 @@ bool LibTransactions::HacerCommit(db::Transaction& Tr, bool IsRet, int MaxReinte
                 if (IsRet) {
                     Tr.commitRetaining();
                 } else {
-                    GetBookMarksForCommit();
+                    GetBookMarksForCommit(Tr);
                     Tr.commit();
                     SetBookMarksAfterCommit();
                 }
@@ -93,7 +93,7 @@ bool LibTransactions::CommitTr(db::Transaction& ATr, bool IsRet)
 void LibTransactions::RollbackTr(db::Transaction& ATr, bool /*IsRet: always a full rollback*/)
 {
     if (!ATr.isActive()) return;
-    GetBookMarksForCommit();
+    GetBookMarksForCommit(ATr);
     ATr.rollback();
     SetBookMarksAfterCommit();
     if (db::Connection* c = ATr.defaultConnection()) c->setAutoCommit(true);

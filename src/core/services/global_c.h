@@ -4,6 +4,7 @@
 // group in its own class: audit log, settings, numbering, permissions, ...
 
 #include "core/services/audit_log.h"
+#include "core/services/record_writer.h"
 #include "core/services/settings_store.h"
 #include "core/single_instance.h"
 
@@ -11,7 +12,8 @@ namespace qor {
 
 class TGlobalC : public SingleInstance<TGlobalC>,
                  public AuditLog,
-                 public SettingsStore {
+                 public SettingsStore,
+                 public RecordWriter {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/data/value_ops.h"
+#include "platform/db/catalog.h"
 #include "platform/db/connection.h"
 #include "platform/db/named_params.h"
 #include "platform/db/query.h"
@@ -256,7 +257,11 @@ void Dataset::loadRows()
         return;
     }
     if (!connection_) throw DataError(QStringLiteral("El conjunto de datos %1 no tiene conexión").arg(name_));
-    db::Query q(*connection_, sql_, &effectiveTransaction());
+    // a bare table name opens the whole table
+    const QString text = db::Catalog::isPlainIdentifier(sql_.trimmed())
+                             ? QStringLiteral("SELECT * FROM ") + db::Catalog(*connection_).checkedTable(sql_)
+                             : sql_;
+    db::Query q(*connection_, text, &effectiveTransaction());
     for (const auto& [n, v] : params_)
         if (q.hasParam(n)) q.bind(n, v);
     if (master_.ds && master_.byParams) {

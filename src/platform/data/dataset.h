@@ -127,6 +127,7 @@ public:
     db::Transaction& effectiveTransaction() const;
     db::Transaction& effectiveUpdateTransaction() const;
 
+    // The statement, or a bare table name (the whole table, as a table-type dataset).
     const QString& sql() const { return sql_; }
     void setSql(const QString& sql);  // closes the dataset; parameters are kept by name
     // Parameters of the statement (":NAME" in the text).
