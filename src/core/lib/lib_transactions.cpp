@@ -52,12 +52,14 @@ bool LibTransactions::HacerCommit(db::Transaction& Tr, bool IsRet, int MaxReinte
             if (Tr.isActive()) {
                 if (IsRet) {
                     Tr.commitRetaining();
+                    if (db::Connection* c = Tr.defaultConnection()) c->setAutoCommit(true);
                 } else {
                     GetBookMarksForCommit(Tr);
                     Tr.commit();
+                    // back in auto-commit first, so reading the datasets again opens no new unit of work
+                    if (db::Connection* c = Tr.defaultConnection()) c->setAutoCommit(true);
                     SetBookMarksAfterCommit();
                 }
-                if (db::Connection* c = Tr.defaultConnection()) c->setAutoCommit(true);
             }
             audit(QStringLiteral("Commit exitoso después de %1 intento(s)").arg(attempt + 1));
             result = true;
@@ -95,8 +97,8 @@ void LibTransactions::RollbackTr(db::Transaction& ATr, bool /*IsRet: always a fu
     if (!ATr.isActive()) return;
     GetBookMarksForCommit(ATr);
     ATr.rollback();
-    SetBookMarksAfterCommit();
     if (db::Connection* c = ATr.defaultConnection()) c->setAutoCommit(true);
+    SetBookMarksAfterCommit();
 }
 
 bool LibTransactions::HacerRollback(db::Transaction& Tr)

@@ -322,6 +322,18 @@ bool RecordWriter::ValidaUpdate(Dataset&)
 
 namespace {
 
+// Opens a lookup; a value longer than its column can equal no row of it (false).
+bool openUnlessTooLong(db::Query& q)
+{
+    try {
+        q.open();
+        return true;
+    } catch (const db::DbError& e) {
+        if (e.contains(QStringLiteral("string right truncation"))) return false;
+        throw;
+    }
+}
+
 QString lockupEn(db::Connection& c, const QString& value, const QString& table, const QString& keyColumn,
                  const QString& returnedColumn)
 {
@@ -331,7 +343,7 @@ QString lockupEn(db::Connection& c, const QString& value, const QString& table, 
     const QString key = cat.checkedColumn(table, keyColumn);
     const QString ret = cat.checkedColumn(table, returnedColumn);
     db::Query q(c, QStringLiteral("SELECT FIRST 1 %1 FROM %2 WHERE %3 = :VALOR").arg(ret, t, key));
-    q.bind(QStringLiteral("VALOR"), value).open();
+    if (!openUnlessTooLong(q.bind(QStringLiteral("VALOR"), value))) return {};
     return q.isEmpty() ? QString() : q.field(0).asString();
 }
 
@@ -362,7 +374,7 @@ bool RecordWriter::Buscar(const QString& value, const QString& table, const QStr
     const QString t = cat.checkedTable(table);
     const QString col = cat.checkedColumn(table, column);
     db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :VALOR").arg(t, col));
-    q.bind(QStringLiteral("VALOR"), value).open();
+    if (!openUnlessTooLong(q.bind(QStringLiteral("VALOR"), value))) return false;
     return q.field(0).asLargeInt() > 0;
 }
 

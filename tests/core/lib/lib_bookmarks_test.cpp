@@ -81,6 +81,7 @@ TEST_F(LibBookmarksTest, AHardCommitKeepsRowsPositionsAndEditStates)
     EXPECT_EQ(otra.state(), DatasetState::Insert);
     EXPECT_EQ(otra.field("NOMBRE").asString(), "Pasto");
     EXPECT_TRUE(Lib().DSBook.empty());
+    EXPECT_FALSE(GlobalC().IBCTD.isActive());  // reading the rows again did not reopen it
 }
 
 TEST_F(LibBookmarksTest, ARollbackReadsTheDatasetsAgainAndKeepsTheirRows)
@@ -99,6 +100,7 @@ TEST_F(LibBookmarksTest, ARollbackReadsTheDatasetsAgainAndKeepsTheirRows)
     EXPECT_EQ(ciudades.recordCount(), 3);  // the row of the undone work is gone
     EXPECT_EQ(ciudades.field("CIUDADID").asInteger(), 2);
     EXPECT_EQ(ciudades.state(), DatasetState::Browse);
+    EXPECT_FALSE(GlobalC().IBCTD.isActive());
 }
 
 TEST_F(LibBookmarksTest, GetAndSetBookMarksRestorePositionAndState)
