@@ -514,7 +514,11 @@ bool Dataset::checkBrowseMode()
 {
     checkActive();
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) return true;
-    updateRecord();
+    try {
+        updateRecord();
+    } catch (const Abort&) {
+        return false;
+    }
     return modified_ ? post() : cancel();
 }
 
@@ -626,8 +630,8 @@ bool Dataset::post()
 {
     checkActive();
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) return true;
-    updateRecord();
     try {
+        updateRecord();  // a control holding a value that does not fit refuses the post
         fire(beforePost);
     } catch (const Abort&) {
         return false;

@@ -195,7 +195,7 @@ public:
     // --- Cursor -------------------------------------------------------------------------
     int recordCount() const override { return int(view_.size()); }
     bool isEmpty() const { return view_.empty(); }
-    int recNo() const override { return view_.empty() ? -1 : pos_; }
+    int recNo() const override { return pos_; }
     void setRecNo(int row) { moveTo(row); }
     void first() override;
     void next() override;

@@ -178,10 +178,7 @@ QString displayText(const db::Value& v, const FieldDef& f)
     case FieldType::LargeInt:
     case FieldType::Float:
     case FieldType::BCD:
-        if (f.displayFormat.isEmpty()) {
-            if (v.type() == db::Value::Type::Numeric) return v.asNumeric().toString();
-            return v.asString();
-        }
+        if (f.displayFormat.isEmpty()) return v.asString();
         return formatNumber(v.asFloat(), f.displayFormat);
     case FieldType::Date:
         return formatDateTime(QDateTime(v.asDate(), QTime(0, 0)),
