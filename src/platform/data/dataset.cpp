@@ -303,7 +303,7 @@ void Dataset::open()
     }
     loadRows();
     ++generation_;
-    if (!indexFieldNames_.isEmpty()) setIndexFieldNames(indexFieldNames_);
+    parseSortKeys();
     state_ = DatasetState::Browse;
     if (master_.ds && !master_.byParams) {
         master_.lastValues = masterValues();

@@ -314,6 +314,7 @@ private:
     void rebuildView(bool keepCurrent);
     bool acceptRow(int record);
     void sortView();
+    void parseSortKeys();
     int viewPosOf(int record) const;
     int currentRecord() const;
     void calcFields(db::Row& row);

@@ -91,24 +91,36 @@ int Dataset::viewPosOf(int record) const
     return viewPos_[std::size_t(record)];
 }
 
+void Dataset::parseSortKeys()
+{
+    sortKeys_.clear();
+    for (const QString& part : splitFieldNames(indexFieldNames_)) {
+        QStringList words = part.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        SortKey k{field(words.takeFirst()).index(), false, false};
+        for (const QString& w : words) {
+            if (w.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0) k.desc = true;
+            if (w.compare(QLatin1String("CIS"), Qt::CaseInsensitive) == 0) k.ci = true;
+        }
+        sortKeys_.push_back(k);
+    }
+}
+
 void Dataset::setIndexFieldNames(const QString& names)
 {
-    std::vector<SortKey> keys;
-    if (active()) {
-        for (const QString& part : splitFieldNames(names)) {
-            QStringList words = part.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            SortKey k{field(words.takeFirst()).index(), false, false};
-            for (const QString& w : words) {
-                if (w.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0) k.desc = true;
-                if (w.compare(QLatin1String("CIS"), Qt::CaseInsensitive) == 0) k.ci = true;
-            }
-            keys.push_back(k);
-        }
+    if (!active()) {
+        indexFieldNames_ = names;  // applied when the dataset opens
+        return;
     }
-    indexFieldNames_ = names;
-    if (!active()) return;
     if (!checkBrowseMode()) return;
-    sortKeys_ = std::move(keys);
+    const QString previous = indexFieldNames_;
+    indexFieldNames_ = names;
+    try {
+        parseSortKeys();
+    } catch (const DataError&) {
+        indexFieldNames_ = previous;
+        parseSortKeys();
+        throw;
+    }
     rebuildView(true);
     notify(DatasetChange::Reset);
 }

@@ -32,15 +32,15 @@ protected:
         )");
         fibc.add(ciudades);
         fibc.add(lineas);
-        caux.addConnection(company());
-        caux.add(otra);
+        caux().add(otra);
         Lib().SetWriteTranInDataSet(company(), GlobalC().IBCTD, &fibc);
         Lib().SetWriteTranInDataSet(company(), GlobalC().IBCTD);  // the module holding the connection
     }
     db::Connection& company() { return DatosCAux().IBCBDActual; }
 
+    DataModule& caux() { return DatosCAux().Modulo; }
+
     DataModule fibc{"TDatosFIBC"};
-    DataModule caux{"TDatosCAux"};
     QueryDataset ciudades{company(), "SELECT * FROM CIUDADES ORDER BY CIUDADID", "IBCCiudades"};
     QueryDataset lineas{company(), "SELECT * FROM CIUDADES ORDER BY NOMBRE", "IBCLineas"};
     QueryDataset otra{company(), "SELECT * FROM CIUDADES", "IBCOtra"};
@@ -110,7 +110,7 @@ TEST_F(LibBookmarksTest, GetAndSetBookMarksRestorePositionAndState)
     ciudades.locate("CIUDADID", 3);
     otra.first();
     otra.edit();
-    Lib().GetBookMarks({&fibc, &caux});
+    Lib().GetBookMarks({&fibc, &caux()});
     ASSERT_EQ(Lib().DSBook.size(), 2u);
     EXPECT_EQ(Lib().DSBook[1].vStateDS, DatasetState::Edit);
     // what a commit in the old program did: close them

@@ -275,7 +275,7 @@ TEST_F(DatasetTest, DetailFollowsTheMastersRowByParameterOrByFilter)
     ClientDataset byFilter(conn, "SELECT * FROM BARRIOS", "TBarrios");
     byParams.setMasterByParams(master, {"ZONAID"});
     byFilter.setMasterByFilter(master, {"ZONAID"}, {"ZONAID"});
-    byFilter.setIndexFieldNames("NOMBRE");
+    byFilter.setIndexFieldNames("NOMBRE DESC");  // an order given before opening
     master.open();
     byParams.open();
     byFilter.open();
@@ -283,7 +283,7 @@ TEST_F(DatasetTest, DetailFollowsTheMastersRowByParameterOrByFilter)
     for (Dataset* d : {static_cast<Dataset*>(&byParams), static_cast<Dataset*>(&byFilter)}) {
         master.first();
         EXPECT_EQ(d->recordCount(), 2);
-        EXPECT_EQ(d->field("NOMBRE").asString(), "Centro");
+        EXPECT_EQ(d->field("NOMBRE").asString(), d == &byParams ? "Centro" : "La Playa");
         master.next();
         EXPECT_EQ(d->recordCount(), 1);
         EXPECT_EQ(d->field("NOMBRE").asString(), "El Poblado");
