@@ -1,6 +1,7 @@
 #include "core/services/record_writer.h"
 
 #include <QRegularExpression>
+#include <optional>
 
 #include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
@@ -97,84 +98,94 @@ RecordWriter::Fila RecordWriter::construirFila(Dataset& ds, db::Connection& c, c
     return fila;
 }
 
-bool RecordWriter::Insertar(Dataset& ds, data::NavigatorButtons* nav, int numKeys)
+std::optional<RecordWriter::Fila> RecordWriter::filaOAviso(Dataset& ds, const QString& table, bool datesOnly,
+                                                           const QString& alias)
 {
-    const QString table = tablaDeConsulta(ds.sql());
-    Fila fila;
     try {
-        fila = construirFila(ds, conexionDe(ds), table, false);
+        if (!alias.isEmpty() && !db::Catalog::isPlainIdentifier(alias))
+            throw db::DbError(QStringLiteral("Alias de tabla no válido: %1").arg(alias));
+        return construirFila(ds, conexionDe(ds), table, datesOnly);
     } catch (const db::DbError& e) {
         ui::dialogs().error(e.text());
-        return false;
+        return std::nullopt;
     }
-    const int k = std::clamp(numKeys, 1, std::min<int>(5, int(fila.fields.size())));
+}
+
+namespace {
+
+// "alias.COLUMNA = :Kn" for the first k columns written.
+QStringList condicionesLlave(const QStringList& columns, int k, const QString& alias)
+{
+    QStringList out;
+    const QString prefix = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    for (int i = 0; i < k; ++i) out << QStringLiteral("%1%2 = :K%3").arg(prefix, columns[i]).arg(i + 1);
+    return out;
+}
+
+}  // namespace
+
+bool RecordWriter::Insertar(Dataset& ds, data::NavigatorButtons* nav, int numKeys)
+{
+    const auto fila = filaOAviso(ds, tablaDeConsulta(ds.sql()), false, {});
+    if (!fila) return false;
+    const int k = std::clamp(numKeys, 1, std::min<int>(5, int(fila->fields.size())));
     QString reopen;
-    if (ds.sql().contains(QLatin1String("FROM"))) {
-        QStringList cond;
-        for (int i = 0; i < k; ++i) cond << QStringLiteral("%1 = :K%2").arg(fila.columns[i]).arg(i + 1);
+    if (ds.sql().contains(QLatin1String("FROM")))
         reopen = QStringLiteral("SELECT * FROM %1 WHERE %2")
-                     .arg(db::Catalog::quoted(fila.table), cond.join(QStringLiteral(" AND ")));
-    }
-    return insertar(ds, nav, fila, k, reopen, false, false);
+                     .arg(db::Catalog::quoted(fila->table),
+                          condicionesLlave(fila->columns, k, {}).join(QStringLiteral(" AND ")));
+    return insertar(ds, nav, *fila, k, reopen, false, false);
 }
 
 bool RecordWriter::Insertar(Dataset& ds, data::NavigatorButtons* nav, const QString& alias,
                             const QString& baseQuery, int numKeys)
 {
-    const QString table = tablaDeConsulta(ds.sql());
-    Fila fila;
-    try {
-        if (!alias.isEmpty() && !db::Catalog::isPlainIdentifier(alias))
-            throw db::DbError(QStringLiteral("Alias de tabla no válido: %1").arg(alias));
-        fila = construirFila(ds, conexionDe(ds), table, true);
-    } catch (const db::DbError& e) {
-        ui::dialogs().error(e.text());
-        return false;
-    }
-    const int k = std::clamp(numKeys, 1, std::min<int>(5, int(fila.fields.size())));
+    const auto fila = filaOAviso(ds, tablaDeConsulta(ds.sql()), true, alias);
+    if (!fila) return false;
+    const int k = std::clamp(numKeys, 1, std::min<int>(5, int(fila->fields.size())));
     QString reopen;
-    if (ds.sql().contains(QLatin1String("FROM"))) {
-        reopen = baseQuery;
-        for (int i = 0; i < k; ++i)
-            reopen += QStringLiteral(" and %1%2 = :K%3")
-                          .arg(alias.isEmpty() ? QString() : alias + QLatin1Char('.'), fila.columns[i])
-                          .arg(i + 1);
-    }
-    return insertar(ds, nav, fila, k, reopen, false, true);
+    if (ds.sql().contains(QLatin1String("FROM")))
+        reopen = baseQuery + QStringLiteral(" and ") + condicionesLlave(fila->columns, k, alias).join(QStringLiteral(" and "));
+    return insertar(ds, nav, *fila, k, reopen, false, true);
 }
 
 bool RecordWriter::Insertar(Dataset& ds, data::NavigatorButtons* nav, const QString& alias,
                             const QString& baseQuery, const QString& table, int numKeys)
 {
-    Fila fila;
-    try {
-        if (!alias.isEmpty() && !db::Catalog::isPlainIdentifier(alias))
-            throw db::DbError(QStringLiteral("Alias de tabla no válido: %1").arg(alias));
-        fila = construirFila(ds, conexionDe(ds), table, false);
-    } catch (const db::DbError& e) {
-        ui::dialogs().error(e.text());
-        return false;
-    }
-    const int k = std::clamp(numKeys, 1, int(fila.fields.size()));
+    const auto fila = filaOAviso(ds, table, false, alias);
+    if (!fila) return false;
+    const int k = std::clamp(numKeys, 1, int(fila->fields.size()));
     QString reopen;
-    if (!table.trimmed().isEmpty() && !baseQuery.trimmed().isEmpty()) {
-        reopen = baseQuery;
-        for (int i = 0; i < k; ++i)
-            reopen += QStringLiteral(" and %1%2 = :K%3")
-                          .arg(alias.isEmpty() ? QString() : alias + QLatin1Char('.'), fila.columns[i])
-                          .arg(i + 1);
-    }
-    return insertar(ds, nav, fila, k, reopen, true, false);
+    if (!table.trimmed().isEmpty() && !baseQuery.trimmed().isEmpty())
+        reopen = baseQuery + QStringLiteral(" and ") + condicionesLlave(fila->columns, k, alias).join(QStringLiteral(" and "));
+    return insertar(ds, nav, *fila, k, reopen, true, false);
+}
+
+QString RecordWriter::sentenciaInsert(const Fila& fila)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(db::Catalog::quoted(fila.table), fila.columns.join(QStringLiteral(", ")),
+             markers(QStringLiteral("P"), int(fila.values.size())));
+}
+
+QString RecordWriter::sentenciaUpdate(const Fila& fila, const QString& keyColumn)
+{
+    QStringList sets;
+    for (int i = 0; i < fila.columns.size(); ++i) sets << QStringLiteral("%1 = :P%2").arg(fila.columns[i]).arg(i + 1);
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :K1")
+        .arg(db::Catalog::quoted(fila.table), sets.join(QStringLiteral(", ")), keyColumn);
+}
+
+void RecordWriter::bindValores(db::Query& q, const Fila& fila)
+{
+    for (std::size_t i = 0; i < fila.values.size(); ++i) q.bind(QStringLiteral("P%1").arg(i + 1), fila.values[i]);
 }
 
 bool RecordWriter::insertar(Dataset& ds, data::NavigatorButtons* nav, const Fila& fila, int numKeys,
                             const QString& reopenSql, bool generalConSalto, bool mensajesCortos)
 {
-    db::Query q(conexionDe(ds));
-    q.setSql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(db::Catalog::quoted(fila.table), fila.columns.join(QStringLiteral(", ")),
-                      markers(QStringLiteral("P"), int(fila.values.size()))));
-    for (std::size_t i = 0; i < fila.values.size(); ++i) q.bind(QStringLiteral("P%1").arg(i + 1), fila.values[i]);
+    db::Query q(conexionDe(ds), sentenciaInsert(fila));
+    bindValores(q, fila);
     try {
         if (!Lib().ExecSQLConReintentos(q, kIntentos)) {
             ui::dialogs().warning(kBloqueoInsertar);
@@ -219,49 +230,40 @@ bool RecordWriter::insertar(Dataset& ds, data::NavigatorButtons* nav, const Fila
 
 bool RecordWriter::Grabar(Dataset& ds)
 {
-    Fila fila;
-    const QString table = tablaDeConsulta(ds.sql());
     db::Connection& c = conexionDe(ds);
+    std::optional<Fila> fila;
     QString keyColumn;
     try {
-        fila = construirFila(ds, c, table, true);
-        keyColumn = db::Catalog(c).checkedColumn(fila.table, ds.fieldDef(0).name);
+        fila = construirFila(ds, c, tablaDeConsulta(ds.sql()), true);
+        keyColumn = db::Catalog(c).checkedColumn(fila->table, ds.fieldDef(0).name);
     } catch (const db::DbError& e) {
         ui::dialogs().error(e.text());
         return false;
     }
-    QStringList sets;
-    for (int i = 0; i < fila.columns.size(); ++i) sets << QStringLiteral("%1 = :P%2").arg(fila.columns[i]).arg(i + 1);
-    db::Query q(c);
-    q.setSql(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :K1")
-                 .arg(db::Catalog::quoted(fila.table), sets.join(QStringLiteral(", ")), keyColumn));
-    for (std::size_t i = 0; i < fila.values.size(); ++i) q.bind(QStringLiteral("P%1").arg(i + 1), fila.values[i]);
+    db::Query q(c, sentenciaUpdate(*fila, keyColumn));
+    bindValores(q, *fila);
     q.bind(QStringLiteral("K1"), ds.value(0));
     return grabar(ds, q);
 }
 
 bool RecordWriter::Grabar(Dataset& ds, const QString& table)
 {
-    Fila fila;
     db::Connection& c = conexionDe(ds);
+    std::optional<Fila> fila;
     QString keyColumn;
     db::Value keyValue;
     try {
         fila = construirFila(ds, c, table, false);
-        const QStringList pk = db::Catalog(c).primaryKey(fila.table);
-        if (pk.isEmpty()) throw db::DbError(QStringLiteral("La tabla %1 no tiene llave primaria").arg(fila.table));
+        const QStringList pk = db::Catalog(c).primaryKey(fila->table);
+        if (pk.isEmpty()) throw db::DbError(QStringLiteral("La tabla %1 no tiene llave primaria").arg(fila->table));
         keyColumn = db::Catalog::quoted(pk.first());
         keyValue = ds.field(pk.first()).value();
     } catch (const std::exception& e) {
         ui::dialogs().error(QString::fromUtf8(e.what()));
         return false;
     }
-    QStringList sets;
-    for (int i = 0; i < fila.columns.size(); ++i) sets << QStringLiteral("%1 = :P%2").arg(fila.columns[i]).arg(i + 1);
-    db::Query q(c);
-    q.setSql(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :K1")
-                 .arg(db::Catalog::quoted(fila.table), sets.join(QStringLiteral(", ")), keyColumn));
-    for (std::size_t i = 0; i < fila.values.size(); ++i) q.bind(QStringLiteral("P%1").arg(i + 1), fila.values[i]);
+    db::Query q(c, sentenciaUpdate(*fila, keyColumn));
+    bindValores(q, *fila);
     q.bind(QStringLiteral("K1"), keyValue);
     return grabar(ds, q);
 }
@@ -287,14 +289,10 @@ bool RecordWriter::grabar(Dataset& ds, db::Query& q)
 
 void RecordWriter::InsertarAdmin(Dataset& ds, data::NavigatorButtons* nav)
 {
-    Fila fila;
     db::Connection& c = DatosCAux().IBCBDAdmin;
-    fila = construirFila(ds, c, ds.sql().trimmed(), false);
-    db::Query q(c);
-    q.setSql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(db::Catalog::quoted(fila.table), fila.columns.join(QStringLiteral(", ")),
-                      markers(QStringLiteral("P"), int(fila.values.size()))));
-    for (std::size_t i = 0; i < fila.values.size(); ++i) q.bind(QStringLiteral("P%1").arg(i + 1), fila.values[i]);
+    const Fila fila = construirFila(ds, c, ds.sql().trimmed(), false);
+    db::Query q(c, sentenciaInsert(fila));
+    bindValores(q, fila);
     if (!Lib().ExecSQLConReintentos(q, kIntentos))
         throw db::DbError(QStringLiteral("update conflict: no se pudo insertar en %1").arg(fila.table));
     data::pressOrRun(nav, ds, NavButton::Cancel);
@@ -304,12 +302,9 @@ void RecordWriter::InsertarAdmin(Dataset& ds, data::NavigatorButtons* nav)
 
 SentenciaInsert RecordWriter::CampoInsert(Dataset& ds)
 {
-    Fila fila;
-    fila = construirFila(ds, conexionDe(ds), tablaDeConsulta(ds.sql()).trimmed(), false);
+    const Fila fila = construirFila(ds, conexionDe(ds), tablaDeConsulta(ds.sql()).trimmed(), false);
     SentenciaInsert out;
-    out.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(db::Catalog::quoted(fila.table), fila.columns.join(QStringLiteral(", ")),
-                       markers(QStringLiteral("P"), int(fila.values.size())));
+    out.sql = sentenciaInsert(fila);
     for (std::size_t i = 0; i < fila.values.size(); ++i)
         out.params.emplace_back(QStringLiteral("P%1").arg(i + 1), fila.values[i]);
     return out;

@@ -12,6 +12,7 @@
 // exactly as typed.
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "core/services/global_state.h"
@@ -88,6 +89,12 @@ public:
 private:
     struct Fila;
     static Fila construirFila(data::Dataset& ds, db::Connection& c, const QString& table, bool datesOnly);
+    // The row, or nothing after showing why it cannot be written.
+    static std::optional<Fila> filaOAviso(data::Dataset& ds, const QString& table, bool datesOnly,
+                                          const QString& alias);
+    static QString sentenciaInsert(const Fila& fila);
+    static QString sentenciaUpdate(const Fila& fila, const QString& keyColumn);
+    static void bindValores(db::Query& q, const Fila& fila);
     bool grabar(data::Dataset& ds, db::Query& q);
     bool insertar(data::Dataset& ds, data::NavigatorButtons* nav, const Fila& fila, int numKeys,
                   const QString& reopenSql, bool generalConSalto, bool mensajesCortos);

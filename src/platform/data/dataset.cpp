@@ -296,11 +296,7 @@ void Dataset::loadRows()
 void Dataset::open()
 {
     if (active()) return;
-    try {
-        fire(beforeOpen);
-    } catch (const Abort&) {
-        return;
-    }
+    if (!fireAll({&beforeOpen})) return;
     loadRows();
     ++generation_;
     parseSortKeys();
@@ -315,21 +311,13 @@ void Dataset::open()
     eof_ = view_.empty();
     notify(DatasetChange::StateChanged);
     notify(DatasetChange::Reset);
-    try {
-        fire(afterOpen);
-        fire(afterScroll);
-    } catch (const Abort&) {
-    }
+    fireAll({&afterOpen, &afterScroll});
 }
 
 void Dataset::close()
 {
     if (!active()) return;
-    try {
-        fire(beforeClose);
-    } catch (const Abort&) {
-        return;
-    }
+    if (!fireAll({&beforeClose})) return;
     buffer_.clear();
     editRecord_ = -1;
     modified_ = false;
@@ -344,21 +332,14 @@ void Dataset::close()
     state_ = DatasetState::Inactive;
     notify(DatasetChange::StateChanged);
     notify(DatasetChange::Reset);
-    try {
-        fire(afterClose);
-    } catch (const Abort&) {
-    }
+    fireAll({&afterClose});
 }
 
 void Dataset::refresh()
 {
     checkActive();
     if (!checkBrowseMode()) return;
-    try {
-        fire(beforeRefresh);
-    } catch (const Abort&) {
-        return;
-    }
+    if (!fireAll({&beforeRefresh})) return;
     if (kind_ != DatasetKind::MemTable) {
         if (updatesPending())
             throw DataError(QStringLiteral("%1: aplique o cancele los cambios pendientes antes de refrescar").arg(name_));
@@ -380,10 +361,7 @@ void Dataset::refresh()
         eof_ = view_.empty();
         notify(DatasetChange::Reset);
     }
-    try {
-        fire(afterRefresh);
-    } catch (const Abort&) {
-    }
+    fireAll({&afterRefresh});
 }
 
 void Dataset::emptyDataset()
@@ -423,19 +401,12 @@ void Dataset::scrollTo(int pos, bool bof, bool eof)
 {
     checkActive();
     if (!checkBrowseMode()) return;
-    try {
-        fire(beforeScroll);
-    } catch (const Abort&) {
-        return;
-    }
+    if (!fireAll({&beforeScroll})) return;
     setPos(pos);
     bof_ = bof || view_.empty();
     eof_ = eof || view_.empty();
     notify(DatasetChange::CurrentChanged, pos_);
-    try {
-        fire(afterScroll);
-    } catch (const Abort&) {
-    }
+    fireAll({&afterScroll});
 }
 
 void Dataset::first()
@@ -505,6 +476,26 @@ void Dataset::fire(const Event& e)
     if (e) e(*this);
 }
 
+bool Dataset::fireAll(std::initializer_list<const Event*> events)
+{
+    try {
+        for (const Event* e : events) fire(*e);
+    } catch (const Abort&) {
+        return false;
+    }
+    return true;
+}
+
+void Dataset::endEdit()
+{
+    buffer_.clear();
+    editRecord_ = -1;
+    modified_ = false;
+    state_ = DatasetState::Browse;
+    notify(DatasetChange::StateChanged);
+    notify(DatasetChange::RowChanged, pos_);
+}
+
 void Dataset::updateRecord()
 {
     if (state_ == DatasetState::Edit || state_ == DatasetState::Insert) notify(DatasetChange::UpdateRecord);
@@ -527,21 +518,13 @@ bool Dataset::edit()
     checkActive();
     if (state_ == DatasetState::Edit || state_ == DatasetState::Insert) return true;
     if (view_.empty()) return insert();
-    try {
-        fire(beforeEdit);
-    } catch (const Abort&) {
-        return false;
-    }
+    if (!fireAll({&beforeEdit})) return false;
     if (state_ != DatasetState::Browse || view_.empty()) return false;
     editRecord_ = currentRecord();
     buffer_ = records_[std::size_t(editRecord_)].values;
     modified_ = false;
     setState(DatasetState::Edit);
-    try {
-        fire(afterEdit);
-    } catch (const Abort&) {
-        return false;
-    }
+    if (!fireAll({&afterEdit})) return false;
     return true;
 }
 
@@ -563,12 +546,7 @@ bool Dataset::append()
 
 void Dataset::beginNewRow(bool appendRow)
 {
-    try {
-        fire(beforeInsert);
-        fire(beforeScroll);
-    } catch (const Abort&) {
-        return;
-    }
+    if (!fireAll({&beforeInsert, &beforeScroll})) return;
     Record rec;
     rec.values.assign(fields_.size(), db::Value());
     rec.alive = true;
@@ -600,11 +578,7 @@ void Dataset::beginNewRow(bool appendRow)
     }
     modified_ = false;
     notify(DatasetChange::RowChanged, pos_);
-    try {
-        fire(afterInsert);
-        fire(afterScroll);
-    } catch (const Abort&) {
-    }
+    fireAll({&afterInsert, &afterScroll});
 }
 
 void Dataset::cancelInsertRow()
@@ -656,17 +630,8 @@ bool Dataset::post()
         if (!direct && r.status == RowStatus::Unchanged) markChanged(r, RowStatus::Modified);
     }
     if (hasCalcFields_) calcFields(r.values);
-    buffer_.clear();
-    editRecord_ = -1;
-    modified_ = false;
-    state_ = DatasetState::Browse;
-    notify(DatasetChange::StateChanged);
-    notify(DatasetChange::RowChanged, pos_);
-    try {
-        fire(afterPost);
-    } catch (const Abort&) {
-        return false;
-    }
+    endEdit();
+    if (!fireAll({&afterPost})) return false;
     return true;
 }
 
@@ -674,26 +639,13 @@ bool Dataset::cancel()
 {
     checkActive();
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) return true;
-    try {
-        fire(beforeCancel);
-    } catch (const Abort&) {
-        return false;
-    }
+    if (!fireAll({&beforeCancel})) return false;
     if (state_ == DatasetState::Insert) {
         cancelInsertRow();
     } else if (state_ == DatasetState::Edit) {
-        buffer_.clear();
-        editRecord_ = -1;
-        modified_ = false;
-        state_ = DatasetState::Browse;
-        notify(DatasetChange::StateChanged);
-        notify(DatasetChange::RowChanged, pos_);
+        endEdit();
     }
-    try {
-        fire(afterCancel);
-    } catch (const Abort&) {
-        return false;
-    }
+    if (!fireAll({&afterCancel})) return false;
     return true;
 }
 
@@ -704,12 +656,7 @@ bool Dataset::deleteRecord()
     if (view_.empty())
         throw DataError(QStringLiteral("No se puede realizar esta operación en un conjunto de datos vacío"));
     if (!checkBrowseMode()) return false;
-    try {
-        fire(beforeDelete);
-        fire(beforeScroll);
-    } catch (const Abort&) {
-        return false;
-    }
+    if (!fireAll({&beforeDelete, &beforeScroll})) return false;
     if (view_.empty() || state_ != DatasetState::Browse) return false;
     const int rec = currentRecord();
     Record& r = records_[std::size_t(rec)];
@@ -729,12 +676,7 @@ bool Dataset::deleteRecord()
     eof_ = view_.empty();
     notify(DatasetChange::RowRemoved, at);
     notify(DatasetChange::CurrentChanged, pos_);
-    try {
-        fire(afterDelete);
-        fire(afterScroll);
-    } catch (const Abort&) {
-        return false;
-    }
+    if (!fireAll({&afterDelete, &afterScroll})) return false;
     return true;
 }
 
@@ -779,10 +721,7 @@ void Dataset::calcFields(db::Row& row)
                              .value_or(db::Value());
             }
         }
-        try {
-            fire(onCalcFields);
-        } catch (const Abort&) {
-        }
+        fireAll({&onCalcFields});
     });
 }
 

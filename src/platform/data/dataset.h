@@ -333,6 +333,9 @@ private:
     void setPos(int pos);
     void notify(DatasetChange change, int arg = -1);
     void fire(const Event& e);
+    // Runs the handlers in order; false when one raised the silent abort.
+    bool fireAll(std::initializer_list<const Event*> events);
+    void endEdit();  // back to browse after a post or a cancel of an edit
     void checkActive() const;
     void beginNewRow(bool appendRow);
     void markChanged(Record& r, RowStatus status);
@@ -347,6 +350,7 @@ private:
     void masterChanged();
     db::Row masterValues() const;
     void detachFromMaster();
+    void linkMaster(Dataset& master, const QStringList& masterFields, const QStringList& names, bool byParams);
 
     DatasetKind kind_;
     QString name_;

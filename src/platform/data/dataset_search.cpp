@@ -294,17 +294,18 @@ bool Dataset::gotoBookmark(const Bookmark& b)
 
 void Dataset::setMasterByParams(Dataset& master, const QStringList& masterFields, const QStringList& paramNames)
 {
-    detachFromMaster();
-    master_ = MasterLink{&master, masterFields, paramNames.isEmpty() ? masterFields : paramNames, true, {}, false};
-    masterObserver_ = std::make_unique<MasterObserver>(*this);
-    master.addObserver(masterObserver_.get());
-    if (active()) masterChanged();
+    linkMaster(master, masterFields, paramNames, true);
 }
 
 void Dataset::setMasterByFilter(Dataset& master, const QStringList& masterFields, const QStringList& detailFields)
 {
+    linkMaster(master, masterFields, detailFields, false);
+}
+
+void Dataset::linkMaster(Dataset& master, const QStringList& masterFields, const QStringList& names, bool byParams)
+{
     detachFromMaster();
-    master_ = MasterLink{&master, masterFields, detailFields.isEmpty() ? masterFields : detailFields, false, {}, false};
+    master_ = MasterLink{&master, masterFields, names.isEmpty() ? masterFields : names, byParams, {}, false};
     masterObserver_ = std::make_unique<MasterObserver>(*this);
     master.addObserver(masterObserver_.get());
     if (active()) masterChanged();
@@ -358,10 +359,7 @@ void Dataset::masterChanged()
     bof_ = true;
     eof_ = view_.empty();
     notify(DatasetChange::Reset);
-    try {
-        fire(afterScroll);
-    } catch (const Abort&) {
-    }
+    fireAll({&afterScroll});
 }
 
 }  // namespace qor::data

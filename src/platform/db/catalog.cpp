@@ -24,39 +24,37 @@ QString Catalog::quoted(const QString& name)
     return QLatin1Char('"') + name.toUpper() + QLatin1Char('"');
 }
 
-QStringList Catalog::columns(const QString& table)
+// One list per table read from the catalogue with the table as parameter :T, kept on the
+// connection; an empty answer (no such table) is asked again next time.
+static QStringList cachedList(Connection& c, const QString& kind, const QString& table, const QString& sql)
 {
     const QString t = table.trimmed().toUpper();
-    if (!isPlainIdentifier(t)) return {};
-    auto& cache = c_.catalogCache();
-    auto it = cache.constFind(kColumnsKey + t);
+    if (!Catalog::isPlainIdentifier(t)) return {};
+    auto& cache = c.catalogCache();
+    auto it = cache.constFind(kind + t);
     if (it != cache.constEnd()) return *it;
-    Query q(c_, QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
-                               "WHERE RDB$RELATION_NAME = :T ORDER BY RDB$FIELD_POSITION"));
+    Query q(c, sql);
     q.bind(QStringLiteral("T"), t).open();
     QStringList out;
     for (const Row& r : q.rows()) out << r[0].asString();
-    if (!out.isEmpty()) cache.insert(kColumnsKey + t, out);  // a missing table is asked again
+    if (!out.isEmpty()) cache.insert(kind + t, out);
     return out;
+}
+
+QStringList Catalog::columns(const QString& table)
+{
+    return cachedList(c_, kColumnsKey, table,
+                      QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
+                                     "WHERE RDB$RELATION_NAME = :T ORDER BY RDB$FIELD_POSITION"));
 }
 
 QStringList Catalog::primaryKey(const QString& table)
 {
-    const QString t = table.trimmed().toUpper();
-    if (!isPlainIdentifier(t)) return {};
-    auto& cache = c_.catalogCache();
-    auto it = cache.constFind(kPrimaryKey + t);
-    if (it != cache.constEnd()) return *it;
-    Query q(c_, QStringLiteral(
-                    "SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS RC "
-                    "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
-                    "WHERE RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND RC.RDB$RELATION_NAME = :T "
-                    "ORDER BY S.RDB$FIELD_POSITION"));
-    q.bind(QStringLiteral("T"), t).open();
-    QStringList out;
-    for (const Row& r : q.rows()) out << r[0].asString();
-    if (!out.isEmpty()) cache.insert(kPrimaryKey + t, out);
-    return out;
+    return cachedList(c_, kPrimaryKey, table,
+                      QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS RC "
+                                     "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
+                                     "WHERE RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND RC.RDB$RELATION_NAME = :T "
+                                     "ORDER BY S.RDB$FIELD_POSITION"));
 }
 
 bool Catalog::hasTable(const QString& table)
