@@ -95,12 +95,11 @@ void Dataset::setCachedUpdates(bool on)
 
 // --- Fields ------------------------------------------------------------------------------
 
-Field Dataset::addField(const FieldDef& def)
+FieldDef& Dataset::addField(const FieldDef& def)
 {
     if (active()) throw DataError(QStringLiteral("Los campos se declaran con el conjunto de datos cerrado"));
     declared_.push_back(def);
-    hasCalcFields_ = false;
-    return Field(*this, int(declared_.size()) - 1);
+    return declared_.back();
 }
 
 void Dataset::clearDeclaredFields()
@@ -116,10 +115,18 @@ std::optional<Field> Dataset::findField(const QString& name)
     return std::nullopt;
 }
 
+int Dataset::requireField(const QString& name) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw DataError(QStringLiteral("%1: Campo '%2' no encontrado")
+                            .arg(name_.isEmpty() ? QStringLiteral("Conjunto de datos") : name_, name));
+    return i;
+}
+
 Field Dataset::field(const QString& name)
 {
-    if (auto f = findField(name)) return *f;
-    throw DataError(QStringLiteral("%1: Campo '%2' no encontrado").arg(name_.isEmpty() ? QStringLiteral("Conjunto de datos") : name_, name));
+    return Field(*this, requireField(name));
 }
 
 Field Dataset::field(int index)
@@ -348,15 +355,8 @@ void Dataset::refresh()
         loadRows();
         ++generation_;
         rebuildView(false);
-        Bookmark byKey = here;
-        byKey.generation = 0;
-        int p = -1;
-        if (!byKey.key.empty()) {
-            const std::vector<int> keys = keyFieldIndexes();
-            std::vector<db::Value> wanted(byKey.key.begin(), byKey.key.end());
-            p = findRecord(keys, wanted, {}, true);
-        }
-        setPos(p >= 0 ? p : std::min(oldPos, std::max(0, int(view_.size()) - 1)));
+        const int p = bookmarkPos(here);  // the same row, found by its key
+        setPos(p >= 0 ? p : oldPos);
         bof_ = view_.empty() || pos_ == 0;
         eof_ = view_.empty();
         notify(DatasetChange::Reset);

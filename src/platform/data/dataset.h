@@ -152,7 +152,7 @@ public:
     // Declares a field before opening. Declared data fields fix which columns become fields
     // and in what order; without any, every column is a field, followed by the declared
     // calculated and lookup fields.
-    Field addField(const FieldDef& def);
+    FieldDef& addField(const FieldDef& def);
     void clearDeclaredFields();
     const std::vector<FieldDef>& declaredFields() const { return declared_; }
 
@@ -324,7 +324,9 @@ private:
     db::Row keyValues(const db::Row& row) const;
     std::vector<int> keyFieldIndexes() const;
     int findRecord(const std::vector<int>& fieldIdx, const std::vector<db::Value>& values,
-                   LocateOptions options, bool viewOnly) const;
+                   LocateOptions options) const;
+    int requireField(const QString& name) const;  // its index; DataError when absent
+    int bookmarkPos(const Bookmark& b) const;     // -1 when the row is not in the view
 
     // cursor and state
     void setState(DatasetState s);

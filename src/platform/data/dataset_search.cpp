@@ -96,7 +96,7 @@ void Dataset::parseSortKeys()
     sortKeys_.clear();
     for (const QString& part : splitFieldNames(indexFieldNames_)) {
         QStringList words = part.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        SortKey k{field(words.takeFirst()).index(), false, false};
+        SortKey k{requireField(words.takeFirst()), false, false};
         for (const QString& w : words) {
             if (w.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0) k.desc = true;
             if (w.compare(QLatin1String("CIS"), Qt::CaseInsensitive) == 0) k.ci = true;
@@ -149,7 +149,7 @@ void Dataset::setFiltered(bool on)
 // --- Locate ------------------------------------------------------------------------------
 
 int Dataset::findRecord(const std::vector<int>& fieldIdx, const std::vector<db::Value>& values,
-                        LocateOptions options, bool /*viewOnly*/) const
+                        LocateOptions options) const
 {
     if (fieldIdx.empty() || fieldIdx.size() != values.size()) return -1;
     for (std::size_t p = 0; p < view_.size(); ++p) {
@@ -171,8 +171,8 @@ bool Dataset::locate(const QStringList& names, const std::vector<db::Value>& val
         throw DataError(QStringLiteral("Locate: %1 campos y %2 valores").arg(names.size()).arg(values.size()));
     if (!checkBrowseMode()) return false;
     std::vector<int> idx;
-    for (const QString& n : names) idx.push_back(field(n).index());
-    const int p = findRecord(idx, values, options, true);
+    for (const QString& n : names) idx.push_back(requireField(n));
+    const int p = findRecord(idx, values, options);
     if (p < 0) return false;
     scrollTo(p, false, false);
     return true;
@@ -188,12 +188,9 @@ std::optional<db::Value> Dataset::lookup(const QStringList& names, const std::ve
 {
     if (!active()) return std::nullopt;
     std::vector<int> idx;
-    for (const QString& n : names) {
-        const int i = const_cast<Dataset*>(this)->field(n).index();
-        idx.push_back(i);
-    }
-    const int result = const_cast<Dataset*>(this)->field(resultField).index();
-    const int p = findRecord(idx, values, {}, true);
+    for (const QString& n : names) idx.push_back(requireField(n));
+    const int result = requireField(resultField);
+    const int p = findRecord(idx, values, {});
     if (p < 0) return std::nullopt;
     return valueAt(p, result);
 }
@@ -262,29 +259,25 @@ Bookmark Dataset::bookmark() const
     return b;
 }
 
-bool Dataset::bookmarkValid(const Bookmark& b) const
+int Dataset::bookmarkPos(const Bookmark& b) const
 {
-    if (!active() || b.isNull()) return false;
+    if (!active() || b.isNull()) return -1;
     if (b.generation == generation_ && b.record >= 0 && b.record < int(records_.size()) &&
         records_[std::size_t(b.record)].alive)
-        return viewPosOf(b.record) >= 0;
-    if (b.key.empty()) return false;
-    std::vector<db::Value> wanted(b.key.begin(), b.key.end());
-    return findRecord(keyFieldIndexes(), wanted, {}, true) >= 0;
+        return viewPosOf(b.record);
+    if (b.key.empty()) return -1;
+    return findRecord(keyFieldIndexes(), std::vector<db::Value>(b.key.begin(), b.key.end()), {});
+}
+
+bool Dataset::bookmarkValid(const Bookmark& b) const
+{
+    return bookmarkPos(b) >= 0;
 }
 
 bool Dataset::gotoBookmark(const Bookmark& b)
 {
     checkActive();
-    if (b.isNull()) return false;
-    int p = -1;
-    if (b.generation == generation_ && b.record >= 0 && b.record < int(records_.size()) &&
-        records_[std::size_t(b.record)].alive)
-        p = viewPosOf(b.record);
-    if (p < 0 && !b.key.empty()) {
-        std::vector<db::Value> wanted(b.key.begin(), b.key.end());
-        p = findRecord(keyFieldIndexes(), wanted, {}, true);
-    }
+    const int p = bookmarkPos(b);
     if (p < 0) return false;
     scrollTo(p, false, false);
     return true;
