@@ -1,7 +1,4 @@
 #pragma once
-// HELPER: before writing any code, read src/platform/data/READ_FIRST_HELPER_BRIEF.md whole
-// (house rules, naming rules, test rules, final report); it is part of your task. Delete this
-// line and that file in your last commit.
 // A read cursor over rows with named fields: what report layouts and spreadsheet exports
 // consume. Datasets implement it; QueryRecordSource adapts a plain Query.
 
