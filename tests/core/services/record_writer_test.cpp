@@ -135,6 +135,27 @@ TEST_F(RecordWriterTest, InsertarReportsALockThatOutlastsItsRetries)
     otherTr.rollback();
 }
 
+TEST_F(RecordWriterTest, InsertarSecondFormStoresDateTimesAtMidnightAndReopensOnTheBaseQuery)
+{
+    QueryDataset ds(company(), "SELECT m.* FROM MARCAS m WHERE m.CODIGO <> 'A1'", "IBCMarcas");
+    ds.beforePost = [&](Dataset& d) {
+        inserted = GlobalC().Insertar(d, nullptr, "m", "SELECT m.* FROM MARCAS m WHERE 1 = 1", 1);
+        silentAbort();
+    };
+    ds.open();
+    EXPECT_EQ(ds.fieldDef(4).type, FieldType::DateTime);
+    ds.append();
+    ds.field("CODIGO").setValue("F6");
+    ds.field("CREADA").setValue(QDateTime(QDate(2026, 5, 6), QTime(8, 15)));
+    ds.post();
+    EXPECT_TRUE(inserted);
+    EXPECT_EQ(test::scalar(company(), "SELECT CAST(CREADA AS VARCHAR(30)) FROM MARCAS WHERE CODIGO = 'F6'"),
+              "2026-05-06 00:00:00.0000");
+    EXPECT_EQ(ds.sql(), "SELECT m.* FROM MARCAS m WHERE 1 = 1 and m.\"CODIGO\" = :K1");
+    EXPECT_EQ(ds.recordCount(), 1);
+    EXPECT_EQ(ds.field("CODIGO").asString(), "F6");
+}
+
 TEST_F(RecordWriterTest, InsertarPressesTheNavigatorsCancel)
 {
     struct Nav : NavigatorButtons {
