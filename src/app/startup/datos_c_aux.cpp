@@ -2,6 +2,13 @@
 
 namespace qor {
 
+TDatosCAux::TDatosCAux()
+{
+    for (db::Connection* c : {&IBCBDActual, &IBCBDAdmin, &IBCBDLog, &IBCBDAnterior, &IBCBDOficial,
+                              &IBCBDAnoAnterior, &IBCBDTemporal})
+        Modulo.addConnection(*c);
+}
+
 TDatosCAux::~TDatosCAux()
 {
     closeAll();

@@ -5,13 +5,14 @@
 // nothing relies on what an earlier statement left behind.
 
 #include "core/single_instance.h"
+#include "platform/data/data_module.h"
 #include "platform/db/connection.h"
 
 namespace qor {
 
 class TDatosCAux : public SingleInstance<TDatosCAux> {
 public:
-    TDatosCAux() = default;
+    TDatosCAux();
     ~TDatosCAux();
     TDatosCAux(const TDatosCAux&) = delete;
     TDatosCAux& operator=(const TDatosCAux&) = delete;
@@ -35,6 +36,11 @@ public:
 
     // Closes every connection (a new company is about to be opened, or the program ends).
     void closeAll();
+
+    // The module's datasets (the shared direct queries and in-memory tables, added as they
+    // are built) and its connections: the commit keeping and the transaction binding find
+    // them by the name "TDatosCAux".
+    data::DataModule Modulo{QStringLiteral("TDatosCAux")};
 };
 
 inline TDatosCAux& DatosCAux()

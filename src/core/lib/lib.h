@@ -10,6 +10,7 @@
 #include "core/lib/lib_text.h"
 #include "core/lib/lib_text_clean.h"
 #include "core/lib/lib_excel_export.h"
+#include "core/lib/lib_bookmarks.h"
 #include "core/lib/lib_transactions.h"
 #include "core/single_instance.h"
 
@@ -24,11 +25,16 @@ class TLib : public SingleInstance<TLib>,
              public LibRounding,
              public LibEncoders,
              public LibFiles,
-             public LibExcelExport {
+             public LibExcelExport,
+             public LibBookmarks {
 public:
     TLib() = default;
     TLib(const TLib&) = delete;
     TLib& operator=(const TLib&) = delete;
+
+protected:
+    void GetBookMarksForCommit(db::Transaction& Tr) override { keepPositionsFor(Tr); }
+    void SetBookMarksAfterCommit() override { restorePositions(); }
 };
 
 // The single instance, as every subsystem reaches it.

@@ -52,12 +52,14 @@ bool LibTransactions::HacerCommit(db::Transaction& Tr, bool IsRet, int MaxReinte
             if (Tr.isActive()) {
                 if (IsRet) {
                     Tr.commitRetaining();
+                    if (db::Connection* c = Tr.defaultConnection()) c->setAutoCommit(true);
                 } else {
-                    GetBookMarksForCommit();
+                    GetBookMarksForCommit(Tr);
                     Tr.commit();
+                    // back in auto-commit first, so reading the datasets again opens no new unit of work
+                    if (db::Connection* c = Tr.defaultConnection()) c->setAutoCommit(true);
                     SetBookMarksAfterCommit();
                 }
-                if (db::Connection* c = Tr.defaultConnection()) c->setAutoCommit(true);
             }
             audit(QStringLiteral("Commit exitoso después de %1 intento(s)").arg(attempt + 1));
             result = true;
@@ -93,10 +95,10 @@ bool LibTransactions::CommitTr(db::Transaction& ATr, bool IsRet)
 void LibTransactions::RollbackTr(db::Transaction& ATr, bool /*IsRet: always a full rollback*/)
 {
     if (!ATr.isActive()) return;
-    GetBookMarksForCommit();
+    GetBookMarksForCommit(ATr);
     ATr.rollback();
-    SetBookMarksAfterCommit();
     if (db::Connection* c = ATr.defaultConnection()) c->setAutoCommit(true);
+    SetBookMarksAfterCommit();
 }
 
 bool LibTransactions::HacerRollback(db::Transaction& Tr)

@@ -40,8 +40,8 @@ public:
 
 protected:
     // Saving and restoring the positions of the screens' datasets around a hard commit or
-    // a rollback; the dataset layer provides them.
-    virtual void GetBookMarksForCommit() {}
+    // a rollback of Tr; TLib binds them to its bookmark keeping.
+    virtual void GetBookMarksForCommit(db::Transaction& Tr) {}
     virtual void SetBookMarksAfterCommit() {}
 
 private:

@@ -17,6 +17,7 @@
 #include "core/services/host_file_info.h"
 #include "core/services/observation_abbreviations.h"
 #include "core/services/plain_text_fields.h"
+#include "core/services/record_writer.h"
 #include "core/services/settings_store.h"
 #include "core/services/tax_id_check_digit.h"
 #include "core/services/text_scrambler.h"
@@ -41,7 +42,8 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public SchemaVersionCheck,
                  public TextPrinting,
                  public ReportLoading,
-                 public AlertasInicio {
+                 public AlertasInicio,
+                 public RecordWriter {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;

@@ -135,6 +135,7 @@ void Connection::forgetStatement(const QString& sql)
 
 void Connection::clearStatementCache()
 {
+    catalogCache_.clear();
     cache_.clear();
     lru_.clear();
 }

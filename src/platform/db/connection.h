@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <list>
 #include <memory>
 #include <set>
@@ -59,6 +61,14 @@ public:
         return attached_.count(const_cast<Transaction*>(t)) > 0;
     }
 
+    // The SQL monitor: told the text of every statement a Query runs on this connection
+    // (off when empty; a diagnostic, and how tests see what reached the database).
+    void setMonitor(std::function<void(const QString& sql)> m) { monitor_ = std::move(m); }
+    void monitor(const QString& sql) const
+    {
+        if (monitor_) monitor_(sql);
+    }
+
     // The engine's version, e.g. "3.0.11".
     QString engineVersion();
 
@@ -67,6 +77,8 @@ public:
     std::shared_ptr<PreparedStatement> prepare(Transaction& tr, const QString& positionalSql);
     void forgetStatement(const QString& positionalSql);
     void clearStatementCache();
+    // What Catalog read of this database (cleared with the statement cache).
+    QHash<QString, QStringList>& catalogCache() { return catalogCache_; }
 
 private:
     friend class Transaction;
@@ -82,6 +94,8 @@ private:
     Transaction* work_ = nullptr;
     std::set<Transaction*> bound_;     // transactions whose default connection is this one
     std::set<Transaction*> attached_;  // transactions attached by StartTr
+    std::function<void(const QString&)> monitor_;
+    QHash<QString, QStringList> catalogCache_;
 
     struct CacheEntry {
         std::shared_ptr<PreparedStatement> stmt;

@@ -103,6 +103,11 @@ ISC_QUAD writeBlob(Connection& c, Transaction& tr, const QByteArray& bytes)
 
 }  // namespace
 
+bool Column::isBlob() const
+{
+    return sqlType == SQL_BLOB;
+}
+
 Value::Type Column::valueType() const
 {
     switch (sqlType) {

@@ -142,6 +142,7 @@ void Query::run(F&& work)
     if (tr.defaultConnection() != connection_)
         throw DbError(QStringLiteral("La transacción %1 pertenece a otra conexión").arg(tr.name()));
     prepareText();
+    connection_->monitor(sql_);
     const bool started = !tr.isActive();
     if (started) tr.start();
     try {
@@ -209,6 +210,20 @@ void Query::forEach(const std::function<bool(const Row&)>& sink)
         columns_ = stmt.columns();
         stmt.fetch(tr, positionalValues(), [&](Row&& r) { return sink(r); });
     });
+}
+
+std::vector<Column> Query::describe()
+{
+    std::vector<Column> out;
+    run([&](PreparedStatement& stmt, Transaction&) { out = stmt.columns(); });
+    return out;
+}
+
+std::vector<Row> Query::takeRows()
+{
+    std::vector<Row> out = std::move(rows_);
+    close();
+    return out;
 }
 
 void Query::close()

@@ -51,6 +51,8 @@ public:
     qint64 exec();
     // Streams the rows of a SELECT to the sink without keeping them; false stops the read.
     void forEach(const std::function<bool(const Row&)>& sink);
+    // The columns of the statement's result without running it.
+    std::vector<Column> describe();
 
     void close();  // drops the result
     void clear();  // drops the result, the text and the parameters (TLib.LimpiarCon)
@@ -59,6 +61,8 @@ public:
     // The result: columns, rows and a cursor over them.
     const std::vector<Column>& columns() const { return columns_; }
     const std::vector<Row>& rows() const { return rows_; }
+    // Hands the rows read over to the caller (the query is left closed).
+    std::vector<Row> takeRows();
     int recordCount() const { return int(rows_.size()); }
     bool isEmpty() const { return rows_.empty(); }
     bool eof() const { return pos_ >= int(rows_.size()); }

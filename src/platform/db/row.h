@@ -20,6 +20,7 @@ struct Column {
     bool nullable = true;
 
     Value::Type valueType() const;
+    bool isBlob() const;
     // Characters of a text column (the message length divided by the bytes per character).
     int charLength() const;
 };

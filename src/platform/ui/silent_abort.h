@@ -1,6 +1,7 @@
 #pragma once
 // The silent abort: a check that has already told the user why stops the operation under
-// way; whoever started it from the screen catches this and shows nothing more.
+// way; whoever started it (a dataset operation, a screen's handler) catches this and shows
+// nothing more.
 
 #include <exception>
 
@@ -10,5 +11,10 @@ class SilentAbort : public std::exception {
 public:
     const char* what() const noexcept override { return "operación cancelada"; }
 };
+
+[[noreturn]] inline void silentAbort()
+{
+    throw SilentAbort();
+}
 
 }  // namespace qor::ui
