@@ -1,6 +1,8 @@
 #include "app/alerts/startup_alerts.h"
 
 #include "app/startup/datos_c_aux.h"
+#include "core/lib/conversion_error.h"
+#include "core/lib/lib.h"
 #include "core/services/global_c.h"
 #include "platform/data/record_source.h"
 #include "platform/db/db_error.h"
@@ -45,11 +47,12 @@ bool dueToday(const QString& marker)
 std::optional<int> wholeNumber(const QString& key)
 {
     const QString text = GlobalC().LeeVar(key).trimmed();
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    if (ok) return v;
-    ui::dialogs().error(QStringLiteral("La variable %1 debe tener un número entero y tiene '%2'").arg(key, text));
-    return std::nullopt;
+    try {
+        return strToInt(text);
+    } catch (const ConversionError&) {
+        ui::dialogs().error(QStringLiteral("La variable %1 debe tener un número entero y tiene '%2'").arg(key, text));
+        return std::nullopt;
+    }
 }
 
 bool isOn(const QString& key)
@@ -185,7 +188,7 @@ void AlertasInicio::DiasAlertaDev()
     if (!isOn(QStringLiteral("GDIAALERTADEV")) || gmoduloactivo != kInventario) return;
     const QDate today = QDate::currentDate();
     const QString marker = QStringLiteral("GFECHAULTALERTADEV");
-    const QString todayText = today.toString(QStringLiteral("MM/dd/yyyy"));
+    const QString todayText = TLib::Fecha_mda(today);
     if (GlobalC().LeeVar(marker).trimmed() == todayText) return;
     GlobalC().GrabaVar(marker, todayText);
     const std::optional<int> dias = wholeNumber(QStringLiteral("GDIASDEALERTADEV"));

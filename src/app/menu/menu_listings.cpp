@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "app/startup/datos_c_aux.h"
+#include "core/lib/lib.h"
 #include "core/services/global_c.h"
 #include "platform/data/record_source.h"
 #include "platform/db/query.h"
@@ -88,7 +89,7 @@ QStringList lineasValidarNits()
     q.setParamCheck(false);
     QStringList lines{QStringLiteral("  Los siguientes Números de Identificación presentan inconsistencias:"), QString()};
     for (q.open(); !q.eof(); q.next())
-        lines << q.field(QStringLiteral("NITTRI")).asString().leftJustified(20, QLatin1Char(' ')) + q.field(QStringLiteral("NOMBRE")).asString();
+        lines << TLib::Padr(q.field(QStringLiteral("NITTRI")).asString(), QLatin1Char(' '), 20) + q.field(QStringLiteral("NOMBRE")).asString();
     return lines;
 }
 

@@ -2,10 +2,9 @@
 
 #include <QDir>
 
-#include "app/startup/datos_c_aux.h"
+#include "core/lib/lib.h"
 #include "core/services/global_c.h"
 #include "platform/data/record_source.h"
-#include "platform/db/query.h"
 #include "platform/paths/program_folder.h"
 #include "platform/report/layout_lookup.h"
 #include "platform/report/report.h"
@@ -27,11 +26,6 @@ void withMessages(F&& work)
         ui::dialogs().error(e.text());
         throw ui::SilentAbort();
     }
-}
-
-QString monthFirst(const QDate& d)
-{
-    return d.toString(QStringLiteral("MM/dd/yyyy"));
 }
 
 }  // namespace
@@ -86,9 +80,8 @@ std::optional<db::Value> ReportLoading::frReport1GetValue(const QString& name)
     if (name == QLatin1String("vnomemp")) return db::Value(gnomemp);
     if (name == QLatin1String("vnitemp")) return db::Value(gnitemp);
     if (name == QLatin1String("vsucursal")) {
-        db::Query q(DatosCAux().IBCBDActual, QStringLiteral("SELECT NOMSUC FROM SUCURSAL WHERE SUCID = :SUCID"));
-        q.bind(QStringLiteral("SUCID"), gsucursal).open();
-        return db::Value(q.eof() ? QString() : q.field(0).asString());
+        return db::Value(GlobalC().Lockup(QString::number(gsucursal), QStringLiteral("SUCURSAL"), QStringLiteral("SUCID"),
+                                          QStringLiteral("NOMSUC")));
     }
     if (name == QLatin1String("vmostrar")) return db::Value(100);
     if (name == QLatin1String("vfecha")) return db::Value(QStringLiteral("01/04/2014"));
@@ -96,7 +89,7 @@ std::optional<db::Value> ReportLoading::frReport1GetValue(const QString& name)
     if (name == QLatin1String("vrangodv")) {
         const QDate today = QDate::currentDate();
         const int days = GlobalC().LeeVar(QStringLiteral("GDIASDEALERTADEV")).trimmed().toInt();
-        return db::Value(monthFirst(today) + QStringLiteral("  Al  ") + monthFirst(today.addDays(days)));
+        return db::Value(TLib::Fecha_mda(today) + QStringLiteral("  Al  ") + TLib::Fecha_mda(today.addDays(days)));
     }
     if (!QInforme || QInforme->eof()) return std::nullopt;
     if (name == QLatin1String("vsaldo"))

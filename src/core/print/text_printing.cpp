@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QThread>
 
+#include "core/lib/desktop_launcher.h"
 #include "core/services/global_c.h"
 #include "platform/paths/program_folder.h"
 #include "platform/print/raw_conversion.h"
@@ -140,7 +140,7 @@ void TextPrinting::Imprimirtxt(const QString& path)
         QString program = fileIn(paths::programFolder(), QStringLiteral("TOLPEX"));
         if (program.isEmpty()) program = fileIn(paths::programFolder(), QStringLiteral("TOLPEX.exe"));
         const QStringList arguments{path, QString::number(gTipoImpresora), gptotexto, folder};
-        if (program.isEmpty() || !QProcess::startDetached(program, arguments, folder.isEmpty() ? QString() : folder)) {
+        if (program.isEmpty() || !desktopLauncher().open(program, arguments, folder)) {
             if (!silent)
                 ui::dialogs().error(QStringLiteral("No se pudo ejecutar el programa de impresión TOLPEX de la carpeta ") +
                                     paths::programFolder());

@@ -156,6 +156,11 @@ const db::Value& Dataset::currentValue(int index) const
     return (*row)[std::size_t(index)];
 }
 
+db::Value::Type Dataset::fieldType(int index) const
+{
+    return fields_[std::size_t(index)].valueType();
+}
+
 db::Value Dataset::value(int index) const
 {
     return currentValue(index);

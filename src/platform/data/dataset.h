@@ -161,6 +161,8 @@ public:
     QString displayLabel(int index) const override { return fields_[std::size_t(index)].label(); }
     QString displayFormat(int index) const override { return fields_[std::size_t(index)].displayFormat; }
     bool isVisible(int index) const override { return fields_[std::size_t(index)].visible; }
+    // By the field's definition, so that a NULL still says what the field holds.
+    db::Value::Type fieldType(int index) const override;
     const FieldDef& fieldDef(int index) const { return fields_[std::size_t(index)]; }
     FieldDef& fieldDefRef(int index) { return fields_[std::size_t(index)]; }
     std::optional<Field> findField(const QString& name);

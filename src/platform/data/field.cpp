@@ -73,6 +73,27 @@ FieldDef FieldDef::fromColumn(const db::Column& c, bool clientTimestamps)
     return f;
 }
 
+db::Value::Type FieldDef::valueType() const
+{
+    using T = db::Value::Type;
+    switch (type) {
+    case FieldType::String:
+    case FieldType::Memo: return T::Text;
+    case FieldType::Blob: return T::Blob;
+    case FieldType::Integer:
+    case FieldType::LargeInt: return T::Int;
+    case FieldType::Float: return T::Double;
+    case FieldType::BCD: return T::Numeric;
+    case FieldType::Boolean: return T::Bool;
+    case FieldType::Date: return T::Date;
+    case FieldType::Time: return T::Time;
+    case FieldType::DateTime:
+    case FieldType::TimeStamp: return T::Timestamp;
+    case FieldType::Unknown: break;
+    }
+    return T::Null;
+}
+
 QStringList splitFieldNames(const QString& names)
 {
     static const QRegularExpression sep(QStringLiteral("[;,]"));

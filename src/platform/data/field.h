@@ -72,6 +72,8 @@ struct FieldDef {
 
     // A field definition for a result column; client datasets hold timestamps as TimeStamp.
     static FieldDef fromColumn(const db::Column& c, bool clientTimestamps);
+    // The kind of value the field holds (Null for an unknown type).
+    db::Value::Type valueType() const;
 };
 
 // Splits "A;B;C" (also "A,B") into trimmed names.

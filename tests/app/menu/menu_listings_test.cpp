@@ -23,11 +23,11 @@ protected:
 
 TEST_F(MenuListingsTest, BanksWithOrWithoutAccountAndConceptsWithAccountOnly)
 {
-    run("INSERT INTO PLANCUENTAS VALUES (1, '11100501', 'BANCOS')");
-    run("INSERT INTO BANCO VALUES (1, 'B01', 'BANCO UNO', '123-456', 1)");
-    run("INSERT INTO BANCO VALUES (2, 'B02', 'BANCO SIN CUENTA', '999', NULL)");
-    run("INSERT INTO CONCEPTO VALUES (1, 'C1', 'ABONO', 'I', 1)");
-    run("INSERT INTO CONCEPTO VALUES (2, 'C2', 'HUERFANO', 'I', 55)");
+    run("INSERT INTO PLANCUENTAS (PUCID, CODIGO, NOMBRE) VALUES (1, '11100501', 'BANCOS')");
+    run("INSERT INTO BANCO (BCOID, CODIGO, NOMBRE, NROCTABCO, PUCID) VALUES (1, 'B01', 'BANCO UNO', '123-456', 1)");
+    run("INSERT INTO BANCO (BCOID, CODIGO, NOMBRE, NROCTABCO, PUCID) VALUES (2, 'B02', 'BANCO SIN CUENTA', '999', NULL)");
+    run("INSERT INTO CONCEPTO (CONCID, CODIGO, DESCRIP, TIPOIE, CTAVAL) VALUES (1, 'C1', 'ABONO', 'I', 1)");
+    run("INSERT INTO CONCEPTO (CONCID, CODIGO, DESCRIP, TIPOIE, CTAVAL) VALUES (2, 'C2', 'HUERFANO', 'I', 55)");
 
     menu::Bancos2Click();
     ASSERT_EQ(renderer->outputs().size(), 1u);
@@ -48,7 +48,6 @@ TEST_F(MenuListingsTest, BanksWithOrWithoutAccountAndConceptsWithAccountOnly)
 
 TEST_F(MenuListingsTest, OverdueDocumentsAreDueBeforeTodayWithOpenInstalments)
 {
-    run("INSERT INTO SUCURSAL VALUES (1, 'PRINCIPAL')");
     run("INSERT INTO TERCEROS (TERID, NIT, NOMBRE) VALUES (10, '800100', 'CLIENTE UNO')");
     run("INSERT INTO DOCUMENTO (DOCUID, TIPOIE, CODCOMP, CODPREFIJO, NUMERO, TERID, FECHA, FECVENCE, FECASENT, NETO) "
         "VALUES (2, 'I', 'FV', 'A', '1', 10, CURRENT_DATE - 40, CURRENT_DATE - 10, CURRENT_DATE, 100)");
@@ -56,10 +55,10 @@ TEST_F(MenuListingsTest, OverdueDocumentsAreDueBeforeTodayWithOpenInstalments)
         "VALUES (3, 'I', 'FV', 'A', '2', 10, CURRENT_DATE - 5, CURRENT_DATE, CURRENT_DATE, 100)");  // due today
     run("INSERT INTO DOCUMENTO (DOCUID, TIPOIE, CODCOMP, CODPREFIJO, NUMERO, TERID, FECHA, FECVENCE, FECASENT, NETO) "
         "VALUES (4, 'I', 'FV', 'A', '3', 10, CURRENT_DATE - 40, CURRENT_DATE - 10, CURRENT_DATE, 100)");  // paid
-    run("INSERT INTO DEDOCUM VALUES (1, 2, 60)");
-    run("INSERT INTO DEDOCUM VALUES (2, 2, 0)");
-    run("INSERT INTO DEDOCUM VALUES (3, 3, 100)");
-    run("INSERT INTO DEDOCUM VALUES (4, 4, 0)");
+    run("INSERT INTO DEDOCUM (DEDOCUMID, DOCUID, SALVAL) VALUES (1, 2, 60)");
+    run("INSERT INTO DEDOCUM (DEDOCUMID, DOCUID, SALVAL) VALUES (2, 2, 0)");
+    run("INSERT INTO DEDOCUM (DEDOCUMID, DOCUID, SALVAL) VALUES (3, 3, 100)");
+    run("INSERT INTO DEDOCUM (DEDOCUMID, DOCUID, SALVAL) VALUES (4, 4, 0)");
     GlobalC().gnomemp = QStringLiteral("EMPRESA X");
     menu::mniDocumentosVencidos1Click();
     ASSERT_EQ(renderer->outputs().size(), 1u);
@@ -94,12 +93,12 @@ TEST_F(MenuListingsTest, SuspiciousTaxIdentifications)
 {
     EXPECT_EQ(menu::lineasValidarNits(),
               (QStringList{QStringLiteral("  Los siguientes Números de Identificación presentan inconsistencias:"), QString()}));
-    run("INSERT INTO TERCEROS (TERID, NIT, NOMBRE, NITTRI) VALUES (1, '1', 'BIEN', '900123456')");
-    run("INSERT INTO TERCEROS (TERID, NIT, NOMBRE, NITTRI) VALUES (2, '2', 'CON PUNTO', '900.123.456')");
-    run("INSERT INTO TERCEROS (TERID, NIT, NOMBRE, NITTRI) VALUES (3, '3', 'CON GUION BAJO', '71234_')");
-    run("INSERT INTO TERCEROS (TERID, NIT, NOMBRE, NITTRI) VALUES (4, '4', 'TERMINA EN LETRA', '71234K')");
-    run("INSERT INTO TERCEROS (TERID, NIT, NOMBRE, NITTRI) VALUES (5, '5', 'ANULADO', 'ANULA')");
-    run("INSERT INTO TERCEROS (TERID, NIT, NOMBRE, NITTRI) VALUES (6, '6', 'CORREO', 'a@b.co')");
+    // every company has the party "ANULA" ("DOCUMENTOS ANULADOS"), which ends in a flagged letter
+    run("INSERT INTO TERCEROS (TERID, NIT, NOMBRE, NITTRI) VALUES (10, '1', 'BIEN', '900123456')");
+    run("INSERT INTO TERCEROS (TERID, NIT, NOMBRE, NITTRI) VALUES (11, '2', 'CON PUNTO', '900.123.456')");
+    run("INSERT INTO TERCEROS (TERID, NIT, NOMBRE, NITTRI) VALUES (12, '3', 'CON GUION BAJO', '71234_')");
+    run("INSERT INTO TERCEROS (TERID, NIT, NOMBRE, NITTRI) VALUES (13, '4', 'TERMINA EN LETRA', '71234K')");
+    run("INSERT INTO TERCEROS (TERID, NIT, NOMBRE, NITTRI) VALUES (14, '6', 'CORREO', 'a@b.co')");
     const QStringList lines = menu::lineasValidarNits();
     EXPECT_EQ(lines.size(), 2 + 4);
     EXPECT_TRUE(lines.contains(QStringLiteral("900.123.456         CON PUNTO")));

@@ -11,6 +11,7 @@
 #include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
 #include "core/services/global_c.h"
+#include "platform/data/dataset.h"
 #include "platform/data/record_source.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_script.h"
@@ -153,6 +154,22 @@ TEST_F(ExportExcelTest, FileWayAsksForTheFile)
 
     desk->chooseFile(folder.file("no/existe/x.xls"));
     EXPECT_THROW(Lib().ExportExcel(src), sheet::SpreadsheetError);
+}
+
+TEST_F(ExportExcelTest, ADatasetTellsTheKindOfItsNullFields)
+{
+    // a NULL in a number field of a dataset is still a number: 0, not an empty text
+    data::MemTable vt("VT");
+    vt.addField({.name = "CODIGO", .type = data::FieldType::String, .size = 10});
+    vt.addField({.name = "PRECIO", .type = data::FieldType::Float});
+    vt.open();
+    vt.append();
+    vt.field("CODIGO").setValue(QStringLiteral("A1"));
+    vt.post();
+    GlobalC().GrabaVar("GSINEXCEL", "S");
+    Lib().ExportExcelT(vt, "Precios", "BIT\\memoria.xls");
+    EXPECT_EQ(readAll(work + "/BIT/memoria.xls").toHex(' '),
+              Expected().label(0, 0, "PRECIOS").label(0, 1, "CODIGO").label(1, 1, "PRECIO").label(0, 2, "A1").number(1, 2, 0).end().toHex(' '));
 }
 
 TEST_F(ExportExcelTest, WorkbookWayHandsTheFilledWorkbookToTheUser)

@@ -126,9 +126,7 @@ TEST_F(ReportLoadingTest, DirectPrintingSettingPrintsWithoutDialog)
 TEST_F(ReportLoadingTest, ReportVariablesOfTheServiceObject)
 {
     TGlobalC& g = GlobalC();
-    db::runSqlScript(DatosCAux().IBCBDActual,
-                     "CREATE TABLE SUCURSAL (SUCID INTEGER NOT NULL PRIMARY KEY, NOMSUC VARCHAR(40));"
-                     "INSERT INTO SUCURSAL VALUES (2, 'SUCURSAL NORTE');");
+    db::runSqlScript(DatosCAux().IBCBDActual, "INSERT INTO SUCURSAL (SUCID, CODSUC, NOMSUC) VALUES (2, '02', 'SUCURSAL NORTE');");
     g.gnomemp = QStringLiteral("EMPRESA S.A.S.");
     g.gnitemp = QStringLiteral("900123456-7");
     g.vNomImageQR = QStringLiteral("qr.png");

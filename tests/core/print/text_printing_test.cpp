@@ -130,9 +130,7 @@ TEST_F(TextPrintingTest, RawPrintConvertsAndSendsToThePrinterNamedByPartOfItsNam
 
 TEST_F(TextPrintingTest, FailedRawPrintWarnsAbortsAndLeavesTheInvoiceAlone)
 {
-    db::runSqlScript(DatosCAux().IBCBDActual,
-                     "CREATE TABLE KARDEX (KARDEXID INTEGER NOT NULL PRIMARY KEY, CUFE VARCHAR(100));"
-                     "INSERT INTO KARDEX VALUES (7, 'cufe-de-la-factura');");
+    db::runSqlScript(DatosCAux().IBCBDActual, "INSERT INTO KARDEX (KARDEXID, CUFE) VALUES (7, 'cufe-de-la-factura');");
     GlobalC().GrabaVar(QStringLiteral("GIMP64BITS"), QStringLiteral("S"));
     writeSource();
     spooler->accept = false;
