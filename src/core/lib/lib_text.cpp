@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "core/lib/conversion_error.h"
-#include "core/lib/number_mask.h"
+#include "platform/text/display_format.h"
 
 namespace qor {
 
@@ -29,14 +29,14 @@ QString LibText::Der(const QString& vcad, int vlon)
 
 QString LibText::Formatotxt(const QString& mascara, double valor)
 {
-    const QString s = formatNumberMask(mascara, valor);
+    const QString s = text::formatNumber(mascara, valor);
     const int ancho = int(mascara.size());
     return s.size() > ancho ? s.right(ancho) : Padl(s, QLatin1Char(' '), ancho);
 }
 
 QString LibText::Formatotxtizq(const QString& mascara, double valor)
 {
-    const QString s = formatNumberMask(mascara, valor);
+    const QString s = text::formatNumber(mascara, valor);
     const int ancho = int(mascara.size());
     return s.size() > ancho ? s.left(ancho) : Padr(s, QLatin1Char(' '), ancho);
 }

@@ -1,6 +1,5 @@
 #include "core/print/text_printing.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -23,21 +22,10 @@ const QString kFuente = QStringLiteral("FteRep.txt");
 const QString kEspera = QStringLiteral("Posiblemente se está procesando un Reporte Anterior");
 const QString kIntente = QStringLiteral("Por Favor espere un momento y vuelva a Intentarlo");
 
-// The file of the folder named so, whatever the case of its name ("fin.txt", "FIN.TXT").
-QString fileIn(const QString& folder, const QString& name)
-{
-    const QString exact = paths::joinPath(folder, name);
-    if (QFileInfo::exists(exact)) return exact;
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    for (const QString& entry : dir.entryList(QDir::Files))
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) return paths::joinPath(folder, entry);
-    return {};
-}
-
 // Deletes the file when present; false when it is there and stays.
 bool removeIfPresent(const QString& folder, const QString& name)
 {
-    const QString path = fileIn(folder, name);
+    const QString path = paths::entryIgnoringCase(folder, name);
     return path.isEmpty() || QFile::remove(path);
 }
 
@@ -137,8 +125,8 @@ void TextPrinting::Imprimirtxt(const QString& path)
             throw;
         }
     } else {
-        QString program = fileIn(paths::programFolder(), QStringLiteral("TOLPEX"));
-        if (program.isEmpty()) program = fileIn(paths::programFolder(), QStringLiteral("TOLPEX.exe"));
+        QString program = paths::entryIgnoringCase(paths::programFolder(), QStringLiteral("TOLPEX"));
+        if (program.isEmpty()) program = paths::entryIgnoringCase(paths::programFolder(), QStringLiteral("TOLPEX.exe"));
         const QStringList arguments{path, QString::number(gTipoImpresora), gptotexto, folder};
         if (program.isEmpty() || !desktopLauncher().open(program, arguments, folder)) {
             if (!silent)
@@ -148,16 +136,16 @@ void TextPrinting::Imprimirtxt(const QString& path)
         }
 
         // 4. the print program failed at once
-        if (!fileIn(folder, QStringLiteral("ERRGEN.txt")).isEmpty()) {
+        if (!paths::entryIgnoringCase(folder, QStringLiteral("ERRGEN.txt")).isEmpty()) {
             if (!silent) ui::dialogs().error(QStringLiteral("Advertencia de TOLPEX al procesar Reporte."));
             return restore();
         }
 
         // 5. wait for its end
-        if (fileIn(folder, QStringLiteral("fin.txt")).isEmpty()) {
+        if (paths::entryIgnoringCase(folder, QStringLiteral("fin.txt")).isEmpty()) {
             ui::ProgressScope progress(QStringLiteral("Procesando Reporte"), 200);
             ui::progress().setItem(QStringLiteral("Un momento por favor..."));
-            for (int look = 1; look < 200 && fileIn(folder, QStringLiteral("fin.txt")).isEmpty(); ++look) {
+            for (int look = 1; look < 200 && paths::entryIgnoringCase(folder, QStringLiteral("fin.txt")).isEmpty(); ++look) {
                 QThread::msleep(static_cast<unsigned long>(esperaFin.count()));
                 progress.step();
             }

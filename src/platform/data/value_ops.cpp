@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/text/display_format.h"
+
 namespace qor::data {
 
 namespace {
@@ -60,116 +62,6 @@ bool locateMatches(const db::Value& fieldValue, const FieldDef& f, const db::Val
     return !w.isNull() && compareValues(fieldValue, w) == 0;
 }
 
-QString formatNumber(double v, const QString& format)
-{
-    if (format.isEmpty()) return db::formatFloat(v);
-    // sections: positive;negative;zero
-    const QStringList sections = format.split(QLatin1Char(';'));
-    QString fmt = sections.value(0);
-    bool negSection = false;
-    if (v < 0 && sections.size() > 1 && !sections[1].isEmpty()) {
-        fmt = sections[1];
-        negSection = true;
-    } else if (v == 0 && sections.size() > 2 && !sections[2].isEmpty()) {
-        fmt = sections[2];
-    }
-    // the digit pattern is the run of '#', '0', ',' and '.'; the rest are literals
-    int start = -1, end = -1;
-    for (int i = 0; i < fmt.size(); ++i) {
-        const QChar c = fmt[i];
-        if (c == QLatin1Char('#') || c == QLatin1Char('0') || c == QLatin1Char(',') || c == QLatin1Char('.')) {
-            if (start < 0) start = i;
-            end = i + 1;
-        } else if (start >= 0) {
-            break;
-        }
-    }
-    if (start < 0) return fmt;
-    const QString prefix = fmt.left(start).remove(QLatin1Char('"')).remove(QLatin1Char('\''));
-    const QString suffix = fmt.mid(end).remove(QLatin1Char('"')).remove(QLatin1Char('\''));
-    const QString pattern = fmt.mid(start, end - start);
-    const int dot = pattern.indexOf(QLatin1Char('.'));
-    const QString intPart = dot < 0 ? pattern : pattern.left(dot);
-    const QString fracPart = dot < 0 ? QString() : pattern.mid(dot + 1);
-    const bool group = intPart.contains(QLatin1Char(','));
-    const int minInt = int(intPart.count(QLatin1Char('0')));
-    const int minFrac = int(fracPart.count(QLatin1Char('0')));
-    const int maxFrac = int(fracPart.count(QLatin1Char('0')) + fracPart.count(QLatin1Char('#')));
-
-    // round half away from zero on the decimal text, as the workstation does
-    const double a = std::fabs(v);
-    QString digits = QString::number(a, 'f', maxFrac);
-    {
-        const double scaled = a * std::pow(10.0, maxFrac);
-        const double rounded = std::round(scaled + scaled * 1e-15);
-        if (rounded < 9e15) {
-            QString s = QString::number(qint64(rounded));
-            if (maxFrac > 0) {
-                s = s.rightJustified(maxFrac + 1, QLatin1Char('0'));
-                s.insert(s.size() - maxFrac, QLatin1Char('.'));
-            }
-            digits = s;
-        }
-    }
-    QString ip = digits.section(QLatin1Char('.'), 0, 0);
-    QString fp = digits.section(QLatin1Char('.'), 1, 1);
-    while (fp.size() > minFrac && fp.endsWith(QLatin1Char('0'))) fp.chop(1);
-    if (ip == QLatin1String("0") && minInt == 0) ip.clear();
-    ip = ip.rightJustified(minInt, QLatin1Char('0'));
-    if (group) {
-        for (int i = int(ip.size()) - 3; i > 0; i -= 3) ip.insert(i, QLatin1Char(','));
-    }
-    QString out = ip;
-    if (!fp.isEmpty()) out += QLatin1Char('.') + fp;
-    if (out.isEmpty()) out = QStringLiteral("0");
-    const bool isZero = out.count(QLatin1Char('0')) + out.count(QLatin1Char(',')) + out.count(QLatin1Char('.')) == out.size();
-    const QString minus = (v < 0 && !negSection && !isZero) ? QStringLiteral("-") : QString();
-    return minus + prefix + out + suffix;
-}
-
-QString formatDateTime(const QDateTime& v, const QString& format)
-{
-    if (!v.isValid()) return {};
-    // Delphi-style tokens to Qt's: "mm" after an hour is minutes; "nn" is minutes.
-    QString out;
-    const QString f = format;
-    bool afterHour = false;
-    for (int i = 0; i < f.size();) {
-        const QChar c = f[i].toLower();
-        int n = 1;
-        while (i + n < f.size() && f[i + n].toLower() == c) ++n;
-        const QString run = f.mid(i, n);
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            const int close = f.indexOf(f[i], i + 1);
-            const int stop = close < 0 ? int(f.size()) : close;
-            out += f.mid(i + 1, stop - i - 1);
-            i = stop + 1;
-            continue;
-        }
-        if (c == QLatin1Char('y')) {
-            out += n <= 2 ? v.toString(QStringLiteral("yy")) : v.toString(QStringLiteral("yyyy"));
-        } else if (c == QLatin1Char('m') && afterHour && n <= 2) {
-            out += v.toString(n == 1 ? QStringLiteral("m") : QStringLiteral("mm"));
-            afterHour = false;
-        } else if (c == QLatin1Char('m')) {
-            out += v.toString(QString(std::min(n, 4), QLatin1Char('M')));
-        } else if (c == QLatin1Char('d')) {
-            out += v.toString(QString(std::min(n, 4), QLatin1Char('d')));
-        } else if (c == QLatin1Char('h')) {
-            out += v.toString(n == 1 ? QStringLiteral("H") : QStringLiteral("HH"));
-            afterHour = true;
-        } else if (c == QLatin1Char('n')) {
-            out += v.toString(n == 1 ? QStringLiteral("m") : QStringLiteral("mm"));
-        } else if (c == QLatin1Char('s')) {
-            out += v.toString(n == 1 ? QStringLiteral("s") : QStringLiteral("ss"));
-        } else {
-            out += run;
-        }
-        i += n;
-    }
-    return out;
-}
-
 QString displayText(const db::Value& v, const FieldDef& f)
 {
     if (v.isNull()) return {};
@@ -179,17 +71,17 @@ QString displayText(const db::Value& v, const FieldDef& f)
     case FieldType::Float:
     case FieldType::BCD:
         if (f.displayFormat.isEmpty()) return v.asString();
-        return formatNumber(v.asFloat(), f.displayFormat);
+        return text::formatNumber(f.displayFormat, v.asFloat());
     case FieldType::Date:
-        return formatDateTime(QDateTime(v.asDate(), QTime(0, 0)),
-                              f.displayFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy") : f.displayFormat);
+        return text::formatDateTime(f.displayFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy") : f.displayFormat,
+                                    QDateTime(v.asDate(), QTime(0, 0)));
     case FieldType::Time:
-        return formatDateTime(QDateTime(QDate(2000, 1, 1), v.asTime()),
-                              f.displayFormat.isEmpty() ? QStringLiteral("hh:nn:ss") : f.displayFormat);
+        return text::formatDateTime(f.displayFormat.isEmpty() ? QStringLiteral("hh:nn:ss") : f.displayFormat,
+                                    QDateTime(QDate(2000, 1, 1), v.asTime()));
     case FieldType::DateTime:
     case FieldType::TimeStamp:
         if (f.displayFormat.isEmpty()) return v.asString();
-        return formatDateTime(v.asDateTime(), f.displayFormat);
+        return text::formatDateTime(f.displayFormat, v.asDateTime());
     case FieldType::Boolean:
         return v.asBoolean() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
     case FieldType::Blob:

@@ -16,12 +16,8 @@ int compareValues(const db::Value& a, const db::Value& b, bool caseInsensitive =
 bool locateMatches(const db::Value& fieldValue, const FieldDef& f, const db::Value& wanted,
                    bool caseInsensitive, bool partialKey);
 
-// A number with a display format of the workstation: "#,##0.00", "0.00", "###,##0",
-// literal prefixes and suffixes; "," groups thousands and "." is the decimal point.
-QString formatNumber(double v, const QString& format);
-// A date or time with a display format such as "dd/mm/yyyy", "dd/mm/yy hh:nn".
-QString formatDateTime(const QDateTime& v, const QString& format);
-// The text a grid shows for the value of a field.
+// The text a grid shows for the value of a field: its display format (the formats of
+// platform/text/display_format.h) by the field's type.
 QString displayText(const db::Value& v, const FieldDef& f);
 
 }  // namespace qor::data

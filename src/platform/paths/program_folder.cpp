@@ -1,6 +1,8 @@
 #include "platform/paths/program_folder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace qor::paths {
 
@@ -28,6 +30,16 @@ QString joinPath(const QString& folder, const QString& name)
     if (folder.isEmpty()) return name;
     if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))) return folder + name;
     return folder + QLatin1Char('/') + name;
+}
+
+QString entryIgnoringCase(const QString& folder, const QString& name)
+{
+    const QString exact = joinPath(folder, name);
+    if (QFileInfo::exists(exact)) return exact;
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    for (const QString& entry : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return joinPath(folder, entry);
+    return {};
 }
 
 }  // namespace qor::paths

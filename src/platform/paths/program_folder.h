@@ -13,5 +13,8 @@ void setProgramFolder(const QString& folder);
 
 // A path joined to a folder, whatever separator the folder text ends with.
 QString joinPath(const QString& folder, const QString& name);
+// The path of the file or folder of that name in the folder: the exact name first, else
+// one that differs in case only ("FIN.TXT" for "fin.txt"); empty when there is none.
+QString entryIgnoringCase(const QString& folder, const QString& name);
 
 }  // namespace qor::paths

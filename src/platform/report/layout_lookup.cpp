@@ -1,6 +1,5 @@
 #include "platform/report/layout_lookup.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include "platform/paths/program_folder.h"
@@ -22,12 +21,9 @@ QString findLayoutFile(const QString& fileName, const QStringList& folders)
     all << programLayoutsFolder();
     for (const QString& folder : all) {
         if (folder.isEmpty()) continue;
-        const QFileInfo f(paths::joinPath(folder, name));
-        if (f.isFile()) return f.filePath();
         // layouts copied from other systems may differ in case only
-        const QStringList entries = QDir(folder).entryList(QDir::Files);
-        for (const QString& entry : entries)
-            if (entry.compare(name, Qt::CaseInsensitive) == 0) return paths::joinPath(folder, entry);
+        const QString path = paths::entryIgnoringCase(folder, name);
+        if (!path.isEmpty() && QFileInfo(path).isFile()) return path;
     }
     return {};
 }
