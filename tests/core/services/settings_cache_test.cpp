@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "app/report_fixture.h"
 #include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
 #include "core/services/global_c.h"
@@ -582,12 +583,7 @@ TEST_F(SettingsCacheTest, WorkingDateFollowsTheServerClock)
     EXPECT_EQ(stored("GFECHAOPERFACT"), serverDay.toString("dd/MM/yyyy"));
 }
 
-}  // namespace
-
-#include "app/report_fixture.h"
-
-namespace {
-
+// The start-up alerts of the module part, shown through the layouts the program ships.
 class SettingsCacheAlertsTest : public test::ReportDbTest {};
 
 TEST_F(SettingsCacheAlertsTest, PayablesFallingDueWithDaysThatAreNotANumberCountNone)
