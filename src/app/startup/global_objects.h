@@ -8,7 +8,12 @@ namespace qor {
 
 class TDatosCAux;
 class TLib;
+class TGlobalCar;
+class TGlobalF;
+class TGlobalT;
+class TGlobalI;
 class TGlobalC;
+class TGlobalFEL;
 
 class GlobalObjects {
 public:
@@ -20,7 +25,12 @@ public:
 private:
     std::unique_ptr<TDatosCAux> datosCAux_;
     std::unique_ptr<TLib> lib_;
+    std::unique_ptr<TGlobalCar> globalCar_;
+    std::unique_ptr<TGlobalF> globalF_;
+    std::unique_ptr<TGlobalT> globalT_;
+    std::unique_ptr<TGlobalI> globalI_;
     std::unique_ptr<TGlobalC> globalC_;
+    std::unique_ptr<TGlobalFEL> globalFEL_;
 };
 
 }  // namespace qor

@@ -2,6 +2,7 @@
 
 #include "app/startup/datos_c_aux.h"
 #include "core/services/global_c.h"
+#include "invoicing/global_f.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
 
@@ -122,15 +123,16 @@ void Permissions::DesactivarMenus(std::vector<MenuItem>& menu, const QString& us
     }
 }
 
-// The lists below are the user's settings; the settings cache keeps the same values.
+// The prefix, warehouse and cost-centre lists are the user's settings as the settings cache
+// loaded them; the payment forms and accounts are read at every call.
 bool Permissions::prefijoPermitido(const QString& prefijo)
 {
-    return allowedBy(userSetting(QStringLiteral("GCADPREFIJOS")), prefijo);
+    return allowedBy(GlobalF().gcadPrefijos, prefijo);
 }
 
 bool Permissions::ExcPrefijosFact(const QString& prefijo)
 {
-    const QString list = userSetting(QStringLiteral("GCADEXCPREFACT"));
+    const QString& list = GlobalF().gcadexcprefact;
     return !list.isEmpty() && inList(list, prefijo);
 }
 
@@ -141,19 +143,18 @@ bool Permissions::formaPagoPermitido(const QString& formaPago)
 
 bool Permissions::bodegaPermitida(const QString& bodega)
 {
-    return allowedBy(userSetting(QStringLiteral("GBODPERFV")), bodega);
+    return allowedBy(GlobalF().gbodper, bodega);
 }
 
 bool Permissions::bodegaPermitidaInv(const QString& bodega)
 {
-    return allowedBy(userSetting(QStringLiteral("GBODPERINV")), bodega);
+    return allowedBy(GlobalF().gbodperInv, bodega);
 }
 
 bool Permissions::CCostosPermitidos(const QString& centro)
 {
-    const QString key = gmoduloactivo == QLatin1String("INVENTARIO") ? QStringLiteral("GCCOSTOSPERI")
-                                                                     : QStringLiteral("GCCOSTOSPERF");
-    return allowedBy(userSetting(key), centro);
+    const TGlobalF& f = GlobalF();
+    return allowedBy(gmoduloactivo == QLatin1String("INVENTARIO") ? f.gccostosperi : f.gccostosperf, centro);
 }
 
 bool Permissions::buscarCuenta(int pucid)

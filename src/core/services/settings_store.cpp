@@ -40,15 +40,23 @@ QString SettingsStore::LeeVar(const QString& key)
     return readSetting(DatosCAux().IBCBDActual, key.toUpper());
 }
 
-void SettingsStore::GrabaVar(const QString& key, const QString& value)
+bool SettingsStore::ExisteVar(const QString& key)
+{
+    db::Query q(DatosCAux().IBCBDActual, QStringLiteral("SELECT 1 FROM VARIOS WHERE VARIAB = :VARIAB"));
+    return !q.bind(QStringLiteral("VARIAB"), key.toUpper()).open().eof();
+}
+
+bool SettingsStore::GrabaVar(const QString& key, const QString& value)
 {
     const QString k = key.toUpper();
     try {
-        if (!writeSetting(DatosCAux().IBCBDActual, k, value)) ui::dialogs().error(busyMessage(k));
+        if (writeSetting(DatosCAux().IBCBDActual, k, value)) return true;
+        ui::dialogs().error(busyMessage(k));
     } catch (const db::DbError& e) {
         ui::dialogs().error(QStringLiteral("La Base de Datos Presenta Inconsistencias, Debe Optimizarla\n") +
                             e.text());
     }
+    return false;
 }
 
 QString SettingsStore::LeeVarAd(const QString& key)
@@ -74,6 +82,11 @@ void SettingsStore::CargarVariablesLocales()
 QString SettingsStore::LeeVarLocal(const QString& key) const
 {
     return variablesLocales_.value(key.toUpper());
+}
+
+bool SettingsStore::ExisteVarLocal(const QString& key) const
+{
+    return variablesLocales_.contains(key.toUpper());
 }
 
 }  // namespace qor

@@ -14,10 +14,12 @@ class SettingsStore : public virtual GlobalCState {
 public:
     // Company settings; the key is upper-cased. A missing row reads as "".
     QString LeeVar(const QString& key);
+    // True when the key has a row, even an empty one.
+    bool ExisteVar(const QString& key);
     // Writes in one atomic statement (two workstations writing the same key never lose a
     // row). A write that fails, or still meets a lock after its retries, is reported to the
-    // user and never raises.
-    void GrabaVar(const QString& key, const QString& value);
+    // user and never raises; the answer says whether the row was written.
+    bool GrabaVar(const QString& key, const QString& value);
 
     // Administration settings; the key is used as given. Errors reach the caller.
     QString LeeVarAd(const QString& key);
@@ -26,6 +28,8 @@ public:
     // The settings cache reads every company row at once and then looks keys up here.
     void CargarVariablesLocales();
     QString LeeVarLocal(const QString& key) const;
+    // True when the key had a row (even an empty one) at the last load.
+    bool ExisteVarLocal(const QString& key) const;
 
 private:
     QHash<QString, QString> variablesLocales_;  // upper-cased key -> value, as last loaded

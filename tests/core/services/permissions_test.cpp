@@ -2,6 +2,7 @@
 
 #include "app/startup/datos_c_aux.h"
 #include "core/services/global_c.h"
+#include "invoicing/global_f.h"
 #include "platform/db/query.h"
 #include "support/test_env.h"
 
@@ -115,17 +116,17 @@ TEST_F(PermissionsTest, AllowedListsCompareEntriesAsStored)
         {"01, 02", "02", false}, {"01,02", "03", false},
     };
     for (const Case& c : cases) {
-        GlobalC().GrabaVar("GBODPERFVANA", c.list);
+        GlobalF().gbodper = c.list;
         EXPECT_EQ(GlobalC().bodegaPermitida(c.code), c.allowed) << c.list << " / " << c.code;
     }
-    GlobalC().GrabaVar("GCADEXCPREFACTANA", "");
+    GlobalF().gcadexcprefact = "";
     EXPECT_FALSE(GlobalC().ExcPrefijosFact("01"));  // an empty exclusion list excludes nothing
-    GlobalC().GrabaVar("GCADEXCPREFACTANA", "01,05");
+    GlobalF().gcadexcprefact = "01,05";
     EXPECT_TRUE(GlobalC().ExcPrefijosFact("05"));
 
     GlobalC().gmoduloactivo = "INVENTARIO";
-    GlobalC().GrabaVar("GCCOSTOSPERIANA", "10");
-    GlobalC().GrabaVar("GCCOSTOSPERFANA", "20");
+    GlobalF().gccostosperi = "10";
+    GlobalF().gccostosperf = "20";
     EXPECT_TRUE(GlobalC().CCostosPermitidos("10"));
     GlobalC().gmoduloactivo = "FACTURACION";
     EXPECT_FALSE(GlobalC().CCostosPermitidos("10"));

@@ -1,0 +1,23 @@
+#pragma once
+// TGlobalI: the global service object of inventory: purchases, inventory notes,
+// consumptions and transfers. For now it holds the settings
+// the settings cache copies into it; its services join it as they are built.
+
+#include "core/single_instance.h"
+#include "inventory/settings_fields_i.h"
+
+namespace qor {
+
+class TGlobalI : public SingleInstance<TGlobalI>, public SettingsFieldsI {
+public:
+    TGlobalI() = default;
+    TGlobalI(const TGlobalI&) = delete;
+    TGlobalI& operator=(const TGlobalI&) = delete;
+};
+
+inline TGlobalI& GlobalI()
+{
+    return TGlobalI::get();
+}
+
+}  // namespace qor

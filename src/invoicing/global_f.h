@@ -1,0 +1,23 @@
+#pragma once
+// TGlobalF: the global service object of invoicing: sales, purchases and the posting
+// of documents to stock. For now it holds the settings
+// the settings cache copies into it; its services join it as they are built.
+
+#include "core/single_instance.h"
+#include "invoicing/settings_fields_f.h"
+
+namespace qor {
+
+class TGlobalF : public SingleInstance<TGlobalF>, public SettingsFieldsF {
+public:
+    TGlobalF() = default;
+    TGlobalF(const TGlobalF&) = delete;
+    TGlobalF& operator=(const TGlobalF&) = delete;
+};
+
+inline TGlobalF& GlobalF()
+{
+    return TGlobalF::get();
+}
+
+}  // namespace qor
