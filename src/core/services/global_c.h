@@ -22,6 +22,7 @@
 #include "core/services/tax_id_check_digit.h"
 #include "core/services/text_scrambler.h"
 #include "core/single_instance.h"
+#include "health/res4505_regeneration.h"
 
 namespace qor {
 
@@ -43,7 +44,8 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public TextPrinting,
                  public ReportLoading,
                  public AlertasInicio,
-                 public RecordWriter {
+                 public RecordWriter,
+                 public Regeneracion4505 {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;
