@@ -21,6 +21,7 @@
 #include "core/services/settings_store.h"
 #include "core/services/tax_id_check_digit.h"
 #include "core/services/text_scrambler.h"
+#include "core/services/third_party_import.h"
 #include "core/single_instance.h"
 #include "health/res4505_regeneration.h"
 
@@ -45,7 +46,8 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public ReportLoading,
                  public AlertasInicio,
                  public RecordWriter,
-                 public Regeneracion4505 {
+                 public Regeneracion4505,
+                 public ImportacionTerceros {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;
