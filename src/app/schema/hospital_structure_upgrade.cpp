@@ -36,10 +36,13 @@ QString script(const char* name)
     return QStringLiteral(":/schema/upgrade/hospital/") + QLatin1String(name);
 }
 
-int statementsOf(std::initializer_list<const char*> names)
+// The statements of all the set's lists, for the bar of the progress window.
+int statementsOfTheSet()
 {
+    const QDir dir(QStringLiteral(":/schema/upgrade/hospital"));
     int n = 0;
-    for (const char* name : names) n += int(db::splitSqlScript(readSchemaResource(script(name))).size());
+    for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files))
+        n += int(db::splitSqlScript(readSchemaResource(dir.filePath(name))).size());
     return n;
 }
 
@@ -234,11 +237,7 @@ void runHospitalStructureUpgrade(StatementSetRunner& runner, db::Connection* log
 
 void runHospitalStructureUpgradeFirstHalf(StatementSetRunner& runner)
 {
-    runner.begin(statementsOf({"01_flags_appointments_and_histories.sql", "03_patients_lines_and_type_tables.sql",
-                               "05_details_and_history_texts.sql", "07_history_texts_receipts_and_user_types.sql",
-                               "09_prefixes_items_and_countries.sql", "10_hospital_notes.sql",
-                               "11_invoice_columns_and_operation_indexes.sql", "11_counters_answers_and_indexes.sql"}) +
-                 6);
+    runner.begin(statementsOfTheSet() + 20);  // and the guarded steps and seeds
     runner.runList(script("01_flags_appointments_and_histories.sql"));     // 1
     uniqueCufe(runner);                                                     // 2
     runner.runList(script("03_patients_lines_and_type_tables.sql"));       // 3

@@ -53,6 +53,16 @@ TEST_F(HospitalUpgradeTest, RunsTwiceAndSeedsTheReferenceTables)
     EXPECT_EQ(one("SELECT COUNT(*) FROM PAIS WHERE CODSISPRO IS NOT NULL"), "249");
     EXPECT_EQ(one("SELECT COUNT(*) FROM TIPOMEDICAMENTOSIST"), "5");
     EXPECT_EQ(one("SELECT COUNT(*) FROM OPERACION WHERE CODIGO STARTING WITH 'ME'"), "8");
+
+    // the hospital program's file runs this set on opening the company
+    UpgradeEnvironment env;
+    env.versionFile = folder.file(QStringLiteral("TABLASQOR.inf"));
+    env.programName = QStringLiteral("QORSALUD.EXE");
+    env.buildDate = QDate(2026, 3, 10);
+    GlobalC().setUpgradeEnvironment(env);
+    EXPECT_TRUE(GlobalC().VerifVersion());
+    EXPECT_EQ(GlobalC().LeeVar("ACTUALIZAHOSPITAL"), "10/03/2026");
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
 }
 
 TEST_F(HospitalUpgradeTest, FirstHalfDataSteps)
