@@ -2,7 +2,9 @@
 
 #include "app/schema/batched_script.h"
 #include "app/schema/statement_set_runner.h"
+#include "app/schema/shared_upgrade_steps.h"
 #include "app/schema/structure_settings.h"
+#include "app/schema/upgrade_probes.h"
 #include "core/lib/lib.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
@@ -20,29 +22,6 @@ const QString kFolder = QStringLiteral(":/schema/upgrade/main/");
 QString script(const char* name)
 {
     return kFolder + QLatin1String(name);
-}
-
-bool exists(db::Connection& c, db::Transaction& tr, const QString& sql, const QString& table,
-            const QString& column = {})
-{
-    db::Query q(c, sql, &tr);
-    q.bind(QStringLiteral("TABLA"), table);
-    if (!column.isEmpty()) q.bind(QStringLiteral("CAMPO"), column);
-    q.open();
-    return !q.isEmpty();
-}
-
-bool tableExists(db::Connection& c, db::Transaction& tr, const QString& table)
-{
-    return exists(c, tr, QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :TABLA"), table);
-}
-
-bool columnExists(db::Connection& c, db::Transaction& tr, const QString& table, const QString& column)
-{
-    return exists(c, tr,
-                  QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :TABLA "
-                                 "AND RDB$FIELD_NAME = :CAMPO"),
-                  table, column);
 }
 
 // Additional-cost purchase documents name the purchase invoice they belong to in their
@@ -105,6 +84,7 @@ void runMainStructureUpgrade(StatementSetRunner& runner, db::Connection* log)
                                         "14_texts_indexes_and_account_tree.sql"};
     int maximum = 10;  // the guarded steps
     for (const char* name : lists) maximum += int(db::splitSqlScript(readSchemaResource(script(name))).size());
+    maximum += int(db::splitSqlScript(readSchemaResource(QLatin1String(kLinePrioritiesScript))).size());
     runner.begin(maximum);
     db::Connection& c = runner.company();
 
@@ -162,24 +142,12 @@ void runMainStructureUpgrade(StatementSetRunner& runner, db::Connection* log)
         db::Query q(c, &tr);
         TActEstructuraBD::EjecutarSQL(q, QStringLiteral("ALTER TABLE DEKARDEX ALTER CODMATRIZ TYPE VARCHAR(25)"));
     });
-    runner.guarded([&](db::Transaction& tr) {
-        if (readSettingIn(c, tr, QStringLiteral("GTEMPORALIMPNEW")) == QLatin1String("S")) return;
-        if (tableExists(c, tr, QStringLiteral("TEMPORALIMP"))) {
-            db::Query q(c, &tr);
-            TActEstructuraBD::EjecutarSQL(q, QStringLiteral("DROP TABLE TEMPORALIMP"));
-            tr.commit();  // the table is gone before the setting says so
-            tr.start();
-        }
-        writeSettingIn(c, tr, QStringLiteral("GTEMPORALIMPNEW"), QStringLiteral("S"));
-    });
+    dropOldImportTableOnce(runner);
 
     // 14 and 15. The log database's audit texts are widened on its own connection.
     runner.runList(script(lists[6]));
-    runner.guarded([&](db::Transaction&) {
-        if (!log || !log->isOpen()) return;
-        if (runner.runStatement(*log, QStringLiteral("ALTER TABLE LOGAUDI ALTER DOCUMENTO TYPE VARCHAR(500)")))
-            runner.runStatement(*log, QStringLiteral("ALTER TABLE LOGAUDI ALTER TERMINAL TYPE VARCHAR(200)"));
-    });
+    setLinePriorities(runner);
+    widenAuditLog(runner, log);
 
     // 16 and 17. The account tree: its routines, then its pairs when the relation is empty.
     runner.guarded([&](db::Transaction& tr) { createRoutines(c, tr, script("16_account_tree_routines.sql")); });

@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <map>
 
+#include "app/schema/admin_structure_upgrade.h"
+#include "app/schema/freight_structure_upgrade.h"
+#include "app/schema/hospital_structure_upgrade.h"
 #include "app/schema/main_structure_upgrade.h"
 #include "app/schema/statement_set_runner.h"
 #include "app/schema/structure_settings.h"
@@ -20,7 +23,13 @@ namespace {
 std::map<InstallationKind, StructureSet>& sets()
 {
     static std::map<InstallationKind, StructureSet> s{
-        {InstallationKind::Main, [](StatementSetRunner& r, db::Connection* log) { runMainStructureUpgrade(r, log); }}};
+        {InstallationKind::Main, [](StatementSetRunner& r, db::Connection* log) { runMainStructureUpgrade(r, log); }},
+        {InstallationKind::Freight, runFreightStructureUpgrade},
+        {InstallationKind::Hospital, runHospitalStructureUpgrade},
+        {InstallationKind::Administration, [](StatementSetRunner& r, db::Connection* log) {
+             db::Connection& admin = DatosCAux().IBCBDAdmin;
+             runAdminStructureUpgrade(r, log, admin.isOpen() ? &admin : nullptr);
+         }}};
     return s;
 }
 

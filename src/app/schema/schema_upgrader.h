@@ -34,8 +34,8 @@ enum class UpgradeResult {
     Blocked,     // other attachments, or another workstation upgrading: nothing ran
 };
 
-// The statement sets of the freight, hospital and administration kinds are installed by
-// their areas; until then those kinds run no statements.
+// The statement set of each kind (the four sets are installed from the start; an area may
+// put another in place).
 using StructureSet = std::function<void(StatementSetRunner& runner, db::Connection* log)>;
 void setStructureSet(InstallationKind kind, StructureSet set);
 

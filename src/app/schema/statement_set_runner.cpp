@@ -85,7 +85,7 @@ bool StatementSetRunner::runStatement(db::Connection& connection, const QString&
         }
         if (isToleratedUpgradeError(e.text())) return true;
         fail(e.text());
-        ui::dialogs().warning(e.text());
+        if (!quiet_) ui::dialogs().warning(e.text());
         return false;
     }
 }

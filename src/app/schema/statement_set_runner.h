@@ -56,6 +56,13 @@ public:
     // Runs a guarded step in one transaction on the company database.
     void guarded(const std::function<void(db::Transaction&)>& step);
 
+    // Quiet: failures are counted but not shown (the freight set runs without messages).
+    void setQuiet(bool quiet) { quiet_ = quiet; }
+    // A failure found by a step outside the runner (a seed row, a stopped step).
+    void recordFailure(const QString& text) { fail(text); }
+    // Moves the bar by one for work done outside the runner's steps.
+    void advanceItem(const QString& item) { advance(item); }
+
     int failures() const { return failures_; }
     const QStringList& failureTexts() const { return failureTexts_; }
 
@@ -67,6 +74,7 @@ private:
     Mode mode_;
     std::unique_ptr<ui::ProgressScope> progress_;
     int counter_ = 1;
+    bool quiet_ = false;
     int failures_ = 0;
     QStringList failureTexts_;
 };

@@ -23,7 +23,9 @@
 #include "core/services/settings_store.h"
 #include "core/services/tax_id_check_digit.h"
 #include "core/services/text_scrambler.h"
+#include "core/services/third_party_import.h"
 #include "core/single_instance.h"
+#include "app/alerts/res4505_regeneration.h"
 
 namespace qor {
 
@@ -47,7 +49,9 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public AlertasInicio,
                  public RecordWriter,
                  public SettingsFieldsC,
-                 public SettingsCache {
+                 public SettingsCache,
+                 public Regeneracion4505,
+                 public ImportacionTerceros {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;

@@ -1,0 +1,3 @@
+-- Freight set: the operation type of a consignment note.
+
+ALTER TABLE REMESA ADD TIOPERACION CHAR(1);
