@@ -18,6 +18,7 @@
 #include "core/services/observation_abbreviations.h"
 #include "core/services/plain_text_fields.h"
 #include "core/services/record_writer.h"
+#include "core/services/selection_lists.h"
 #include "core/services/settings_store.h"
 #include "core/services/tax_id_check_digit.h"
 #include "core/services/text_scrambler.h"
@@ -43,7 +44,8 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public TextPrinting,
                  public ReportLoading,
                  public AlertasInicio,
-                 public RecordWriter {
+                 public RecordWriter,
+                 public SelectionLists {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;
