@@ -18,6 +18,7 @@
 #include "app/startup/datos_c_aux.h"
 #include "app/startup/demo_installation.h"
 #include "app/startup/global_objects.h"
+#include "core/forms/selection_forms_service.h"
 #include "core/services/global_c.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     qor::GlobalObjects globals;
     qor::ui::setDialogService(std::make_shared<qor::ui::QtDialogService>());
     qor::ui::setDesktopService(std::make_shared<qor::ui::QtDesktopService>());
+    qor::installSelectionForms();
     qor::ui::TProgreso progreso;
     qor::ui::setProgressReporter(std::make_shared<qor::ui::ProgressWindowReporter>(&progreso));
     qor::report::setReportRenderer(std::make_shared<qor::report::QtReportRenderer>());

@@ -115,17 +115,51 @@ void LibExcelExport::ExportExcelT1(data::RecordSource& DataSet, const QString& T
     exportar(DataSet, 1, Titulo, true, {});
 }
 
+void LibExcelExport::ExportarGrilla(data::RecordSource& DataSet)
+{
+    exportar(DataSet, 0, {}, false, {}, 1);
+}
+
+void LibExcelExport::EscribirCelda(const sheet::Range& celda, const data::RecordSource& ds, int campo)
+{
+    const db::Value v = ds.value(campo);
+    switch (claseDe(ds, campo, v)) {
+    case Clase::Texto:
+        celda.setNumberFormat(kFormatoTexto);
+        celda.setValue(v.asString());
+        break;
+    case Clase::Numero:
+        celda.setNumberFormat(kFormatoNumero);
+        if (!v.isNull()) celda.setValue(v.asFloat());
+        break;
+    case Clase::Binario:
+        celda.setNumberFormat(kFormatoNumero);
+        celda.setValue(textoBinario(v));
+        break;
+    }
+}
+
+void LibExcelExport::EscribirCeldaArchivo(QIODevice& f, int columna, int fila, const data::RecordSource& ds, int campo)
+{
+    const db::Value v = ds.value(campo);
+    switch (claseDe(ds, campo, v)) {
+    case Clase::Texto: sheet::XlsWriteCellLabel(f, columna, fila, v.asString()); break;
+    case Clase::Binario: sheet::XlsWriteCellLabel(f, columna, fila, textoBinario(v)); break;
+    case Clase::Numero: sheet::XlsWriteCellNumber(f, columna, fila, v.asFloat()); break;
+    }
+}
+
 void LibExcelExport::exportar(data::RecordSource& ds, int primerCampo, const QString& titulo, bool conTitulo,
-                              const QString& ruta)
+                              const QString& ruta, int formatoTabla)
 {
     if (GlobalC().LeeVar(QStringLiteral("GSINEXCEL")) == QLatin1String("S"))
         exportarArchivo(ds, primerCampo, titulo, conTitulo, ruta);
     else
-        exportarLibro(ds, primerCampo, titulo, ruta);
+        exportarLibro(ds, primerCampo, titulo, ruta, formatoTabla);
 }
 
 void LibExcelExport::exportarLibro(data::RecordSource& ds, int primerCampo, const QString& titulo,
-                                   const QString& ruta)
+                                   const QString& ruta, int formatoTabla)
 {
     sheet::Application excel;
     excel.setVisible(true);
@@ -142,7 +176,7 @@ void LibExcelExport::exportarLibro(data::RecordSource& ds, int primerCampo, cons
         celda.setValue(ds.displayLabel(i).toUpper());
         celda = celda.next();
     }
-    celda.autoFormat(3);
+    celda.autoFormat(formatoTabla);
 
     QString falla;
     {
@@ -153,21 +187,7 @@ void LibExcelExport::exportarLibro(data::RecordSource& ds, int primerCampo, cons
             for (++fila; !ds.eof(); ++fila, ds.next()) {
                 celda = hoja.range(QStringLiteral("A%1").arg(fila));
                 for (int i = primerCampo; i < ds.fieldCount(); ++i) {
-                    const db::Value v = ds.value(i);
-                    switch (claseDe(ds, i, v)) {
-                    case Clase::Texto:
-                        celda.setNumberFormat(kFormatoTexto);
-                        celda.setValue(v.asString());
-                        break;
-                    case Clase::Numero:
-                        celda.setNumberFormat(kFormatoNumero);
-                        if (!v.isNull()) celda.setValue(v.asFloat());
-                        break;
-                    case Clase::Binario:
-                        celda.setNumberFormat(kFormatoNumero);
-                        celda.setValue(textoBinario(v));
-                        break;
-                    }
+                    EscribirCelda(celda, ds, i);
                     celda = celda.next();
                 }
                 progreso.step();
@@ -197,33 +217,30 @@ void LibExcelExport::exportarArchivo(data::RecordSource& ds, int primerCampo, co
         archivo = *elegido;
     }
 
-    // the file replaces a previous one only once it is complete
+    EscribirArchivoXls(archivo, [&](QIODevice& f) {
+        int fila = 0;
+        if (conTitulo) {
+            if (!titulo.trimmed().isEmpty()) sheet::XlsWriteCellLabel(f, 0, 0, titulo.trimmed().toUpper());
+            fila = 1;
+        }
+        for (int i = primerCampo; i < ds.fieldCount(); ++i)
+            sheet::XlsWriteCellLabel(f, i, fila, ds.displayLabel(i).toUpper());
+        PosicionGuardada posicion(ds);
+        ui::ProgressScope progreso(QStringLiteral("Exportando a Excel..."), ds.recordCount());
+        for (ds.first(), ++fila; !ds.eof(); ds.next(), ++fila) {
+            for (int i = primerCampo; i < ds.fieldCount(); ++i) EscribirCeldaArchivo(f, i, fila, ds, i);
+            progreso.step();
+        }
+    });
+}
+
+void LibExcelExport::EscribirArchivoXls(const QString& archivo, const std::function<void(QIODevice&)>& cuerpo)
+{
     QSaveFile f(archivo);
     if (!f.open(QIODevice::WriteOnly))
         throw sheet::SpreadsheetError(QStringLiteral("No se puede crear el archivo %1: %2").arg(archivo, f.errorString()));
     sheet::XlsBeginStream(f);
-    int fila = 0;
-    if (conTitulo) {
-        if (!titulo.trimmed().isEmpty()) sheet::XlsWriteCellLabel(f, 0, 0, titulo.trimmed().toUpper());
-        fila = 1;
-    }
-    for (int i = primerCampo; i < ds.fieldCount(); ++i) sheet::XlsWriteCellLabel(f, i, fila, ds.displayLabel(i).toUpper());
-
-    {
-        PosicionGuardada posicion(ds);
-        ui::ProgressScope progreso(QStringLiteral("Exportando a Excel..."), ds.recordCount());
-        for (ds.first(), ++fila; !ds.eof(); ds.next(), ++fila) {
-            for (int i = primerCampo; i < ds.fieldCount(); ++i) {
-                const db::Value v = ds.value(i);
-                switch (claseDe(ds, i, v)) {
-                case Clase::Texto: sheet::XlsWriteCellLabel(f, i, fila, v.asString()); break;
-                case Clase::Binario: sheet::XlsWriteCellLabel(f, i, fila, textoBinario(v)); break;
-                case Clase::Numero: sheet::XlsWriteCellNumber(f, i, fila, v.asFloat()); break;
-                }
-            }
-            progreso.step();
-        }
-    }
+    cuerpo(f);
     sheet::XlsEndStream(f);
     if (!f.commit())
         throw sheet::SpreadsheetError(QStringLiteral("No se pudo escribir el archivo %1: %2").arg(archivo, f.errorString()));

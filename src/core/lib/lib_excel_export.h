@@ -7,10 +7,16 @@
 // chooses in the save dialog.
 
 #include <QString>
+#include <functional>
 #include <optional>
+
+class QIODevice;
 
 namespace qor::data {
 class RecordSource;
+}
+namespace qor::sheet {
+class Range;
 }
 
 namespace qor {
@@ -29,6 +35,18 @@ public:
     void ExportExcelT(data::RecordSource& DataSet, const QString& Titulo, const QString& ruta);
     // As ExportExcelT without ruta, leaving out the dataset's first field.
     void ExportExcelT1(data::RecordSource& DataSet, const QString& Titulo);
+    // What a screen's grid shows (the source gives its columns and titles): as ExportExcel,
+    // the title row taking the program's table format 1.
+    void ExportarGrilla(data::RecordSource& DataSet);
+
+    // One field of the current record as the exports write it: strings, memos and
+    // time-stamps as text (in the workbook formatted "@"), binary objects as their marker,
+    // every other kind as a number (formatted "###,###,###,##0.00").
+    static void EscribirCelda(const sheet::Range& celda, const data::RecordSource& ds, int campo);
+    static void EscribirCeldaArchivo(QIODevice& f, int columna, int fila, const data::RecordSource& ds, int campo);
+    // The worksheet file at that path, its cells written by the body; a previous file of
+    // the name is replaced only once the new one is complete.
+    static void EscribirArchivoXls(const QString& archivo, const std::function<void(QIODevice&)>& cuerpo);
 
     // Column letters of a column number: 1 "A", 27 "AA", 703 "AAA"; "" for 0 or less.
     static QString LetraExcel(int n);
@@ -40,8 +58,9 @@ public:
 
 private:
     void exportar(data::RecordSource& ds, int primerCampo, const QString& titulo, bool conTitulo,
-                  const QString& ruta);
-    void exportarLibro(data::RecordSource& ds, int primerCampo, const QString& titulo, const QString& ruta);
+                  const QString& ruta, int formatoTabla = 3);
+    void exportarLibro(data::RecordSource& ds, int primerCampo, const QString& titulo, const QString& ruta,
+                       int formatoTabla);
     void exportarArchivo(data::RecordSource& ds, int primerCampo, const QString& titulo, bool conTitulo,
                          const QString& ruta);
 };

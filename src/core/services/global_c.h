@@ -20,6 +20,7 @@
 #include "core/services/record_writer.h"
 #include "core/services/settings_cache.h"
 #include "core/services/settings_fields_c.h"
+#include "core/services/selection_lists.h"
 #include "core/services/settings_store.h"
 #include "core/services/tax_id_check_digit.h"
 #include "core/services/text_scrambler.h"
@@ -51,7 +52,8 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public SettingsFieldsC,
                  public SettingsCache,
                  public Regeneracion4505,
-                 public ImportacionTerceros {
+                 public ImportacionTerceros,
+                 public SelectionLists {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;

@@ -237,6 +237,9 @@ public:
     bool filtered() const { return filtered_; }
 
     Bookmark bookmark() const;
+    // The bookmark of the row at a position of the view, without moving the cursor (null
+    // for a position outside the view).
+    Bookmark bookmarkAt(int row) const;
     bool gotoBookmark(const Bookmark& b);
     bool bookmarkValid(const Bookmark& b) const;
 

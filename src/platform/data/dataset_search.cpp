@@ -259,6 +259,16 @@ Bookmark Dataset::bookmark() const
     return b;
 }
 
+Bookmark Dataset::bookmarkAt(int row) const
+{
+    Bookmark b;
+    if (!active() || row < 0 || row >= int(view_.size())) return b;
+    b.generation = generation_;
+    b.record = view_[std::size_t(row)];
+    b.key = keyValues(records_[std::size_t(b.record)].values);
+    return b;
+}
+
 int Dataset::bookmarkPos(const Bookmark& b) const
 {
     if (!active() || b.isNull()) return -1;

@@ -1,5 +1,8 @@
 #include "platform/widgets/dataset_table_model.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 #include "platform/data/value_ops.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/dialog_service.h"
@@ -29,12 +32,39 @@ void DatasetTableModel::setDataset(data::Dataset* ds)
     endResetModel();
 }
 
+void DatasetTableModel::setColumns(const std::vector<GridColumn>& columns)
+{
+    beginResetModel();
+    declared_ = columns;
+    rebuildColumns();
+    endResetModel();
+}
+
 void DatasetTableModel::rebuildColumns()
 {
     columns_.clear();
     if (!ds_ || !ds_->active()) return;
+    if (!declared_.empty()) {
+        for (const GridColumn& c : declared_) columns_.push_back(ds_->fieldIndex(c.field));
+        return;
+    }
     for (int i = 0; i < ds_->fieldCount(); ++i)
         if (ds_->fieldDef(i).visible) columns_.push_back(i);
+}
+
+const GridColumn* DatasetTableModel::declaredColumn(int column) const
+{
+    return declared_.empty() || column < 0 || column >= int(declared_.size()) ? nullptr
+                                                                              : &declared_[std::size_t(column)];
+}
+
+QString DatasetTableModel::columnTitle(int column) const
+{
+    if (const GridColumn* c = declaredColumn(column); c && !c->title.isEmpty()) return c->title;
+    const int f = fieldOfColumn(column);
+    if (f >= 0) return ds_->fieldDef(f).label();
+    const GridColumn* c = declaredColumn(column);
+    return c ? c->field : QString();
 }
 
 int DatasetTableModel::fieldOfColumn(int column) const
@@ -45,7 +75,7 @@ int DatasetTableModel::fieldOfColumn(int column) const
 int DatasetTableModel::columnOfField(const QString& name) const
 {
     for (std::size_t c = 0; c < columns_.size(); ++c)
-        if (ds_->fieldDef(columns_[c]).name.compare(name, Qt::CaseInsensitive) == 0) return int(c);
+        if (columns_[c] >= 0 && ds_->fieldDef(columns_[c]).name.compare(name, Qt::CaseInsensitive) == 0) return int(c);
     return -1;
 }
 
@@ -65,6 +95,10 @@ QVariant DatasetTableModel::data(const QModelIndex& index, int role) const
     const int f = fieldOfColumn(index.column());
     if (!ds_ || f < 0 || index.row() >= rowCount()) return {};
     const data::FieldDef& def = ds_->fieldDef(f);
+    if (role == Qt::BackgroundRole) {
+        const GridColumn* c = declaredColumn(index.column());
+        return c && c->shaded ? QVariant(QGuiApplication::palette().button()) : QVariant();
+    }
     const db::Value& v = ds_->valueAt(index.row(), f);
     switch (role) {
     case Qt::DisplayRole: return data::displayText(v, def);
@@ -85,10 +119,13 @@ QVariant DatasetTableModel::data(const QModelIndex& index, int role) const
 
 QVariant DatasetTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Vertical || section < 0 || section >= columnCount()) return {};
+    if (role == Qt::TextAlignmentRole) {
+        const GridColumn* c = declaredColumn(section);
+        return c ? QVariant(int(c->titleAlignment)) : QVariant();
+    }
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Vertical) return {};
-    const int f = fieldOfColumn(section);
-    return f < 0 ? QVariant() : QVariant(ds_->fieldDef(f).label());
+    return columnTitle(section);
 }
 
 Qt::ItemFlags DatasetTableModel::flags(const QModelIndex& index) const
@@ -97,7 +134,8 @@ Qt::ItemFlags DatasetTableModel::flags(const QModelIndex& index) const
     const int f = fieldOfColumn(index.column());
     if (f < 0) return fl;
     const data::FieldDef& def = ds_->fieldDef(f);
-    if (!def.readOnly && def.isData()) fl |= Qt::ItemIsEditable;
+    const GridColumn* c = declaredColumn(index.column());
+    if (!def.readOnly && def.isData() && !(c && c->readOnly)) fl |= Qt::ItemIsEditable;
     return fl;
 }
 

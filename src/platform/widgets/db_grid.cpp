@@ -28,8 +28,21 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableMod
     });
     connect(model_, &DatasetTableModel::currentRowChanged, this, &DBGrid::followDataset);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        applyWidths();
         if (data::Dataset* ds = dataset(); ds && ds->active()) followDataset(ds->recNo());
     });
+}
+
+void DBGrid::setColumns(const std::vector<GridColumn>& columns)
+{
+    model_->setColumns(columns);
+}
+
+void DBGrid::applyWidths()
+{
+    const std::vector<GridColumn>& columns = model_->declaredColumns();
+    for (int c = 0; c < int(columns.size()) && c < model_->columnCount(); ++c)
+        if (columns[std::size_t(c)].width > 0) horizontalHeader()->resizeSection(c, columns[std::size_t(c)].width);
 }
 
 void DBGrid::setDataset(data::Dataset* ds)

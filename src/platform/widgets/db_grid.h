@@ -4,14 +4,15 @@
 // title tells which field was clicked (the screens order their dataset by it).
 
 #include <QTableView>
+#include <vector>
+
+#include "platform/widgets/dataset_table_model.h"
 
 namespace qor::data {
 class Dataset;
 }
 
 namespace qor::ui {
-
-class DatasetTableModel;
 
 class DBGrid : public QTableView {
     Q_OBJECT
@@ -21,6 +22,9 @@ public:
     void setDataset(data::Dataset* ds);
     data::Dataset* dataset() const;
     DatasetTableModel* datasetModel() const { return model_; }
+    // The columns the screen declares (none: every visible field), kept across reopenings
+    // of the dataset; widths above 0 are applied each time the rows are read again.
+    void setColumns(const std::vector<GridColumn>& columns);
     // The field name of a column (of the grid's own order).
     QString fieldName(int column) const;
 
@@ -33,6 +37,7 @@ protected:
 
 private:
     void followDataset(int row);
+    void applyWidths();
 
     DatasetTableModel* model_;
     bool syncing_ = false;

@@ -78,7 +78,7 @@ void DBNavigator::press(NavButton b)
         if (beforeAction) beforeAction(b);
         if (b == NavButton::Delete && confirmDelete_ && !dialogs().confirm(QStringLiteral("¿Eliminar el registro?")))
             return;
-        data::runNavAction(*ds_, b);
+        if (!data::runNavAction(*ds_, b)) return;
     } catch (const data::Abort&) {
         return;
     } catch (const data::DataError& e) {

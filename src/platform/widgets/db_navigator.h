@@ -2,7 +2,8 @@
 // The navigator bar of the base forms: ten buttons (first, prior, next, last, insert,
 // delete, edit, post, cancel, refresh) acting on a dataset, enabled by its state. The
 // screen's before-action handler may refuse a button with the silent abort; its click
-// handler runs after the action.
+// handler runs after the action, and not when the dataset refused it (a save rule that
+// stopped the post leaves the screen as it was).
 
 #include <QWidget>
 #include <array>

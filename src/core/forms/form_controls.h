@@ -1,0 +1,50 @@
+#pragma once
+// Small builders of the controls the base forms share: each control gets the component
+// name the screens and tests know it by as its object name.
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace qor::ui {
+class DBGrid;
+}
+namespace qor::data {
+class Dataset;
+}
+
+namespace qor {
+
+template <typename T>
+T* nuevo(QWidget* parent, const char* nombre)
+{
+    auto* w = new T(parent);
+    w->setObjectName(QString::fromLatin1(nombre));
+    return w;
+}
+
+QToolButton* botonPlano(QWidget* parent, const char* nombre, const QString& glifo, const QString& ayuda);
+QLabel* etiqueta(QWidget* parent, const char* nombre, const QString& texto);
+// A search box: whatever is typed shows in capitals.
+QLineEdit* cajaMayusculas(QWidget* parent, const char* nombre, const QString& ayuda);
+// The page box: five digits ("99999;1;_").
+QLineEdit* cajaPagina(QWidget* parent, const char* nombre);
+// A grid that only lists: whole rows selected, no typing into cells, bold titles.
+ui::DBGrid* grillaDeLista(QWidget* parent, const char* nombre);
+
+// The data panel of a form: a listing grid filling it (more may follow in its layout).
+struct PanelDatos {
+    QWidget* panel;
+    QVBoxLayout* layout;
+    ui::DBGrid* grilla;
+};
+PanelDatos panelDeDatos(QWidget* parent, const char* nombrePanel, const char* nombreGrilla);
+
+// Orders the dataset by the field in memory; a field it lacks leaves the order as it was.
+void ordenarPor(data::Dataset* ds, const QString& campo);
+
+}  // namespace qor

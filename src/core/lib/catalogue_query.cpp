@@ -1,0 +1,60 @@
+#include "core/lib/catalogue_query.h"
+
+#include <QRegularExpression>
+#include <stdexcept>
+
+namespace qor {
+
+namespace {
+
+// A column as screens name it: NRO, C.NRO.
+void comprobarColumna(const QString& columna)
+{
+    static const QRegularExpression valida(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*(\\.[A-Za-z][A-Za-z0-9_$]*)?$"));
+    if (!valida.match(columna).hasMatch())
+        throw std::invalid_argument("columna de búsqueda no válida: " + columna.toStdString());
+}
+
+QString sinOrden(const QString& base)
+{
+    static const QRegularExpression orden(QStringLiteral("\\s+ORDER\\s+BY\\s+.*$"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    QString s = base.trimmed();
+    // the last ORDER BY of the statement, when no parenthesis follows it (not a subquery's)
+    const QRegularExpressionMatch m = orden.match(s);
+    if (m.hasMatch() && !m.captured(0).contains(QLatin1Char(')'))) s.truncate(m.capturedStart(0));
+    return s;
+}
+
+}  // namespace
+
+QString consultaOrdenada(const QString& base, const QString& columna)
+{
+    comprobarColumna(columna);
+    return sinOrden(base) + QStringLiteral(" ORDER BY ") + columna;
+}
+
+QString consultaFiltrada(const QString& base, const QString& columna)
+{
+    comprobarColumna(columna);
+    static const QRegularExpression where(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
+    QString s = sinOrden(base);
+    const QRegularExpressionMatch m = where.match(s);
+    if (m.hasMatch()) {
+        // the base's own condition keeps its meaning whatever ORs it holds
+        s = s.left(m.capturedEnd(0)) + QStringLiteral(" (") + s.mid(m.capturedEnd(0)).trimmed() +
+            QStringLiteral(") AND ");
+    } else {
+        s += QStringLiteral(" WHERE ");
+    }
+    // the parameter is as long as the searched text may be, not as the column
+    return s + columna + QStringLiteral(" LIKE CAST(:BUSCAR AS VARCHAR(%1)) ORDER BY ").arg(kLargoBusqueda + 1) + columna;
+}
+
+QString parametroBusqueda(const QString& texto)
+{
+    return texto + QLatin1Char('%');
+}
+
+}  // namespace qor

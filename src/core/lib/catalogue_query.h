@@ -1,0 +1,25 @@
+#pragma once
+// The statements of a catalogue screen's list: its base statement ordered by the search
+// column, or narrowed to the rows whose search column begins with the searched text. The
+// text travels as the parameter :BUSCAR (the text followed by "%", so "%" typed by the
+// user is a wildcard too); the column is one the screen declares, never typed text.
+//
+//   ds.setSql(consultaFiltrada("SELECT * FROM CENTROS", "NRO"));
+//   ds.bind("BUSCAR", parametroBusqueda(EdBuscar->text()));
+
+#include <QString>
+
+namespace qor {
+
+// The longest text a search box takes.
+constexpr int kLargoBusqueda = 100;
+
+// "base ORDER BY columna" (an ORDER BY of the base is replaced).
+QString consultaOrdenada(const QString& base, const QString& columna);
+// The base with "columna LIKE :BUSCAR" added to its WHERE (or as its WHERE), ordered by
+// the column.
+QString consultaFiltrada(const QString& base, const QString& columna);
+// The value of :BUSCAR for a searched text.
+QString parametroBusqueda(const QString& texto);
+
+}  // namespace qor
