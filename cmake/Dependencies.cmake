@@ -15,3 +15,8 @@ pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)
 add_library(qor::spreadsheet INTERFACE IMPORTED)
 target_link_libraries(qor::spreadsheet INTERFACE
   PkgConfig::XLSXWRITER PkgConfig::LIBZIP PkgConfig::PUGIXML PkgConfig::FREEXL)
+
+# Password hashing (Argon2id).
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+add_library(qor::sodium INTERFACE IMPORTED)
+target_link_libraries(qor::sodium INTERFACE PkgConfig::SODIUM)

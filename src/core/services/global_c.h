@@ -4,6 +4,9 @@
 // group in its own class: audit log, settings, numbering, permissions, ...
 
 #include "app/schema/schema_version_check.h"
+#include "app/startup/company_opening.h"
+#include "app/startup/database_path.h"
+#include "app/startup/login_rules.h"
 #include "core/services/audit_log.h"
 #include "core/services/document_numbering.h"
 #include "core/services/document_totals.h"
@@ -15,8 +18,10 @@
 #include "core/services/observation_abbreviations.h"
 #include "core/services/plain_text_fields.h"
 #include "core/services/settings_store.h"
+#include "core/services/shell_helpers.h"
 #include "core/services/tax_id_check_digit.h"
 #include "core/services/text_scrambler.h"
+#include "core/services/warnings_file.h"
 #include "core/single_instance.h"
 
 namespace qor {
@@ -35,7 +40,12 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public TaxIdCheckDigit,
                  public PlainTextFields,
                  public HostFileInfo,
-                 public SchemaVersionCheck {
+                 public SchemaVersionCheck,
+                 public DatabasePath,
+                 public CompanyOpening,
+                 public LoginRules,
+                 public WarningsFile,
+                 public ShellHelpers {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;
