@@ -32,3 +32,8 @@ target_link_libraries(qor::zint INTERFACE ${ZINT_LIBRARY})
 find_package(Cups REQUIRED)
 add_library(qor::cups INTERFACE IMPORTED)
 target_link_libraries(qor::cups INTERFACE Cups::Cups)
+
+# Password hashing (Argon2id).
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+add_library(qor::sodium INTERFACE IMPORTED)
+target_link_libraries(qor::sodium INTERFACE PkgConfig::SODIUM)

@@ -2,8 +2,10 @@
 //
 //   qor [--demo] [--salir]
 //   qor --crear-bases <carpeta>
+//     The program starts in the folder of "ADMINBD.inf": it connects the administration
+//     database, opens the company, logs the user in and enters the module.
 //     --demo         creates, when missing, a demo installation in the current folder
-//     --salir        ends right after the first window is shown (start-up check)
+//     --salir        start-up check: runs without showing messages and ends at the login
 //     --crear-bases  creates the databases of a new installation in the folder
 //                    (ADMIN.FDB, EMPRESA01.FDB and its log EMPRESA01.LOG) and ends
 
@@ -15,13 +17,15 @@
 #include <QTimer>
 
 #include "app/schema/database_creator.h"
-#include "app/startup/datos_c_aux.h"
+#include "app/startup/branch_period_choice.h"
 #include "app/startup/demo_installation.h"
 #include "app/startup/global_objects.h"
 #include "core/forms/selection_forms_service.h"
+#include "app/startup/screens/password_form.h"
+#include "app/startup/startup_sequence.h"
+#include "core/lib/lib_dates.h"
 #include "core/services/global_c.h"
 #include "platform/db/db_error.h"
-#include "platform/db/query.h"
 #include "platform/ui/desktop_service.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/widgets/progress_window.h"
@@ -59,45 +63,50 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalmet QOR"));
     const QStringList args = QApplication::arguments();
+    const bool salir = args.contains(QStringLiteral("--salir"));
 
     qor::GlobalObjects globals;
-    qor::ui::setDialogService(std::make_shared<qor::ui::QtDialogService>());
+    // an unattended start-up check has nobody to answer: messages are kept, not shown
+    if (salir)
+        qor::ui::setDialogService(std::make_shared<qor::ui::SilentDialogService>());
+    else
+        qor::ui::setDialogService(std::make_shared<qor::ui::QtDialogService>());
     qor::ui::setDesktopService(std::make_shared<qor::ui::QtDesktopService>());
     qor::installSelectionForms();
     qor::ui::TProgreso progreso;
     qor::ui::setProgressReporter(std::make_shared<qor::ui::ProgressWindowReporter>(&progreso));
     qor::report::setReportRenderer(std::make_shared<qor::report::QtReportRenderer>());
 
-    QString status;
+    qor::TGlobalC& g = qor::GlobalC();
     try {
-        if (args.contains(QStringLiteral("--demo"))) {
-            const qor::Installation ins = qor::ensureDemoInstallation(QDir::currentPath());
-            qor::TDatosCAux& aux = qor::DatosCAux();
-            aux.IBCBDAdmin.setParams(qor::db::ConnectParams{ins.adminPath});
-            aux.IBCBDAdmin.open();
-            aux.IBCBDLog.setParams(qor::db::ConnectParams{ins.logPath});
-            aux.IBCBDLog.open();
-        }
-        qor::TDatosCAux& aux = qor::DatosCAux();
-        if (aux.IBCBDAdmin.isOpen()) {
-            qor::db::Query q(aux.IBCBDAdmin, QStringLiteral("SELECT CODIGO, NOMBRE FROM EMPRESAS ORDER BY CODIGO"));
-            for (q.open(); !q.eof(); q.next())
-                status += QStringLiteral("%1 - %2\n").arg(q.field(0).asString(), q.field(1).asString());
-            qor::GlobalC().AddLog(QStringLiteral("000"), QStringLiteral("E/S Inicio del programa"));
-        }
-    } catch (const qor::db::DbError& e) {
-        qor::ui::dialogs().error(e.text());
+        if (args.contains(QStringLiteral("--demo"))) qor::ensureDemoInstallation(QDir::currentPath());
+        g.gRutaPrograma = QDir::currentPath();
+        if (!g.RutaBD()) return 1;
+        g.gNomErrores = QStringLiteral("advertencias.log");
+        if (!qor::startup::abrirEmpresaInicial()) return 1;
+
+        qor::TPassword login;
+        if (salir) QTimer::singleShot(0, &login, &QDialog::reject);
+        login.exec();
+        if (g.gusuario.isEmpty()) return 0;
+        if (!qor::startup::derechoDeEntrada()) return 1;
+        // the branch and period the company was last worked in, until their form is on screen
+        qor::BranchPeriodChoice sucursalPeriodo;
+        if (!sucursalPeriodo.aceptar(g.gsucursal, g.gperiodo)) return 1;
+        qor::startup::registrarEntrada();
+    } catch (const std::exception& e) {
+        qor::ui::dialogs().error(QString::fromUtf8(e.what()));
         return 1;
     }
 
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kalmet QOR"));
-    auto* label = new QLabel(status.isEmpty() ? QStringLiteral("No hay una instalación abierta.")
-                                              : QStringLiteral("Empresas de la instalación:\n") + status);
+    window.setWindowTitle(QStringLiteral("Kalmet QOR - ") + g.gnomemp);
+    auto* label = new QLabel(QStringLiteral("%1\nSUCURSAL: %2    PERIODO: %3 - %4\nUSUARIO: %5    MÓDULO: %6")
+                                 .arg(g.gnomemp, g.gcodsuc, qor::LibDates::MesLetras(g.gperiodo.toInt()).toUpper(),
+                                      g.ganofis, g.gnomusuario, g.gmoduloactivo));
     label->setAlignment(Qt::AlignCenter);
     window.setCentralWidget(label);
     window.resize(800, 600);
     window.show();
-    if (args.contains(QStringLiteral("--salir"))) QTimer::singleShot(0, &app, &QApplication::quit);
     return QApplication::exec();
 }

@@ -7,6 +7,9 @@
 #include "app/alerts/startup_alerts.h"
 #include "core/print/report_loading.h"
 #include "core/print/text_printing.h"
+#include "app/startup/company_opening.h"
+#include "app/startup/database_path.h"
+#include "app/startup/login_rules.h"
 #include "core/services/audit_log.h"
 #include "core/services/document_numbering.h"
 #include "core/services/document_totals.h"
@@ -22,9 +25,11 @@
 #include "core/services/settings_fields_c.h"
 #include "core/services/selection_lists.h"
 #include "core/services/settings_store.h"
+#include "core/services/shell_helpers.h"
 #include "core/services/tax_id_check_digit.h"
 #include "core/services/text_scrambler.h"
 #include "core/services/third_party_import.h"
+#include "core/services/warnings_file.h"
 #include "core/single_instance.h"
 #include "app/alerts/res4505_regeneration.h"
 
@@ -53,7 +58,12 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public SettingsCache,
                  public Regeneracion4505,
                  public ImportacionTerceros,
-                 public SelectionLists {
+                 public SelectionLists,
+                 public DatabasePath,
+                 public CompanyOpening,
+                 public LoginRules,
+                 public WarningsFile,
+                 public ShellHelpers {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;

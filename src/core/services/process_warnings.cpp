@@ -1,25 +1,32 @@
 #include "core/services/process_warnings.h"
 
+#include "core/services/global_c.h"
+#include "platform/ui/installed_service.h"
+
 namespace qor {
 
 namespace {
-std::shared_ptr<ProcessWarnings>& current()
-{
-    static std::shared_ptr<ProcessWarnings> sink = std::make_shared<CollectedWarnings>();
-    return sink;
-}
+// The lines go to the warnings file the process opened (CrearErroresLog), which also
+// marks that something went wrong so the caller shows the file at the end.
+class WarningsFileSink : public ProcessWarnings {
+public:
+    void warn(const QString& line) override
+    {
+        if (TGlobalC* g = TGlobalC::instance()) g->EscribirAdvertencia(line);
+    }
+};
+
+using Installed = ui::InstalledService<ProcessWarnings, WarningsFileSink>;
 }  // namespace
 
 ProcessWarnings& processWarnings()
 {
-    return *current();
+    return Installed::get();
 }
 
 std::shared_ptr<ProcessWarnings> setProcessWarnings(std::shared_ptr<ProcessWarnings> sink)
 {
-    std::shared_ptr<ProcessWarnings> previous = current();
-    current() = sink ? std::move(sink) : std::make_shared<CollectedWarnings>();
-    return previous;
+    return Installed::install(std::move(sink));
 }
 
 }  // namespace qor

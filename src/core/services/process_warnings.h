@@ -1,8 +1,8 @@
 #pragma once
-// Where a batch process writes what it could not do: a line of the warnings file that its
-// caller opened (CrearErroresLog). The warnings-file service installs the real one, which
-// also marks TGlobalC's error flag so the caller opens the file for the user at the end;
-// until then, and in tests, the lines are collected in memory.
+// Where a batch process writes what it could not do: by default a line of the warnings
+// file that its caller opened (CrearErroresLog), which also marks TGlobalC's error flag so
+// the caller opens the file for the user at the end. Tests install CollectedWarnings to
+// read the lines.
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +16,7 @@ public:
     virtual void warn(const QString& line) = 0;
 };
 
-// Collects the lines (the default, and what tests install to read them).
+// Collects the lines in memory.
 class CollectedWarnings : public ProcessWarnings {
 public:
     void warn(const QString& line) override { lines << line; }

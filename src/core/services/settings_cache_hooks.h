@@ -12,7 +12,8 @@ namespace qor {
 struct SettingsCacheHooks {
     // User scripts: runs the event "INI_FAC" or "INI_CAR" (TGlobalC.EjecutarEvento).
     std::function<void(const QString& evento)> ejecutarEvento;
-    // Login: fixes the folder of specific report layouts (TGlobalC.AsignaNomEspecificos).
+    // Replaces the company opening's TGlobalC.AsignaNomEspecificos (the folder of specific
+    // report layouts) when set.
     std::function<void()> asignaNomEspecificos;
     // Start-up companion: the customer-service information of the day (TGlobalC.AbrirInfoSAC).
     std::function<void(const QDate& hoy)> abrirInfoSAC;

@@ -75,6 +75,9 @@ void SettingsLoad::run()
 {
     g.CargarVariablesLocales();
     for (const SettingRow& row : settings::settingRows()) apply(row);
+    if (warningsOpened_)
+        g.CerrarErroresLog(QStringLiteral("Algunas variables de configuración tienen valores no válidos: se usaron "
+                                          "sus valores por defecto. Revise el archivo de advertencias."));
 }
 
 // --- VARIOS during the load --------------------------------------------------------
@@ -246,9 +249,13 @@ double SettingsLoad::real(const QString& key, const QString& value, bool quiet)
 
 void SettingsLoad::warn(const QString& key, const QString& value, const QString& expected, const QString& used)
 {
-    if (!hooks.advertencia) return;
-    hooks.advertencia(QStringLiteral("Variable %1: el valor \"%2\" no es %3; se usa %4")
-                          .arg(key.toUpper(), value, expected, used));
+    const QString line = QStringLiteral("Variable %1: el valor \"%2\" no es %3; se usa %4")
+                             .arg(key.toUpper(), value, expected, used);
+    if (hooks.advertencia) return hooks.advertencia(line);
+    // the warnings file of the user's work folder, opened at the first bad value and shown
+    // to the user when the load ends
+    if (!warningsOpened_) warningsOpened_ = g.CrearErroresLog();
+    g.EscribirAdvertencia(line);
 }
 
 void SettingsLoad::runStep(Step step)
@@ -275,7 +282,10 @@ void SettingsLoad::runStep(Step step)
         workFolder();
         break;
     case Step::SpecificLayouts:
-        if (hooks.asignaNomEspecificos) hooks.asignaNomEspecificos();
+        if (hooks.asignaNomEspecificos)
+            hooks.asignaNomEspecificos();
+        else
+            g.AsignaNomEspecificos();
         break;
     case Step::BudgetInfo:
         if (hooks.abrirInfoSAC) hooks.abrirInfoSAC(QDate::currentDate());

@@ -112,6 +112,7 @@ private:
     TGlobalCar& car;
     SettingsCacheHooks& hooks;
     QHash<QString, QString> written_;  // upper-cased key -> value written by this load
+    bool warningsOpened_ = false;  // the warnings file was opened for a bad value
 };
 
 }  // namespace qor

@@ -74,11 +74,11 @@ TEST_F(DatabaseCreationTest, NamedConstraintsAreThereAndNamedInTheirErrors)
                     .contains("IDXMOVI"));
     exec("INSERT INTO MOVI (CODCOMP, CODPREFIJO, NUMERO, SUCID) VALUES ('CC', '00', '1', 2)");  // another branch
 
-    exec("INSERT INTO DOCUMENTO (DOCUID, CODCOMP, CODPREFIJO, NUMERO, SUCID, TIPOIE) VALUES (1, 'ND', '00', '1', 1, 'I')");
-    exec("INSERT INTO DEDOCUM (DOCUID, ITEM, SALVAL, SALINT) VALUES (1, '001', 10, 0)");
-    EXPECT_TRUE(failureOf("UPDATE DEDOCUM SET SALVAL = SALVAL - 10.01").contains("CHK_SALVAL"));
-    EXPECT_TRUE(failureOf("UPDATE DEDOCUM SET SALINT = -1").contains("CHK_SALINT"));
-    exec("UPDATE DEDOCUM SET SALVAL = SALVAL - 10");
+    exec("INSERT INTO DOCUMENTO (DOCUID, CODCOMP, CODPREFIJO, NUMERO, SUCID, TIPOIE) VALUES (2, 'ND', '00', '1', 1, 'I')");
+    exec("INSERT INTO DEDOCUM (DOCUID, ITEM, SALVAL, SALINT) VALUES (2, '001', 10, 0)");
+    EXPECT_TRUE(failureOf("UPDATE DEDOCUM SET SALVAL = SALVAL - 10.01 WHERE DOCUID = 2").contains("CHK_SALVAL"));
+    EXPECT_TRUE(failureOf("UPDATE DEDOCUM SET SALINT = -1 WHERE DOCUID = 2").contains("CHK_SALINT"));
+    exec("UPDATE DEDOCUM SET SALVAL = SALVAL - 10 WHERE DOCUID = 2");
     EXPECT_TRUE(failureOf("INSERT INTO TERCEROS (NIT, NITTRI) VALUES ('900', '00')").contains("IDX_TER_NITTRI"));
     // documents without a CUFE are many; a CUFE is only once
     exec("INSERT INTO KARDEX (KARDEXID, CUFE) VALUES (1, '')");

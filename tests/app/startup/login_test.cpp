@@ -1,0 +1,313 @@
+// Login: the password rule, the allowed branches, the module entered, the stored hash (and
+// the earlier program's digest it replaces), forced and refused password changes.
+
+#include <QDir>
+
+#include "app/startup/datos_c_aux.h"
+#include "app/startup/password_hash.h"
+#include "app/startup/password_login.h"
+#include "core/services/global_c.h"
+#include "platform/db/query.h"
+#include "support/db_helpers.h"
+#include "support/test_env.h"
+
+namespace qor {
+namespace {
+
+using Campo = PasswordLogin::Campo;
+using Grupo = PasswordLogin::Grupo;
+
+QString hace(int dias)
+{
+    return QDate::currentDate().addDays(-dias).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+class LoginTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        openStandardDatabases();
+        TGlobalC& g = GlobalC();
+        g.gcodsuc = QStringLiteral("01");
+        g.gCarpetaTempo = folder.file(QStringLiteral("tempo"));
+        for (const char* nombre : {"ADMIN", "ANA", "LEGADO", "SINSAL", "PEDRO"})
+            g.GrabaVar(QStringLiteral("GRUTAUSU") + nombre, folder.path());
+        user(10, "ANA", PasswordHash::hash("Clave2024x"));
+        user(20, "LEGADO", QString::number(PasswordHash::legacyDigest("Vieja1", 20, 123)));
+        g.GrabaVar("NV20", "123");
+        user(21, "SINSAL", QString::number(PasswordHash::legacyWeightedSum("abc")));
+        user(22, "INACTIVO", PasswordHash::hash("Clave2024x"), "S");
+        user(23, "PEDRO", PasswordHash::hash("Clave2024x"));
+        grant(23, "Z92");
+        grant(1, "Z92");
+    }
+    void user(int id, const char* nombre, const QString& clave, const char* inactivo = "N")
+    {
+        db::Query(company(), "INSERT INTO USUARIOS (USUID, NOMBRE, CLAVE, INACTIVO) VALUES (:I, :N, :C, :X)")
+            .bind("I", id).bind("N", nombre).bind("C", clave).bind("X", inactivo).exec();
+    }
+    void grant(int id, const char* codigo)
+    {
+        db::Query(company(), "INSERT INTO DEUSUARIOS (USUID, CODIGO) VALUES (:I, :C)").bind("I", id).bind("C", codigo).exec();
+    }
+    db::Connection& company() { return DatosCAux().IBCBDActual; }
+    QString one(const QString& sql) { return test::scalar(company(), sql); }
+    PasswordLogin::Respuesta entrar(const QString& usuario, const QString& clave, const QString& nueva = {},
+                                    const QString& confirmacion = {}, bool cambio = false)
+    {
+        return login.aceptar({usuario, clave, nueva, confirmacion, cambio});
+    }
+
+    PasswordLogin login;
+};
+
+TEST(PasswordRule, LettersAndDigitsWithEveryKindAndEightAtLeast)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"Abcdefg1", true},   {"Zz9Zz9Zz9Zz9", true}, {"Abcdef1", false},  {"abcdefg1", false},
+        {"ABCDEFG1", false},  {"Abcdefgh", false},     {"Abc_efg1", false}, {"Abcdéfg1", false},
+        {"Abcd efg1", false}, {"", false},
+    };
+    for (auto [clave, valida] : cases) EXPECT_EQ(LoginRules::ValidarClave(QString::fromUtf8(clave)), valida) << clave;
+}
+
+TEST(AllowedBranches, ExactEntriesOfTheList)
+{
+    LoginRules r;
+    r.gsucpermitida = QStringLiteral("01,,03");
+    for (auto [codigo, permitido] : std::initializer_list<std::pair<const char*, bool>>{
+             {"01", true}, {"03", true}, {"3", false}, {"02", false}, {"", false}, {" 03", false}})
+        EXPECT_EQ(r.validarsuc(codigo), permitido) << codigo;
+    r.gsucpermitida.clear();
+    EXPECT_TRUE(r.validarsuc("99"));
+}
+
+TEST(StoredPassword, HashesAndTheEarlierDigest)
+{
+    const QString h = PasswordHash::hash("Secreta1");
+    EXPECT_TRUE(h.startsWith("$argon2id$"));
+    EXPECT_NE(h, PasswordHash::hash("Secreta1"));  // a salt of its own each time
+    EXPECT_TRUE(PasswordHash::verify("Secreta1", h));
+    EXPECT_FALSE(PasswordHash::verify("secreta1", h));
+    EXPECT_FALSE(PasswordHash::needsRehash(h));
+    // 1·'a' + 2·'b'; then + user id + salt + length
+    EXPECT_EQ(PasswordHash::legacyWeightedSum("ab"), 97 + 2 * 98);
+    EXPECT_EQ(PasswordHash::legacyDigest("ab", 5, 10), 293 + 5 + 10 + 2);
+    EXPECT_EQ(PasswordHash::legacyDigest("ab", 5, std::nullopt), 293);
+    EXPECT_EQ(PasswordHash::legacyWeightedSum("ñ"), 0xF1);  // the Windows code page's byte
+    EXPECT_TRUE(PasswordHash::isLegacyDigest("12345"));
+    EXPECT_FALSE(PasswordHash::isLegacyDigest(h));
+}
+
+TEST_F(LoginTest, RefusalsTellWhatIsWrongAndLogNobodyIn)
+{
+    auto in = [](const char* u, const char* c, const char* n = "", const char* k = "", bool cambio = false) {
+        return PasswordLogin::Entrada{u, c, n, k, cambio};
+    };
+    struct Case {
+        PasswordLogin::Entrada entrada;
+        QString mensaje;
+        Campo foco;
+    } cases[] = {
+        {in(" ", "x"), "Debe Digitar Usuario", Campo::Usuario},
+        {in("NADIE", "x"), "Usuario NADIE NO EXISTE!!!", Campo::Usuario},
+        {in("INACTIVO", "Clave2024x"), "Usuario INACTIVO ESTA INACTIVO!!!", Campo::Usuario},
+        {in("ANA", "clave2024x"), "Password Incorrecto!!!", Campo::Clave},
+        {in("ANA", ""), "Password Incorrecto!!!", Campo::Clave},
+        // the administrator created without a password sets one before entering
+        {in("ADMIN", ""), "Debe Asignar una Contraseña para poder Ingresar.", Campo::Clave},
+        {in("ADMIN", "", "", "", true), "Debe Asignar una Contraseña para poder Ingresar.", Campo::Clave},
+        {in("ADMIN", "algo"), "Password Incorrecto!!!", Campo::Clave},
+        {in("ADMIN", "", "Nueva2024", "Nueva2025", true), "Confirmación de la Contraseña No Coincide!!!", Campo::Confirmacion},
+        {{"ADMIN", "", "corta1A", "corta1A", true},
+         "La nueva contraseña NO es Valida.\n\rDebe cumplir las Siguientes Condiciones: \n\r - Minimo 8 caracteres. \n\r - "
+         "Debe contener al Menos una Mayuscula \n\r - Debe contener al Menos una Minuscula.\n\r - Debe contener al Menos un "
+         "Número.\n\r - NO puede contener Caracteres Especiales.",
+         Campo::Confirmacion},
+        // the earlier digest alone no longer matches once the user has a salt
+        {in("LEGADO", "Vieja2"), "Password Incorrecto!!!", Campo::Clave},
+    };
+    for (const Case& c : cases) {
+        dialogs->clear();
+        const auto r = login.aceptar(c.entrada);
+        EXPECT_FALSE(r.aceptado) << c.mensaje.toStdString();
+        EXPECT_EQ(r.foco, c.foco) << c.mensaje.toStdString();
+        EXPECT_EQ(dialogs->texts(), std::vector<QString>{c.mensaje});
+        EXPECT_TRUE(GlobalC().gusuario.isEmpty()) << c.mensaje.toStdString();
+    }
+    EXPECT_EQ(one("SELECT COALESCE(CLAVE, '-') FROM USUARIOS WHERE NOMBRE = 'ADMIN'"), "-");
+}
+
+TEST_F(LoginTest, TheAdministratorSetsItsPasswordAndItIsStoredAsAHash)
+{
+    ASSERT_TRUE(entrar("ADMIN", "", "Nueva2024", "Nueva2024", true).aceptado) << dialogs->lastText().toStdString();
+    TGlobalC& g = GlobalC();
+    EXPECT_EQ(g.gusuario, "1");
+    EXPECT_EQ(g.gnomusuario, "ADMIN");
+    EXPECT_TRUE(g.gadmin);
+    const QString clave = one("SELECT CLAVE FROM USUARIOS WHERE USUID = 1");
+    EXPECT_TRUE(PasswordHash::verify("Nueva2024", clave));
+    EXPECT_EQ(g.LeeVar("GFECACTCONT1"), hace(0));
+    // written before the login took effect: the user column holds who was in before (nobody)
+    EXPECT_EQ(test::auditLines().last(), "Cambio de Contraseña anterior del usuario  ADMIN Suc.: 01");
+    EXPECT_EQ(test::scalar(DatosCAux().IBCBDLog, "SELECT COALESCE(USUARIO, '') FROM LOGAUDI WHERE DOCUMENTO STARTING "
+                                                 "WITH 'Cambio de Contra'"),
+              "");
+    EXPECT_TRUE(dialogs->shown().empty());
+
+    login.cancelar();
+    EXPECT_FALSE(entrar("ADMIN", "").aceptado);
+    EXPECT_EQ(dialogs->lastText(), "Password Incorrecto!!!");
+    EXPECT_TRUE(entrar("ADMIN", "Nueva2024").aceptado);
+}
+
+TEST_F(LoginTest, TheEarlierDigestIsAcceptedOnceAndReplacedByAHash)
+{
+    ASSERT_TRUE(entrar("LEGADO", "Vieja1").aceptado) << dialogs->lastText().toStdString();
+    EXPECT_TRUE(PasswordHash::verify("Vieja1", one("SELECT CLAVE FROM USUARIOS WHERE USUID = 20")));
+    EXPECT_EQ(GlobalC().LeeVar("NV20"), "");
+    ASSERT_TRUE(entrar("LEGADO", "Vieja1").aceptado);
+    EXPECT_FALSE(entrar("LEGADO", "Vieja").aceptado);
+
+    // without a salt the digest is the weighted sum alone
+    ASSERT_TRUE(entrar("SINSAL", "abc").aceptado) << dialogs->lastText().toStdString();
+    EXPECT_TRUE(one("SELECT CLAVE FROM USUARIOS WHERE USUID = 21").startsWith("$argon2id$"));
+    EXPECT_EQ(GlobalC().gnomusuario, "SINSAL");
+    EXPECT_FALSE(GlobalC().gadmin);
+}
+
+TEST_F(LoginTest, AnOldPasswordMustBeChangedBeforeEntering)
+{
+    TGlobalC& g = GlobalC();
+    g.GrabaVar("GTIEMPOCONTRASEÑA", "30");
+    g.GrabaVar("GFECACTCONT10", hace(29));
+    auto r = login.salirUsuario("ANA");
+    EXPECT_FALSE(login.actualizar());
+    EXPECT_EQ(r.grupo, Grupo::Ocultar);
+    EXPECT_TRUE(dialogs->shown().empty());
+
+    g.GrabaVar("GFECACTCONT10", hace(30));
+    r = login.salirUsuario("ANA");
+    EXPECT_TRUE(login.actualizar());
+    EXPECT_EQ(r.grupo, Grupo::Mostrar);
+    EXPECT_EQ(r.foco, Campo::Clave);
+    EXPECT_EQ(dialogs->lastText(), "Por Criterios del Administrador Debe Actualizar su Contraseña");
+    EXPECT_FALSE(entrar("ANA", "Clave2024x", {}, {}, true).aceptado);
+    EXPECT_EQ(dialogs->lastText(), "Debe Actualizar su Contraseña");
+    ASSERT_TRUE(entrar("ANA", "Clave2024x", "Otra2025x", "Otra2025x", true).aceptado);
+    EXPECT_EQ(g.LeeVar("GFECACTCONT10"), hace(0));
+    EXPECT_FALSE(login.actualizar());
+
+    // a user who never changed it is asked at once; "0" never asks
+    login.salirUsuario("SINSAL");
+    EXPECT_TRUE(login.actualizar());
+    g.GrabaVar("GTIEMPOCONTRASEÑA", "0");
+    login.salirUsuario("SINSAL");
+    EXPECT_FALSE(login.actualizar());
+}
+
+TEST_F(LoginTest, ARefusedChangeKeepsTheUserOutWhileAChangeIsDue)
+{
+    TGlobalC& g = GlobalC();
+    g.gadmin = true;  // whoever was logged in before does not lend PEDRO a right
+    auto r = login.cambiar("PEDRO");
+    EXPECT_EQ(r.grupo, Grupo::SinCambio);
+    EXPECT_EQ(dialogs->lastText(), "No Tiene Permiso Para Cambiar Contraseña.");
+    EXPECT_TRUE(g.gadmin);
+    // the user named ADMIN changes it whatever its codes say
+    EXPECT_EQ(login.cambiar("ADMIN").grupo, Grupo::Mostrar);
+
+    g.GrabaVar("GTIEMPOCONTRASEÑA", "30");
+    dialogs->clear();
+    r = login.salirUsuario("PEDRO");
+    EXPECT_EQ(r.grupo, Grupo::Ocultar);
+    EXPECT_EQ(dialogs->texts(), std::vector<QString>{"No Tiene Permiso Para Cambiar Contraseña."});
+    EXPECT_FALSE(entrar("PEDRO", "Clave2024x").aceptado);
+    EXPECT_EQ(dialogs->lastText(), "Debe Actualizar su Contraseña");
+}
+
+TEST_F(LoginTest, ABranchOutsideTheUsersListKeepsTheFormOpen)
+{
+    TGlobalC& g = GlobalC();
+    g.GrabaVar("GSUCUSUANA", "02,03");
+    EXPECT_FALSE(entrar("ANA", "Clave2024x").aceptado);
+    EXPECT_EQ(dialogs->lastText(), "El Usuario no tiene permiso para entrar a esta Sucursal ");
+    EXPECT_EQ(g.gusuario, "10");  // the login fields were set; cancelling clears the user
+    login.cancelar();
+    EXPECT_TRUE(g.gusuario.isEmpty());
+
+    g.GrabaVar("GSUCUSUANA", "03,01");
+    ASSERT_TRUE(entrar("ANA", "Clave2024x").aceptado);
+    EXPECT_EQ(g.gsucpermitida, "03,01");
+}
+
+TEST_F(LoginTest, TheWorkFolderIsMadeSureOfAtLogin)
+{
+    TGlobalC& g = GlobalC();
+    g.GrabaVar("GRUTAUSUANA", folder.file("nueva/de/ana"));
+    ASSERT_TRUE(entrar("ANA", "Clave2024x").aceptado);
+    EXPECT_TRUE(QDir(folder.file("nueva/de/ana")).exists());
+    EXPECT_EQ(dialogs->lastText(), "Se Creo La carpeta\n" + folder.file("nueva/de/ana") + "\n Para el Usuario: ANA");
+    EXPECT_EQ(g.gNomErrores, "advertencias.log");
+
+    // a folder that cannot be made (a file is in the way): the fallback folder, kept for the user
+    QFile f(folder.file("archivo"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    g.GrabaVar("GRUTAUSUANA", folder.file("archivo/sub"));
+    ASSERT_TRUE(entrar("ANA", "Clave2024x").aceptado);
+    EXPECT_EQ(dialogs->lastText(), "Se asigno la carpeta \n" + folder.file("tempo") + "\n para ANA");
+    EXPECT_EQ(g.LeeVar("GRUTAUSUANA"), folder.file("tempo") + "/");
+
+    // nowhere to work at all
+    g.GrabaVar("GRUTAUSUANA", folder.file("archivo/sub"));
+    g.gCarpetaTempo = folder.file("archivo/tempo");
+    ASSERT_TRUE(entrar("ANA", "Clave2024x").aceptado);
+    EXPECT_EQ(dialogs->lastText(), "No Existe Carpeta Temporal Configurada para Este usuario \npor favor Dirijase a\n "
+                                   "Archivo >>Configuraciones>> ");
+}
+
+TEST_F(LoginTest, TheModuleEnteredIsAnAllowedOne)
+{
+    TGlobalC& g = GlobalC();
+    g.gusuario = "10";
+    g.gnomusuario = "ANA";
+    g.gadmin = false;
+    // only accounting denied: the stored module gives way to the first allowed one
+    grant(10, "XD3");
+    g.GrabaVar("GMODULOACTIVOANA", "CONTABILIDAD");
+    EXPECT_TRUE(g.ValidaModulo());
+    EXPECT_EQ(g.gmoduloactivo, "FACTURACION");
+    // an allowed current module stays; else the stored one when allowed
+    g.gmoduloactivo = "INVENTARIO";
+    EXPECT_TRUE(g.ValidaModulo());
+    EXPECT_EQ(g.gmoduloactivo, "INVENTARIO");
+    g.gmoduloactivo = "CONTABILIDAD";
+    g.GrabaVar("GMODULOACTIVOANA", "TESORERIA");
+    EXPECT_TRUE(g.ValidaModulo());
+    EXPECT_EQ(g.gmoduloactivo, "TESORERIA");
+
+    // every module denied: false, the module untouched
+    for (const char* c : {"XD4", "XD5", "XD6", "XD7"}) grant(10, c);
+    g.gmoduloactivo = "CARTERA";
+    EXPECT_FALSE(g.ValidaModulo());
+    EXPECT_EQ(g.gmoduloactivo, "CARTERA");
+    // the role ADMIN, like the code ADM, opens every module
+    db::Query(company(), "UPDATE USUARIOS SET ROL = 'ADMIN' WHERE USUID = 10").exec();
+    EXPECT_TRUE(g.ValidaModulo());
+    EXPECT_EQ(g.gmoduloactivo, "CARTERA");
+}
+
+TEST_F(LoginTest, TheServiceUserLogsInWithoutAForm)
+{
+    EXPECT_TRUE(PasswordLogin::usuarioSWE("ANA", "Clave2024x"));
+    EXPECT_EQ(GlobalC().gnomusuario, "ANA");
+    EXPECT_FALSE(PasswordLogin::usuarioSWE("ANA", "otra"));
+    EXPECT_TRUE(GlobalC().gusuario.isEmpty());
+    // no user configured: ADMIN, who has no password yet and so cannot serve
+    EXPECT_FALSE(PasswordLogin::usuarioSWE("", ""));
+    EXPECT_EQ(dialogs->lastText(), "Debe Asignar una Contraseña para poder Ingresar.");
+}
+
+}  // namespace
+}  // namespace qor
