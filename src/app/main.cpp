@@ -13,6 +13,7 @@
 #include "app/startup/datos_c_aux.h"
 #include "app/startup/demo_installation.h"
 #include "app/startup/global_objects.h"
+#include "core/mail/screens/user_pass_email.h"
 #include "core/services/global_c.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
 
     qor::GlobalObjects globals;
     qor::ui::setDialogService(std::make_shared<qor::ui::QtDialogService>());
+    qor::setMailAccountPrompt(std::make_shared<qor::QtMailAccountPrompt>());
     qor::ui::TProgreso progreso;
     qor::ui::setProgressReporter(std::make_shared<qor::ui::ProgressWindowReporter>(&progreso));
 

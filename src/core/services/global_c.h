@@ -3,6 +3,9 @@
 // logged-in work (GlobalCState) and gathers the services every subsystem calls, each
 // group in its own class: audit log, settings, numbering, permissions, ...
 
+#include "core/mail/bearer_request.h"
+#include "core/mail/mail_relay.h"
+#include "core/mail/smtp_mail.h"
 #include "core/services/audit_log.h"
 #include "core/services/document_numbering.h"
 #include "core/services/document_totals.h"
@@ -13,6 +16,7 @@
 #include "core/services/host_file_info.h"
 #include "core/services/observation_abbreviations.h"
 #include "core/services/plain_text_fields.h"
+#include "core/services/protected_settings.h"
 #include "core/services/settings_store.h"
 #include "core/services/tax_id_check_digit.h"
 #include "core/services/text_scrambler.h"
@@ -33,7 +37,11 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public ObservationAbbreviations,
                  public TaxIdCheckDigit,
                  public PlainTextFields,
-                 public HostFileInfo {
+                 public HostFileInfo,
+                 public ProtectedSettings,
+                 public MailRelay,
+                 public SmtpMail,
+                 public BearerRequest {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;
