@@ -58,6 +58,8 @@ HttpsTestServer::HttpsTestServer(const TestCertificate& certificate) : d_(std::m
     d_->port = d_->server->bind_to_any_port("127.0.0.1");
     if (d_->port <= 0) throw std::runtime_error("HTTPS test server port");
     d_->thread = std::thread([this] { d_->server->listen_after_bind(); });
+    // stop() only reaches a server that already runs its loop
+    while (!d_->server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 HttpsTestServer::~HttpsTestServer()

@@ -1,5 +1,7 @@
 #include "support/mail_fixture.h"
 
+#include <QFile>
+
 #include "core/services/global_c.h"
 #include "platform/net/tls_trust.h"
 
@@ -19,6 +21,21 @@ MailTest::~MailTest()
 {
     net::setTrustedCaFile({});
     qunsetenv("QOR_CLAVE_CIFRADO");
+}
+
+QString MailTest::writeFile(const QString& name, const QByteArray& content)
+{
+    QFile f(folder.file(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    return f.fileName();
+}
+
+RelayTest::RelayTest() : relay(std::make_unique<HttpsTestServer>(certificate))
+{
+    GlobalC().GrabaVarAd(MailRelay::kClaveServidorRelay, relay->hostPort());
+    GlobalC().esperaRelay = std::chrono::seconds(1);
+    relay->answer(200, "Email enviado con exito.");
 }
 
 }  // namespace qor::test

@@ -52,11 +52,23 @@ bool enviar(const Cuenta& cuenta, const QStringList& para, const QString& vccadd
     return r.sent;
 }
 
-std::optional<int> puerto(const QString& texto)
+// A host and port of the user's settings, taken only when both are set.
+struct HostDelUsuario {
+    bool dado = false;  // both settings are set
+    bool valido = true;  // the port is a number
+    QString host;
+    int puerto = 0;
+};
+
+HostDelUsuario hostDelUsuario(const QString& claveHost, const QString& clavePuerto)
 {
-    bool ok = false;
-    const int p = texto.toInt(&ok);
-    return ok ? std::optional<int>(p) : std::nullopt;
+    TGlobalC& g = GlobalC();
+    HostDelUsuario h;
+    h.host = g.LeeVar(claveHost + g.gnomusuario).trimmed();
+    const QString puerto = g.LeeVar(clavePuerto + g.gnomusuario).trimmed();
+    h.dado = !h.host.isEmpty() && !puerto.isEmpty();
+    if (h.dado) h.puerto = puerto.toInt(&h.valido);
+    return h;
 }
 
 }  // namespace
@@ -128,27 +140,23 @@ bool SmtpMail::enviarSmtp(Variante v, QString vHost, const QString& vfromaddress
     const QString u = gnomusuario;
     cuenta.servidor.tls = net::SmtpServer::Tls::StartTls;
     if (v != Variante::Cot) {
-        const QString servProx = g.LeeVar(QStringLiteral("GSERVPROX") + u).trimmed();
-        const QString puertoProx = g.LeeVar(QStringLiteral("GPUERTOPROX") + u).trimmed();
-        if (!servProx.isEmpty() && !puertoProx.isEmpty()) {
-            const std::optional<int> p = puerto(puertoProx);
-            if (!p) {
-                ui::dialogs().warning(QStringLiteral("Numero de puerto proxy incorrecto."));
-                return false;
-            }
-            cuenta.servidor.proxyPort = *p;
-            cuenta.servidor.proxyHost = servProx;
+        const HostDelUsuario proxy = hostDelUsuario(QStringLiteral("GSERVPROX"), QStringLiteral("GPUERTOPROX"));
+        if (!proxy.valido) {
+            ui::dialogs().warning(QStringLiteral("Numero de puerto proxy incorrecto."));
+            return false;
         }
-        const QString servidor = g.LeeVar(QStringLiteral("GSERVIDOR") + u).trimmed();
-        const QString puertoServidor = g.LeeVar(QStringLiteral("GPUERTO") + u).trimmed();
-        if (!servidor.isEmpty() && !puertoServidor.isEmpty()) {
-            const std::optional<int> p = puerto(puertoServidor);
-            if (!p) {
-                ui::dialogs().warning(QStringLiteral("Numero de puerto incorrecto."));
-                return false;
-            }
-            vHost = servidor;
-            vPort = *p;
+        if (proxy.dado) {
+            cuenta.servidor.proxyHost = proxy.host;
+            cuenta.servidor.proxyPort = proxy.puerto;
+        }
+        const HostDelUsuario servidor = hostDelUsuario(QStringLiteral("GSERVIDOR"), QStringLiteral("GPUERTO"));
+        if (!servidor.valido) {
+            ui::dialogs().warning(QStringLiteral("Numero de puerto incorrecto."));
+            return false;
+        }
+        if (servidor.dado) {
+            vHost = servidor.host;
+            vPort = servidor.puerto;
         }
         if (g.LeeVar(QStringLiteral("GCORREOSEGURO") + u) == QLatin1String("S"))
             cuenta.servidor.tls = net::SmtpServer::Tls::Implicit;

@@ -4,23 +4,15 @@
 
 #include "core/mail/document_mail.h"
 #include "core/services/global_c.h"
-#include "support/https_test_server.h"
 #include "support/mail_fixture.h"
 
 using namespace qor;
-using namespace std::chrono_literals;
 
 namespace {
 
-class DocumentMailTest : public test::MailTest {
+class DocumentMailTest : public test::RelayTest {
 protected:
-    DocumentMailTest() : server(certificate)
-    {
-        GlobalC().GrabaVarAd(MailRelay::kClaveServidorRelay, server.hostPort());
-        GlobalC().esperaRelay = 1s;
-        server.answer(200, "Email enviado con exito.");
-    }
-    test::HttpsTestServer server;
+    test::HttpsTestServer& server = *relay;
 };
 
 TEST_F(DocumentMailTest, BadRecipientsOrCopiesAreRefusedBeforeSending)

@@ -6,7 +6,6 @@
 #include <QFile>
 
 #include "core/services/global_c.h"
-#include "support/https_test_server.h"
 #include "support/mail_fixture.h"
 
 using namespace qor;
@@ -37,28 +36,16 @@ TEST(TextoSolicitudRelay, IsTheSingleQuotedTextTheServiceExpects)
         EXPECT_EQ(MailRelay::TextoSolicitudRelay(c.to, c.subject, c.body, c.adjuntos), c.esperado);
 }
 
-class EnviaEmailTest : public test::MailTest {
+class EnviaEmailTest : public test::RelayTest {
 protected:
-    EnviaEmailTest() : server(certificate)
-    {
-        GlobalC().GrabaVarAd(MailRelay::kClaveServidorRelay, server.hostPort());
-        GlobalC().esperaRelay = 1s;
-    }
-    QString archivo(const QString& nombre, const QByteArray& contenido)
-    {
-        QFile f(folder.file(nombre));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenido);
-        return f.fileName();
-    }
-    test::HttpsTestServer server;
+    test::HttpsTestServer& server = *relay;
 };
 
 TEST_F(EnviaEmailTest, SendsRecipientsSubjectBodyAndFilesAndReadsTheAnswer)
 {
     server.answer(200, "Email enviado con exito.\r\n");
-    const QString fv = archivo("FV0001.pdf", "%PDF-1.4 factura");
-    const QString xml = archivo("anexo.xml", "<a>ñ</a>");
+    const QString fv = writeFile("FV0001.pdf", "%PDF-1.4 factura");
+    const QString xml = writeFile("anexo.xml", "<a>ñ</a>");
     EXPECT_TRUE(GlobalC().EnviaEmail("ana@x.co", "Su factura", "Adjunta.", fv, "", xml));
     EXPECT_TRUE(dialogs->shown().empty());
 

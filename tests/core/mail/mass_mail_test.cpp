@@ -8,12 +8,10 @@
 
 #include "core/mail/mass_mail.h"
 #include "core/services/global_c.h"
-#include "support/https_test_server.h"
 #include "support/mail_fakes.h"
 #include "support/mail_fixture.h"
 
 using namespace qor;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -40,21 +38,16 @@ TEST(CorreoMasivoTexts, LinesTitlesAndLetterPages)
     EXPECT_EQ(t[2].email, "b@x.co");
 }
 
-class MassMailTest : public test::MailTest {
+class MassMailTest : public test::RelayTest {
 protected:
     MassMailTest()
-        : server(certificate),
-          launcher(std::make_shared<test::RecordingLauncher>()),
+        : launcher(std::make_shared<test::RecordingLauncher>()),
           previo(setDesktopLauncher(launcher)),
           datos({"NITTRI", "NOMBRE", "EMAIL"},
                 {{"800100", "Alfa S.A.", "alfa@x.co"}, {"800200", "Beta Ltda", "beta@x.co"},
                  {"800300", "Gama", "gama@x.co"}})
     {
-        TGlobalC& g = GlobalC();
-        g.GrabaVarAd(MailRelay::kClaveServidorRelay, server.hostPort());
-        g.esperaRelay = 1s;
-        g.GrabaVar("GCUERPOMAILMARIA", "Cordial saludo.");
-        server.answer(200, "Email enviado con exito.");
+        GlobalC().GrabaVar("GCUERPOMAILMARIA", "Cordial saludo.");
     }
     ~MassMailTest() override { setDesktopLauncher(previo); }
 
@@ -76,7 +69,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString("(no existe)");
     }
 
-    test::HttpsTestServer server;
+    test::HttpsTestServer& server = *relay;
     std::shared_ptr<test::RecordingLauncher> launcher;
     std::shared_ptr<DesktopLauncher> previo;
     test::RowsSource datos;

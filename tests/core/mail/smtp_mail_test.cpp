@@ -61,13 +61,6 @@ protected:
         g.gPasswordMail = "Clave María 1";
         g.gEMailMail = "maria@empresa.co";
     }
-    QString archivo(const QString& nombre, const QByteArray& contenido)
-    {
-        QFile f(folder.file(nombre));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenido);
-        return f.fileName();
-    }
 
     std::shared_ptr<PromptStub> prompt;
     std::shared_ptr<MailAccountPrompt> previous;
@@ -77,7 +70,7 @@ protected:
 
 TEST_F(SmtpMailTest, WithoutAUserAccountTheFallbackAccountSendsOverImplicitTls)
 {
-    const QString pdf = archivo("Cotización 7.pdf", "%PDF-1.4 cotizacion");
+    const QString pdf = writeFile("Cotización 7.pdf", "%PDF-1.4 cotizacion");
     QString vSuccess;
     EXPECT_TRUE(GlobalC().SendMailSsl("", "cliente@x.co", "", "Cotización Nº 7", "Buenos días,\r\nAdjunta.", pdf,
                                       vSuccess, 0, true));
@@ -239,7 +232,7 @@ TEST_F(SmtpMailTest, SendMailSslCotTakesSevenFilesAndAlwaysStartTls)
     g.GrabaVar("GSERVIDORMARIA", "smtp.otro.invalid");
     g.GrabaVar("GPUERTOMARIA", "1");
     QStringList a;
-    for (int i = 0; i < 7; ++i) a << archivo(QStringLiteral("adj%1.pdf").arg(i), QByteArray::number(i));
+    for (int i = 0; i < 7; ++i) a << writeFile(QStringLiteral("adj%1.pdf").arg(i), QByteArray::number(i));
     QString vSuccess;
     EXPECT_TRUE(g.SendMailSslCot("127.0.0.1", "ana@x.co", "", "Cotización", "B", a[0], a[1], a[2], " ", a[3], a[4],
                                  a[5], vSuccess, starttls.port(), false))

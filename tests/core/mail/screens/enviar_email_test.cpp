@@ -11,32 +11,16 @@
 #include "core/mail/screens/enviar_email.h"
 #include "core/mail/screens/enviar_email_adjuntos.h"
 #include "core/services/global_c.h"
-#include "support/https_test_server.h"
 #include "support/mail_fixture.h"
 
 using namespace qor;
-using namespace std::chrono_literals;
 
 namespace {
 
-class EnviarEmailTest : public test::MailTest {
+class EnviarEmailTest : public test::RelayTest {
 protected:
-    EnviarEmailTest() : server(certificate)
-    {
-        GlobalC().GrabaVarAd(MailRelay::kClaveServidorRelay, server.hostPort());
-        GlobalC().esperaRelay = 1s;
-        server.answer(200, "Email enviado con exito.");
-        pdf = archivo("COMPROBANTE DE CONTABILIDAD CC0001.PDF", "%PDF-1.4 comprobante");
-    }
-    QString archivo(const QString& nombre, const QByteArray& contenido)
-    {
-        QFile f(folder.file(nombre));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenido);
-        return f.fileName();
-    }
-    test::HttpsTestServer server;
-    QString pdf;
+    test::HttpsTestServer& server = *relay;
+    QString pdf = writeFile("COMPROBANTE DE CONTABILIDAD CC0001.PDF", "%PDF-1.4 comprobante");
 };
 
 TEST_F(EnviarEmailTest, SendsTheDocumentAndClosesDeletingItsPdf)
@@ -97,7 +81,7 @@ TEST_F(EnviarEmailTest, TheInvoiceDialogAttachesTheChosenFilesAfterTheDocument)
     EXPECT_EQ(d.windowTitle(), "Enviar Email Facturas");
     EXPECT_EQ(d.Edit[5]->objectName(), "Edit6");
     QStringList titulos;
-    QString elegir = archivo("orden.pdf", "orden");
+    QString elegir = writeFile("orden.pdf", "orden");
     d.ODAbrir = [&](QWidget*, const QString&, const QString& titulo, const QString& filtro) {
         titulos << titulo;
         EXPECT_TRUE(filtro.startsWith("Archivos PDF (*.PDF"));
@@ -106,7 +90,7 @@ TEST_F(EnviarEmailTest, TheInvoiceDialogAttachesTheChosenFilesAfterTheDocument)
     d.grutadjunto = pdf;
     d.show();
     d.adjuntarClick(0);
-    elegir = archivo("remision.pdf", "remision");
+    elegir = writeFile("remision.pdf", "remision");
     d.BtnAdjuntar[2]->click();
     elegir = "";  // cancelled: the box keeps the earlier choice
     d.adjuntarClick(2);
