@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils
   libgtest-dev libgmock-dev
-  libssl-dev libsodium-dev
+  libssl-dev libsodium-dev libcurl4-openssl-dev libcpp-httplib-dev
   libxlsxwriter-dev libzip-dev libpugixml-dev libfreexl-dev
   libqrencode-dev libzint-dev libcups2-dev
   poppler-utils

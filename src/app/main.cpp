@@ -24,6 +24,7 @@
 #include "app/startup/screens/password_form.h"
 #include "app/startup/startup_sequence.h"
 #include "core/lib/lib_dates.h"
+#include "core/mail/screens/user_pass_email.h"
 #include "core/services/global_c.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/desktop_service.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv)
         qor::ui::setDialogService(std::make_shared<qor::ui::QtDialogService>());
     qor::ui::setDesktopService(std::make_shared<qor::ui::QtDesktopService>());
     qor::installSelectionForms();
+    qor::setMailAccountPrompt(std::make_shared<qor::QtMailAccountPrompt>());
     qor::ui::TProgreso progreso;
     qor::ui::setProgressReporter(std::make_shared<qor::ui::ProgressWindowReporter>(&progreso));
     qor::report::setReportRenderer(std::make_shared<qor::report::QtReportRenderer>());

@@ -89,8 +89,7 @@ QString LibExcelExport::LetraExcel(int n)
 
 QString LibExcelExport::grutausu() const
 {
-    TGlobalC& g = GlobalC();
-    return g.LeeVar(QStringLiteral("GRUTAUSU") + g.gnomusuario).trimmed();
+    return GlobalC().carpetaTrabajo();
 }
 
 std::optional<QString> LibExcelExport::Guardar()

@@ -44,10 +44,7 @@ std::optional<QStringList> readSource(const QString& path)
 
 QString TextPrinting::carpetaUsuario()
 {
-    QString folder = GlobalC().LeeVar(QStringLiteral("GRUTAUSU") + gnomusuario).trimmed();
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
-        folder += QLatin1Char('/');
-    return folder;
+    return GlobalC().carpetaTrabajo();
 }
 
 bool TextPrinting::CrearFteRep()

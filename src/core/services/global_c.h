@@ -10,6 +10,9 @@
 #include "app/startup/company_opening.h"
 #include "app/startup/database_path.h"
 #include "app/startup/login_rules.h"
+#include "core/mail/bearer_request.h"
+#include "core/mail/mail_relay.h"
+#include "core/mail/smtp_mail.h"
 #include "core/services/audit_log.h"
 #include "core/services/document_numbering.h"
 #include "core/services/document_totals.h"
@@ -24,6 +27,7 @@
 #include "core/services/settings_cache.h"
 #include "core/services/settings_fields_c.h"
 #include "core/services/selection_lists.h"
+#include "core/services/protected_settings.h"
 #include "core/services/settings_store.h"
 #include "core/services/shell_helpers.h"
 #include "core/services/tax_id_check_digit.h"
@@ -63,7 +67,11 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public CompanyOpening,
                  public LoginRules,
                  public WarningsFile,
-                 public ShellHelpers {
+                 public ShellHelpers,
+                 public ProtectedSettings,
+                 public MailRelay,
+                 public SmtpMail,
+                 public BearerRequest {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;

@@ -42,6 +42,9 @@ struct GlobalCState {
     QString gPrefSist;        // the user's system prefixes
     QString gPrefPerSist;     // the user's allowed prefixes for browsing documents
 
+    // At least one warning was written to the warnings file in the current run.
+    bool gerror = false;
+
     // Unattended mode: helpers that would show a message return an empty result instead.
     bool gmodoProcesoBack = false;
     // Embedded HTTP-server mode: no user is present to answer questions.

@@ -31,11 +31,8 @@ struct SettingsFieldsC {
     QString gfecExcentoIVA;
     // Flags, user key
     bool gPORCIVAFIJO = false;
-    // Texts, user key
-    QString gUsuarioMail, gPasswordMail, gEMailMail;
     // Special rows and module part
     bool gnomanNIIF = false;
-    bool gcanuserpassmail = false;
     QString gidter00;          // TERID of the third party with tax id "00"
     QString gidfuen00;         // FUENTERECID of funding source "00"
     QString grutausu;          // the user's work folder

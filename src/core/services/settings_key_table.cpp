@@ -145,10 +145,8 @@ constexpr SettingRow step(Step s)
 constexpr SettingRow kRows[] = {
     // The accounting module's own ledger switch
     only(Guard::AccountingModule, flag("GNOMANNIIF", at<&C::gnomanNIIF>)),
-    // The user's mail account
-    user(text("GUSUARIOMAIL", at<&C::gUsuarioMail>)),
-    user(text("GPASSWORDMAIL", at<&C::gPasswordMail>)),
-    user(text("GMAIL", at<&C::gEMailMail>)),
+    // The user's mail account (GUSUARIOMAIL, GPASSWORDMAIL, GMAIL of the user; the password
+    // is kept encrypted)
     step(Step::MailAccount),
     // Cash opening, cost centre, item prices, third party "00"
     step(Step::CashOpening),

@@ -264,7 +264,7 @@ void SettingsLoad::runStep(Step step)
     case Step::None:
         break;
     case Step::MailAccount:
-        g.gcanuserpassmail = false;
+        g.CargarCuentaMail();
         break;
     case Step::CashOpening:
         cashOpening();

@@ -7,6 +7,7 @@
 
 #include "core/lib/desktop_launcher.h"
 #include "core/lib/lib.h"
+#include "core/services/global_c.h"
 #include "platform/text/win1252.h"
 #include "platform/ui/dialog_service.h"
 
@@ -39,7 +40,10 @@ void WarningsWriter::close()
 
 QString WarningsFile::carpetaTrabajo()
 {
-    QString carpeta = Lib().grutausu();
+    // the settings cache keeps it once the user is in; before that, the setting itself
+    TGlobalC& g = GlobalC();
+    QString carpeta = g.grutausu.trimmed();
+    if (carpeta.isEmpty()) carpeta = g.LeeVar(QStringLiteral("GRUTAUSU") + gnomusuario).trimmed();
     if (!carpeta.isEmpty() && !carpeta.endsWith(QLatin1Char('/')) && !carpeta.endsWith(QLatin1Char('\\')))
         carpeta += QLatin1Char('/');
     return carpeta;

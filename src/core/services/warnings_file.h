@@ -36,7 +36,6 @@ class WarningsFile : public virtual GlobalCState {
 public:
     WarningsWriter gFlogAdvertencias;                           // the open warnings file
     QString gNomErrores = QStringLiteral("advertencias.log");  // its name in the work folder
-    bool gerror = false;                                        // a warning was written in this run
 
     // Creates the warnings file of the work folder empty and leaves it open; when the name
     // in use is busy, the first free of "advertencias0.log" to "advertencias10.log" (the

@@ -1,0 +1,27 @@
+#pragma once
+// Settings that hold a secret (mail passwords): stored sealed (platform/crypto), never in
+// plain text, never logged or shown. A value still stored in plain text by an earlier
+// version is read once and stored sealed in its place.
+
+#include <QString>
+
+#include "core/services/global_state.h"
+
+namespace qor {
+
+class ProtectedSettings : public virtual GlobalCState {
+public:
+    // Company setting (key upper-cased). "" when missing, or when the sealed value does not
+    // open with this workstation's key.
+    QString LeeVarSecreta(const QString& key);
+    // Stores the value sealed ("" stays ""); when it cannot be sealed, nothing is stored and
+    // the user is told.
+    void GrabaVarSecreta(const QString& key, const QString& value);
+
+    // The same for an administration setting (key as given); "" while no administration
+    // database is open.
+    QString LeeVarAdSecreta(const QString& key);
+    void GrabaVarAdSecreta(const QString& key, const QString& value);
+};
+
+}  // namespace qor
