@@ -10,6 +10,7 @@
 #include "app/startup/company_opening.h"
 #include "app/startup/database_path.h"
 #include "app/startup/login_rules.h"
+#include "app/menu/module_state.h"
 #include "core/services/audit_log.h"
 #include "core/services/document_numbering.h"
 #include "core/services/document_totals.h"
@@ -62,6 +63,7 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public DatabasePath,
                  public CompanyOpening,
                  public LoginRules,
+                 public ModuleState,
                  public WarningsFile,
                  public ShellHelpers {
 public:
