@@ -13,6 +13,12 @@ public:
     TGlobalF() = default;
     TGlobalF(const TGlobalF&) = delete;
     TGlobalF& operator=(const TGlobalF&) = delete;
+
+    QString gCodigo;             // the document code in use; "00" on entering invoicing or inventory
+    bool gRecalTodo = false;     // the inventory recalculation covers every kind of document
+    bool gRecalCosSal = false;   // one-run options of the inventory recalculation
+    bool gRecalCosNI = false;
+    bool gActSoloCon = false;
 };
 
 inline TGlobalF& GlobalF()

@@ -93,4 +93,18 @@ QStringList lineasValidarNits()
     return lines;
 }
 
+void ValidarNits1Click()
+{
+    const QStringList lineas = lineasValidarNits();
+    TGlobalC& g = GlobalC();
+    g.gerror = false;
+    if (!g.CrearErroresLog()) return;
+    for (int i = 0; i < lineas.size(); ++i) {
+        if (i < 2) g.gFlogAdvertencias.writeLine(lineas.at(i));
+        else g.EscribirAdvertencia(lineas.at(i));
+    }
+    g.CerrarErroresLog(QStringLiteral("Se Produjeron Advertencias al Validar los Nits."));
+    if (!g.gerror) ui::dialogs().information(QStringLiteral("Proceso Finalizado"));
+}
+
 }  // namespace qor::menu

@@ -19,5 +19,9 @@ void CuentasPorPagar1Click();
 // identifications: a heading, an empty line, then one line per suspicious third party
 // (NITTRI padded to 20 characters, then NOMBRE). Only the heading lines when none is.
 QStringList lineasValidarNits();
+// Contabilidad, "Validar Nits": those lines into the warnings file (the heading alone is no
+// warning); then "Se Produjeron Advertencias al Validar los Nits." and the file opened, or
+// "Proceso Finalizado" when no third party was suspicious.
+void ValidarNits1Click();
 
 }  // namespace qor::menu

@@ -1,5 +1,6 @@
 #include "app/startup/global_objects.h"
 
+#include "app/menu/global_m.h"
 #include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
 #include "core/services/global_c.h"
@@ -19,12 +20,14 @@ GlobalObjects::GlobalObjects()
       globalT_(std::make_unique<TGlobalT>()),
       globalI_(std::make_unique<TGlobalI>()),
       globalC_(std::make_unique<TGlobalC>()),
-      globalFEL_(std::make_unique<TGlobalFEL>())
+      globalFEL_(std::make_unique<TGlobalFEL>()),
+      globalM_(std::make_unique<TGlobalM>())
 {
 }
 
 GlobalObjects::~GlobalObjects()
 {
+    globalM_.reset();
     globalFEL_.reset();
     globalC_.reset();
     globalI_.reset();

@@ -14,6 +14,7 @@ class TGlobalT;
 class TGlobalI;
 class TGlobalC;
 class TGlobalFEL;
+class TGlobalM;
 
 class GlobalObjects {
 public:
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<TGlobalI> globalI_;
     std::unique_ptr<TGlobalC> globalC_;
     std::unique_ptr<TGlobalFEL> globalFEL_;
+    std::unique_ptr<TGlobalM> globalM_;
 };
 
 }  // namespace qor

@@ -24,6 +24,11 @@ void setDocumentTotalsService(std::shared_ptr<DocumentTotalsService> s)
     current() = std::move(s);
 }
 
+bool documentTotalsAvailable()
+{
+    return bool(current());
+}
+
 void DocumentTotals::CalcularTotKdx(const QString& kardexId, const QString& codcomp, double ret1, double ret2,
                                     double ret3, double ret4)
 {
@@ -33,6 +38,11 @@ void DocumentTotals::CalcularTotKdx(const QString& kardexId, const QString& codc
 void DocumentTotals::CalcularTotDKdx(const QString& kardexId)
 {
     service().CalcularTotDKdx(kardexId, 1.0);
+}
+
+void DocumentTotals::CalcularTotDKdx(const QString& kardexId, double factor)
+{
+    service().CalcularTotDKdx(kardexId, factor);
 }
 
 void DocumentTotals::CalcularTotDKdxFP(const QString& kardexId)

@@ -20,6 +20,8 @@ public:
 };
 
 void setDocumentTotalsService(std::shared_ptr<DocumentTotalsService> service);
+// The invoicing services are installed.
+bool documentTotalsAvailable();
 
 class DocumentTotals : public virtual GlobalCState {
 public:
@@ -28,6 +30,8 @@ public:
     void CalcularTotKdx(const QString& kardexId, const QString& codcomp, double ret1, double ret2, double ret3,
                         double ret4);
     void CalcularTotDKdx(const QString& kardexId);
+    // The lines valued at the document's conversion factor.
+    void CalcularTotDKdx(const QString& kardexId, double factor);
     void CalcularTotDKdxFP(const QString& kardexId);
 };
 

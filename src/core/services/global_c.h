@@ -13,6 +13,7 @@
 #include "core/mail/bearer_request.h"
 #include "core/mail/mail_relay.h"
 #include "core/mail/smtp_mail.h"
+#include "app/menu/module_state.h"
 #include "core/services/audit_log.h"
 #include "core/services/document_numbering.h"
 #include "core/services/document_totals.h"
@@ -66,6 +67,7 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public DatabasePath,
                  public CompanyOpening,
                  public LoginRules,
+                 public ModuleState,
                  public WarningsFile,
                  public ShellHelpers,
                  public ProtectedSettings,

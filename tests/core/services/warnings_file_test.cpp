@@ -8,20 +8,11 @@
 
 #include "core/lib/desktop_launcher.h"
 #include "core/services/global_c.h"
+#include "support/recording_launcher.h"
 #include "support/test_env.h"
 
 namespace qor {
 namespace {
-
-class RecordingLauncher : public DesktopLauncher {
-public:
-    bool open(const QString& file, const QStringList&, const QString&) override
-    {
-        opened << file;
-        return true;
-    }
-    QStringList opened;
-};
 
 // Another run holding a file of the work folder.
 class Held {
@@ -54,7 +45,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
     }
 
-    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    std::shared_ptr<test::RecordingLauncher> launcher = std::make_shared<test::RecordingLauncher>();
     std::shared_ptr<DesktopLauncher> previous;
 };
 
