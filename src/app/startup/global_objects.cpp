@@ -1,5 +1,6 @@
 #include "app/startup/global_objects.h"
 
+#include "accounting/datos_c.h"
 #include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
 #include "core/services/global_c.h"
@@ -12,7 +13,8 @@
 namespace qor {
 
 GlobalObjects::GlobalObjects()
-    : datosCAux_(std::make_unique<TDatosCAux>()),
+    : datosC_(std::make_unique<TDatosC>()),
+      datosCAux_(std::make_unique<TDatosCAux>()),
       lib_(std::make_unique<TLib>()),
       globalCar_(std::make_unique<TGlobalCar>()),
       globalF_(std::make_unique<TGlobalF>()),
@@ -21,6 +23,7 @@ GlobalObjects::GlobalObjects()
       globalC_(std::make_unique<TGlobalC>()),
       globalFEL_(std::make_unique<TGlobalFEL>())
 {
+    datosC_->DataModuleCreate();  // its datasets run on TDatosCAux's connections
 }
 
 GlobalObjects::~GlobalObjects()
@@ -32,6 +35,7 @@ GlobalObjects::~GlobalObjects()
     globalF_.reset();
     globalCar_.reset();
     lib_.reset();
+    datosC_.reset();
     datosCAux_.reset();
 }
 
