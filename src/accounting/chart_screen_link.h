@@ -1,6 +1,5 @@
 #pragma once
-// What the save rules of the chart of accounts need of their owning screen: the code as
-// typed, the unbound fields of the extension record, the focus on a refused field, the
+// What the save rules of the chart of accounts need of their owning screen: the unbound fields of the extension record, the focus on a refused field, the
 // screen's two refreshes and its navigator. The chart-of-accounts screen implements it and
 // registers itself in TDatosC while it lives.
 
@@ -16,8 +15,6 @@ class PantallaPlanCuentas {
 public:
     virtual ~PantallaPlanCuentas() = default;
 
-    // The code field's text, as typed.
-    virtual QString codigoDigitado() const = 0;
     // The unbound fields and the check box of withholdings for third parties.
     virtual CamposExtension camposExtension() const = 0;
     // Puts the focus on a field after a refusal (showing the depreciation page first when asked).
