@@ -56,8 +56,7 @@ db::Connection& TDatosC::BDOficial() const
 
 void TDatosC::DataModuleCreate()
 {
-    for (db::Connection* c : {&BDActual(), &BDAdmin(), &BDAnterior(), &BDAnoAnterior(), &BDOficial()})
-        Modulo.addConnection(*c);
+    // the connections stay TDatosCAux's: the module that holds a connection is that one
     for (Dataset* ds : Modulo.datasets()) ds->setConnection(&BDActual());
     for (Dataset* ds : std::initializer_list<Dataset*>{&TEmpresas, &TPiensa, &QEmpresas}) ds->setConnection(&BDAdmin());
     for (Dataset* ds : std::initializer_list<Dataset*>{&FsEditarTablaAnt, &QAnterior, &QAnterior3, &QAnterior4, &QAnterior5})

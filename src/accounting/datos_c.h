@@ -137,7 +137,7 @@ public:
     // Shared query: a failed row of an apply shows its error and abandons the apply.
     data::UpdateAction QGeneralReconcileError(data::Dataset& ds, const db::DbError& e, data::UpdateKind kind);
 
-    // The module's datasets and connections, found by the name "TDatosC".
+    // The module's datasets, found by the name "TDatosC" (its connections belong to TDatosCAux).
     data::DataModule Modulo{QStringLiteral("TDatosC")};
 
     struct EstadoPlan;
