@@ -71,6 +71,11 @@ void TDatosC::descartarGrabacionPendiente()
     if (plan_->grabacion && plan_->grabacion->isActive()) plan_->grabacion->rollback();
 }
 
+const db::Value& TDatosC::concDianAlEditar() const
+{
+    return plan_->concDianAntes;
+}
+
 void TDatosC::TPlanCuentasBeforeInsert(Dataset& ds)
 {
     plan_->ancla = ds.isEmpty() ? QString() : codigoDe(ds);

@@ -21,6 +21,7 @@
 #include "core/single_instance.h"
 #include "platform/data/data_module.h"
 #include "platform/data/dataset.h"
+#include "platform/db/value.h"
 
 namespace qor::db {
 class Connection;
@@ -122,6 +123,10 @@ public:
     // The owning screen of TPlanCuentas (the chart-of-accounts screen registers itself; a
     // save without one leaves the extension row as it is).
     PantallaPlanCuentas* pantallaPlanCuentas = nullptr;
+
+    // CONCDIANID of the account as it was when its edit started (the screen compares it
+    // after the save to offer the concept to the accounts below a major account).
+    const db::Value& concDianAlEditar() const;
 
     // Rules of TPlanCuentas, bound to its events.
     void TPlanCuentasBeforeInsert(data::Dataset& ds);

@@ -216,6 +216,14 @@ TEST_F(ChartOfAccountsTest, ANewAccountAndItsExtensionRowAreWrittenTogether)
     EXPECT_EQ(ds.state(), DatasetState::Insert);  // the typed account is still there to correct
     EXPECT_EQ(uno("SELECT COUNT(*) FROM PLANCUENTAS WHERE CODIGO = '152405.03'"), "0");
     ds.cancel();
+
+    // a code already in the chart is refused by the database's unique index
+    pantalla.campos = {};
+    EXPECT_FALSE(grabarNueva("152405.01", "152405.01"));
+    EXPECT_EQ(dialogs->lastText(), "Advertencia al Insertar.  Registro ya Existente.");
+    EXPECT_EQ(ds.state(), DatasetState::Insert);
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM PLANCUENTASSELF WHERE PUCID > 100"), "1");  // the first new account's only
+    ds.cancel();
 }
 
 TEST_F(ChartOfAccountsTest, TheExtensionFieldsAreCheckedBeforeAnythingIsWritten)

@@ -485,53 +485,20 @@ bool TPlanCuentas::Buscar(const QString& texto)
     const BusquedaCatalogo* b = busquedaActual();
     if (!b) return false;
     const QString buscado = texto.toUpper();
-    data::Dataset& ds = plan();
-    const QString antes = ds.sql();
-    std::vector<std::pair<QString, db::Value>> parametros;
-    for (const QString& n : ds.paramNames()) parametros.emplace_back(n, ds.param(n));
-    auto restaurar = [&] {
-        ds.close();
-        ds.setSql(antes);
-        ds.clearParams();
-        for (const auto& [n, v] : parametros) ds.bind(n, v);
-        ds.open();
-    };
-    ds.close();
-    ds.clearParams();
+    const bool todas = buscado == QLatin1String("*");
     QString sql = QStringLiteral("SELECT * FROM PLANCUENTAS");
-    if (buscado != QLatin1String("*")) sql += QStringLiteral(" WHERE UPPER(%1) LIKE :BUSCAR").arg(b->campo);
-    ds.setSql(sql + QStringLiteral(" ORDER BY ") + b->campo);
-    if (buscado != QLatin1String("*")) ds.bind(QStringLiteral("BUSCAR"), buscado + QLatin1Char('%'));
-    try {
-        ds.open();
-    } catch (...) {
-        restaurar();
-        throw;
-    }
-    if (ds.isEmpty()) {
-        ui::dialogs().warning(QStringLiteral("Cuenta no Encontrada!!!"));
-        restaurar();
+    if (!todas) sql += QStringLiteral(" WHERE UPPER(%1) LIKE :BUSCAR").arg(b->campo);  // a declared column
+    if (!abrirBusqueda(sql + QStringLiteral(" ORDER BY ") + b->campo,
+                       todas ? db::Value() : db::Value(buscado + QLatin1Char('%')),
+                       QStringLiteral("Cuenta no Encontrada!!!")))
         return false;
-    }
     if (modoLista()) lbltitulo->setText(QStringLiteral("Modo Filtrado: %1=%2").arg(b->campo, buscado));
     return true;
 }
 
 void TPlanCuentas::bbtnBuscarClick()
 {
-    if (enBlanco(EdBuscar)) {
-        TfrmMaestra::bbtnBuscarClick();  // a blank search edits the current account
-        return;
-    }
-    Buscar(EdBuscar->text().trimmed());
-    EdBuscar->clear();
-    if (modoLista()) {
-        setKeyPreview(true);
-        setBotonPredeterminado(bbtnBuscar, false);
-        enfocar(DBGdDatos);
-    } else {
-        enfocar(EdBuscar);
-    }
+    TfrmMaestra::bbtnBuscarClick();
     Actualizarcmb();
     Actualizalockup();
 }
@@ -554,10 +521,7 @@ void TPlanCuentas::DBNavigatorBeforeAction(NavButton b)
     data::Dataset& ds = plan();
     switch (b) {
     case NavButton::Insert: codigoEdicion_.clear(); break;
-    case NavButton::Edit:
-        codigoEdicion_ = EdCampo1->text();
-        concDianEdicion_ = ds.active() && !ds.isEmpty() ? ds.field(QStringLiteral("CONCDIANID")).value() : db::Value();
-        break;
+    case NavButton::Edit: codigoEdicion_ = EdCampo1->text(); break;
     case NavButton::Post:
         posteandoEdicion_ = ds.state() == DatasetState::Edit;
         if (posteandoEdicion_ && !codigoEdicion_.isEmpty() &&
@@ -588,7 +552,7 @@ void TPlanCuentas::DBNavigatorClick(NavButton b)
         posteandoEdicion_ = false;
         const QString codigo = ds.field(QStringLiteral("CODIGO")).asString().trimmed();
         const db::Value concepto = ds.field(QStringLiteral("CONCDIANID")).value();
-        if (!cuentas::esAuxiliar(codigo) && !concepto.isNull() && concepto.asLargeInt() != concDianEdicion_.asLargeInt() &&
+        if (!cuentas::esAuxiliar(codigo) && !concepto.isNull() && concepto.asLargeInt() != DatosC().concDianAlEditar().asLargeInt() &&
             ui::dialogs().confirm(QStringLiteral("Actualizar el Concepto Dian en Cuentas Auxiliares?"))) {
             db::Query q(DatosC().BDActual(),
                         QStringLiteral("UPDATE PLANCUENTAS SET CONCDIANID = :CONCEPTO WHERE CODIGO STARTING WITH :CODIGO"));

@@ -183,7 +183,6 @@ private:
     std::vector<Campo> campos_;  // the coded fields with their name labels
 
     QString codigoEdicion_;    // the code as typed when an edit started
-    db::Value concDianEdicion_;  // CONCDIANID when an edit started
     bool posteandoEdicion_ = false;
 };
 
