@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 
 #include "accounting/datos_c.h"
 #include "accounting/screens/account_balance_viewer.h"
@@ -20,6 +21,7 @@
 #include "core/forms/form_driver.h"
 #include "core/forms/screen_registry.h"
 #include "core/services/global_c.h"
+#include "core/services/selection_lists.h"
 #include "platform/db/sql_script.h"
 #include "platform/spreadsheet/workbook_reader.h"
 #include "platform/ui/desktop_service.h"
@@ -386,4 +388,52 @@ TEST_F(ChartOfAccountsScreenTest, TheBalanceViewerShowsTheMonthTotalsAndExportsT
     EXPECT_EQ(filas.at(2), "00-Inicial|1500|0|1500");
     EXPECT_EQ(filas.at(3), "01-Enero|200|0|1700");  // every branch
     EXPECT_EQ(filas.at(15), "13-Cierres|0|1500|200");
+}
+
+namespace {
+// Answers every selection list with the code of its row found by a text.
+class ListaQueElige : public SelectionForms {
+public:
+    void mostrarSeleccion(const ListaSeleccion& lista) override
+    {
+        titulos << lista.titulo;
+        if (lista.tabla->locate(lista.columnas.at(0).campo, elegido)) GlobalC().gexporta = elegido;
+    }
+    void mostrarCuentasTercero(const ListaSeleccion&) override {}
+    QString elegido;
+    QStringList titulos;
+};
+}  // namespace
+
+TEST_F(ChartOfAccountsScreenTest, TheFieldPickersWorkOnlyWhileTheAccountIsEdited)
+{
+    auto lista = std::make_shared<ListaQueElige>();
+    auto antes = setSelectionForms(lista);
+    TPlanCuentas& f = abrir();
+    buscar(f, "1105");
+    data::Dataset& ds = DatosC().TPlanCuentas;
+    ASSERT_TRUE(ds.locate("CODIGO", QString("110505.02")));
+    f.btnListaClick();
+    f.findChild<QToolButton*>("btnEdDepDBCC")->click();  // a master's picker while browsing
+    EXPECT_EQ(dialogs->lastText(), "El registro debe estar en modo edición");
+    f.EdDepDB->setFocus();
+    tecla(f.EdDepDB, Qt::Key_Space);  // the chart list while browsing: nothing
+    EXPECT_TRUE(lista->titulos.isEmpty());
+
+    f.DBNavigator->press(NavButton::Edit);
+    lista->elegido = "130505.01";
+    f.EdDepDB->setFocus();
+    tecla(f.EdDepDB, Qt::Key_Space);
+    EXPECT_EQ(lista->titulos.value(0), "Plan de Cuentas ");
+    EXPECT_EQ(f.EdDepDB->text(), "130505.01");
+    EXPECT_EQ(f.lbDepDB->text(), "Clientes nacionales");
+    EXPECT_EQ(QApplication::focusWidget(), f.EdDepDB);
+    lista->elegido = "1";
+    f.findChild<QToolButton*>("btnEdDepDBCC")->click();
+    EXPECT_EQ(f.EdDepDBCC->text(), "1");
+    EXPECT_EQ(f.lbDepDBCC->text(), "GENERAL");
+    tecla(f.EdDepDB, Qt::Key_F11);
+    EXPECT_EQ(uno("SELECT DEPDB || '/' || DEPDBCC FROM PLANCUENTASSELF WHERE PUCID = 17"), "10/1");
+    EXPECT_EQ(GlobalC().gexporta, "");
+    setSelectionForms(antes);
 }
