@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/db/connection.h"
+
 #ifdef QOR_TEST_CORE_APP
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
@@ -16,5 +18,7 @@ int main(int argc, char** argv)
     // screens are tested offscreen unless a display is asked for
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    qor::db::shutdownEngine();
+    return result;
 }

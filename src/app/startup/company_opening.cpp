@@ -374,6 +374,7 @@ void CompanyOpening::MenErrorBorra(const QString& error)
     QString resto = mayus.mid(std::max(0, int(mayus.indexOf(QLatin1String("ON TABLE")))));
     resto.remove(QStringLiteral("ON TABLE "));
     resto.remove(QLatin1Char('\''));
+    resto.remove(QLatin1Char('"'));  // the engine quotes the table's name
     int fin = resto.indexOf(QLatin1Char('\n'));
     if (fin < 0) fin = resto.indexOf(QLatin1String("FOREIGN KEY"));
     gMenErrorBorra = QStringLiteral(" en la tabla ") + (fin < 0 ? QString() : resto.left(fin));

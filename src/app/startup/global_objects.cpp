@@ -1,6 +1,7 @@
 #include "app/startup/global_objects.h"
 
 #include "app/menu/global_m.h"
+#include "accounting/datos_c.h"
 #include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
 #include "core/services/global_c.h"
@@ -13,7 +14,8 @@
 namespace qor {
 
 GlobalObjects::GlobalObjects()
-    : datosCAux_(std::make_unique<TDatosCAux>()),
+    : datosC_(std::make_unique<TDatosC>()),
+      datosCAux_(std::make_unique<TDatosCAux>()),
       lib_(std::make_unique<TLib>()),
       globalCar_(std::make_unique<TGlobalCar>()),
       globalF_(std::make_unique<TGlobalF>()),
@@ -23,6 +25,7 @@ GlobalObjects::GlobalObjects()
       globalFEL_(std::make_unique<TGlobalFEL>()),
       globalM_(std::make_unique<TGlobalM>())
 {
+    datosC_->DataModuleCreate();  // its datasets run on TDatosCAux's connections
 }
 
 GlobalObjects::~GlobalObjects()
@@ -35,6 +38,7 @@ GlobalObjects::~GlobalObjects()
     globalF_.reset();
     globalCar_.reset();
     lib_.reset();
+    datosC_.reset();
     datosCAux_.reset();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The single global objects of the system, created in the order the program needs them
-// and destroyed in reverse. The program makes one set at start-up; each test its own.
+// and destroyed in reverse (the accounting data module, created first, goes just before
+// the connections it runs on). The program makes one set at start-up; each test its own.
 
 #include <memory>
 
 namespace qor {
 
+class TDatosC;
 class TDatosCAux;
 class TLib;
 class TGlobalCar;
@@ -24,6 +26,7 @@ public:
     GlobalObjects& operator=(const GlobalObjects&) = delete;
 
 private:
+    std::unique_ptr<TDatosC> datosC_;
     std::unique_ptr<TDatosCAux> datosCAux_;
     std::unique_ptr<TLib> lib_;
     std::unique_ptr<TGlobalCar> globalCar_;

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "core/forms/account_balance_form.h"
+#include "accounting/screens/account_balance_viewer.h"
 #include "core/forms/screen_registry.h"
 #include "core/services/global_c.h"
 #include "platform/data/dataset.h"
@@ -49,6 +49,7 @@ void TfrmMaestraSelTer::btnExportaClick()
     saldo.DBNombre->hide();
     saldo.mostrarTodasLasSucursales(false);
     saldo.pucid = QString::number(cuenta->pucid);
+    saldo.codigo = cuenta->codigo;
     saldo.exec();
     saldo.mostrarTodasLasSucursales(true);
     saldo.DBCodigo->show();

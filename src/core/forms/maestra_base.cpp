@@ -450,18 +450,31 @@ bool MaestraBase::Buscar(const QString& texto)
         if (modoLista()) lbltitulo->setText(QStringLiteral("Modo Filtrado"));
         return true;
     }
+    if (!abrirBusqueda(consultaFiltrada(decl_.consultaBase, b->campo), parametroBusqueda(texto),
+                       QStringLiteral("Dato no Encontrado!!!")))
+        return false;
+    if (modoLista()) lbltitulo->setText(QStringLiteral("Modo Filtrado: %1=%2").arg(b->campo, texto));
+    return true;
+}
+
+bool MaestraBase::abrirBusqueda(const QString& sql, const db::Value& buscado, const QString& aviso)
+{
+    data::Dataset* ds = dataset();
+    if (!ds) return false;
     const QString antes = ds->sql();
-    const db::Value buscadoAntes = ds->paramNames().contains(QStringLiteral("BUSCAR")) ? ds->param(QStringLiteral("BUSCAR"))
-                                                                                        : db::Value();
+    std::vector<std::pair<QString, db::Value>> parametros;
+    for (const QString& n : ds->paramNames()) parametros.emplace_back(n, ds->param(n));
     auto restaurar = [&] {
         ds->close();
         ds->setSql(antes);
-        ds->bind(QStringLiteral("BUSCAR"), buscadoAntes);
+        ds->clearParams();
+        for (const auto& [n, v] : parametros) ds->bind(n, v);
         ds->open();
     };
     ds->close();
-    ds->setSql(consultaFiltrada(decl_.consultaBase, b->campo));
-    ds->bind(QStringLiteral("BUSCAR"), parametroBusqueda(texto));
+    ds->clearParams();
+    ds->setSql(sql);
+    if (!buscado.isNull()) ds->bind(QStringLiteral("BUSCAR"), buscado);
     try {
         ds->open();
     } catch (...) {
@@ -469,17 +482,16 @@ bool MaestraBase::Buscar(const QString& texto)
         throw;
     }
     if (ds->isEmpty()) {
-        ui::dialogs().warning(QStringLiteral("Dato no Encontrado!!!"));
+        ui::dialogs().warning(aviso);
         restaurar();
         return false;
     }
-    if (modoLista()) lbltitulo->setText(QStringLiteral("Modo Filtrado: %1=%2").arg(b->campo, texto));
     return true;
 }
 
 void MaestraBase::bbtnBuscarClick()
 {
-    if (!enBlanco(EdBuscar) && !decl_.consultaBase.isEmpty()) Buscar(EdBuscar->text().trimmed());
+    if (!enBlanco(EdBuscar)) Buscar(EdBuscar->text().trimmed());
     if (enBlanco(EdBuscar) && !enBlanco(EdCampo1)) {
         presionar(NavButton::Edit);
         return;

@@ -16,6 +16,7 @@
 #include "core/forms/form_controls.h"
 #include "core/lib/key_map.h"
 #include "platform/data/navigator.h"
+#include "platform/db/value.h"
 
 class QComboBox;
 class QFormLayout;
@@ -117,6 +118,10 @@ public:
     virtual bool Buscar(const QString& texto);
     // The search choice in use (nullptr when none).
     const BusquedaCatalogo* busquedaActual() const;
+    // Reopens the dataset on a search statement (its :BUSCAR bound when the value is not
+    // NULL); with no row, the warning and the list as it was (statement and parameters).
+    // False when nothing was found.
+    bool abrirBusqueda(const QString& sql, const db::Value& buscado, const QString& aviso);
 
 protected:
     explicit MaestraBase(QWidget* parent = nullptr);

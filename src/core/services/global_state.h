@@ -35,6 +35,8 @@ struct GlobalCState {
 
     // Picker answer: the caller empties it, shows a picker, reads the chosen key.
     QString gexporta;
+    // A code prefix a caller leaves for the chart-of-accounts picker (emptied once used).
+    QString gCodIndice;
 
     // Cached settings read by the core services (filled by the settings cache).
     bool gconsxtipo = false;  // vouchers of every prefix numbered in the series of prefix "00"

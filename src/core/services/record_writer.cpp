@@ -10,6 +10,7 @@
 #include "platform/db/catalog.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/db/unit_of_work.h"
 #include "platform/ui/dialog_service.h"
 
 namespace qor {
@@ -126,6 +127,11 @@ QStringList condicionesLlave(const QStringList& columns, int k, const QString& a
 
 bool RecordWriter::Insertar(Dataset& ds, data::NavigatorButtons* nav, int numKeys)
 {
+    return Insertar(ds, nav, numKeys, EscrituraConjunta());
+}
+
+bool RecordWriter::Insertar(Dataset& ds, data::NavigatorButtons* nav, int numKeys, const EscrituraConjunta& tambien)
+{
     const auto fila = filaOAviso(ds, tablaDeConsulta(ds.sql()), false, {});
     if (!fila) return false;
     const int k = std::clamp(numKeys, 1, std::min<int>(5, int(fila->fields.size())));
@@ -134,7 +140,7 @@ bool RecordWriter::Insertar(Dataset& ds, data::NavigatorButtons* nav, int numKey
         reopen = QStringLiteral("SELECT * FROM %1 WHERE %2")
                      .arg(db::Catalog::quoted(fila->table),
                           condicionesLlave(fila->columns, k, {}).join(QStringLiteral(" AND ")));
-    return insertar(ds, nav, *fila, k, reopen, false, false);
+    return insertar(ds, nav, *fila, k, reopen, false, false, tambien);
 }
 
 bool RecordWriter::Insertar(Dataset& ds, data::NavigatorButtons* nav, const QString& alias,
@@ -182,9 +188,22 @@ void RecordWriter::bindValores(db::Query& q, const Fila& fila)
 }
 
 bool RecordWriter::insertar(Dataset& ds, data::NavigatorButtons* nav, const Fila& fila, int numKeys,
-                            const QString& reopenSql, bool generalConSalto, bool mensajesCortos)
+                            const QString& reopenSql, bool generalConSalto, bool mensajesCortos,
+                            const EscrituraConjunta& tambien)
 {
-    db::Query q(conexionDe(ds), sentenciaInsert(fila));
+    db::Connection& c = conexionDe(ds);
+    QString sql = sentenciaInsert(fila);
+    std::optional<db::UnitOfWork> unidad;
+    if (tambien) {
+        try {
+            sql += QStringLiteral(" RETURNING ") + db::Catalog(c).checkedColumn(fila.table, ds.fieldDef(0).name);
+        } catch (const db::DbError& e) {
+            ui::dialogs().error(e.text());
+            return false;
+        }
+        unidad.emplace(c, QStringLiteral("INSERTAR"));
+    }
+    db::Query q(c, sql, unidad ? &unidad->transaction() : nullptr);
     bindValores(q, fila);
     try {
         if (!Lib().ExecSQLConReintentos(q, kIntentos)) {
@@ -208,6 +227,15 @@ bool RecordWriter::insertar(Dataset& ds, data::NavigatorButtons* nav, const Fila
         }
         ui::dialogs().warning(kGeneralInsertar + (generalConSalto ? QStringLiteral("\n") : QString()) + e.text());
         return false;
+    }
+    if (tambien) {
+        try {
+            tambien(unidad->transaction(), q.field(0));
+            unidad->commit();
+        } catch (const db::DbError& e) {
+            ui::dialogs().error(e.text());
+            return false;  // the unit of work rolls the row back
+        }
     }
 
     // the row is written: drop the dataset's own insert and show the row as stored

@@ -12,6 +12,7 @@
 // exactly as typed.
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ class NavigatorButtons;
 namespace qor::db {
 class Connection;
 class Query;
+class Transaction;
 }  // namespace qor::db
 
 namespace qor {
@@ -44,6 +46,12 @@ public:
     // failure shows the warning for the database's refusal, leaves the dataset as it was
     // and returns false.
     bool Insertar(data::Dataset& ds, data::NavigatorButtons* nav, int numKeys);
+    // As above, with more rows that belong to the new one: tambien runs in the insert's
+    // transaction with the key the database gave the row (field 0's column), so the row and
+    // what tambien writes are stored together or not at all. A database error of tambien is
+    // shown, nothing stays written and the dataset stays in insert (false).
+    using EscrituraConjunta = std::function<void(db::Transaction& tr, const db::Value& llave)>;
+    bool Insertar(data::Dataset& ds, data::NavigatorButtons* nav, int numKeys, const EscrituraConjunta& tambien);
     // As above; timestamps are written as dates, and the dataset is reopened on baseQuery
     // followed by " and " and the key conditions qualified by the alias.
     bool Insertar(data::Dataset& ds, data::NavigatorButtons* nav, const QString& alias,
@@ -97,7 +105,8 @@ private:
     static void bindValores(db::Query& q, const Fila& fila);
     bool grabar(data::Dataset& ds, db::Query& q);
     bool insertar(data::Dataset& ds, data::NavigatorButtons* nav, const Fila& fila, int numKeys,
-                  const QString& reopenSql, bool generalConSalto, bool mensajesCortos);
+                  const QString& reopenSql, bool generalConSalto, bool mensajesCortos,
+                  const EscrituraConjunta& tambien = {});
 };
 
 }  // namespace qor

@@ -1,7 +1,8 @@
 #include "core/services/selection_lists.h"
 
 #include "app/startup/datos_c_aux.h"
-#include "core/services/account_balances.h"
+#include "accounting/account_month_totals.h"
+#include "accounting/datos_c.h"
 #include "core/services/global_c.h"
 #include "platform/db/catalog.h"
 #include "platform/ui/installed_service.h"
@@ -97,12 +98,13 @@ void SelectionLists::Seleccionar(const QString& tabla, const QString& titulo, co
     QStringList columnas{catalogo.checkedColumn(tabla, campo1)};
     for (const QString& campo : {campo2, campo3})
         if (!campo.trimmed().isEmpty()) columnas << catalogo.checkedColumn(tabla, campo.trimmed());
-    QSeleccion.close();
-    QSeleccion.clearParams();
-    QSeleccion.setConnection(&c);
-    QSeleccion.setSql(QStringLiteral("SELECT %1 FROM %2").arg(columnas.join(QLatin1Char(',')), catalogo.checkedTable(tabla)));
-    QSeleccion.open();
-    Seleccionar(QSeleccion, titulo, campo1, campo2, campo3, nombre1, nombre2, nombre3);
+    data::Dataset& seleccion = DatosC().QSeleccion;
+    seleccion.close();
+    seleccion.clearParams();
+    seleccion.setConnection(&c);
+    seleccion.setSql(QStringLiteral("SELECT %1 FROM %2").arg(columnas.join(QLatin1Char(',')), catalogo.checkedTable(tabla)));
+    seleccion.open();
+    Seleccionar(seleccion, titulo, campo1, campo2, campo3, nombre1, nombre2, nombre3);
 }
 
 void SelectionLists::Seleccionar(data::Dataset& tabla, const QString& titulo,
@@ -136,8 +138,9 @@ std::optional<CuentaTercero> SelectionLists::AbrirSaldosCuenta(const QString& co
     cuenta.pucid = pucid.toInt();
     db::Connection& c = DatosCAux().IBCBDActual;
     const int ano = ganofis.toInt();
-    abrirSaldosCuentaTercero(QSalCtaSuc, c, cuenta.pucid, terid, ano, gsucursal);
-    abrirSaldosCuentaTercero(QSalCtaTot, c, cuenta.pucid, terid, ano, std::nullopt);
+    TDatosC& datos = DatosC();
+    abrirTotalesMes(datos.QSalCtaSuc, c, {.pucid = cuenta.pucid, .terid = terid, .sucursal = gsucursal}, ano);
+    abrirTotalesMes(datos.QSalCtaTot, c, {.pucid = cuenta.pucid, .terid = terid}, ano);
     cuenta.codigo = g.Lockup(pucid, QStringLiteral("PLANCUENTAS"), QStringLiteral("PUCID"), QStringLiteral("CODIGO"));
     cuenta.nombre = g.Lockup(cuenta.codigo, QStringLiteral("PLANCUENTAS"), QStringLiteral("CODIGO"), QStringLiteral("NOMBRE"));
     return cuenta;

@@ -76,13 +76,6 @@ class SelectionLists : public virtual GlobalCState {
 public:
     SelectionLists();
 
-    // The selection dataset of the list over a table, and the balances of an account for a
-    // third party in the current branch and in every branch (codigo, nombre, TOTDB00 to
-    // TOTDB13, TOTCR00 to TOTCR13, SALDO00 to SALDO13).
-    data::ClientDataset QSeleccion{QStringLiteral("QSeleccion")};
-    data::ClientDataset QSalCtaSuc{QStringLiteral("QSalCtaSuc")};
-    data::ClientDataset QSalCtaTot{QStringLiteral("QSalCtaTot")};
-
     // Three columns of an open dataset.
     void Seleccionar(data::Dataset& tabla, const QString& titulo, const QString& campo1, const QString& campo2,
                      const QString& campo3, const QString& nombre1, const QString& nombre2, const QString& nombre3);
@@ -90,7 +83,8 @@ public:
     void Seleccionar(data::Dataset& tabla, const QString& titulo, const QString& campo1, const QString& campo2,
                      const QString& campo3, const QString& nombre1, const QString& nombre2, const QString& nombre3,
                      int alturaFuente);
-    // Up to three columns of a table (campo2 and campo3 may be empty), read into QSeleccion.
+    // Up to three columns of a table (campo2 and campo3 may be empty), read into the shared
+    // selection query TDatosC.QSeleccion.
     // gexporta is emptied first. Table and columns must exist (a DbError otherwise).
     void Seleccionar(const QString& tabla, const QString& titulo, const QString& campo1, const QString& campo2,
                      const QString& campo3, const QString& nombre1, const QString& nombre2, const QString& nombre3);
@@ -106,8 +100,8 @@ public:
                                              const std::vector<ColumnaSeleccion>& columnas);
 
     // The answer of the list of a third party's accounts: the account with that code is
-    // looked up and its balances for the third party are read into QSalCtaSuc (the current
-    // branch) and QSalCtaTot (every branch). nullopt for an empty code or no such account.
+    // looked up and its balances for the third party are read into TDatosC's QSalCtaSuc (the
+    // current branch) and QSalCtaTot (every branch). nullopt for an empty code or no such account.
     std::optional<CuentaTercero> AbrirSaldosCuenta(const QString& codigo, int terid);
 
     // The number formats of the lists: fields at positions 2 to hasta (from 1) show

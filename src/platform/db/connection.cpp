@@ -140,4 +140,13 @@ void Connection::clearStatementCache()
     lru_.clear();
 }
 
+void shutdownEngine()
+{
+    try {
+        fb::call([](Firebird::ThrowStatusWrapper* st) { fb::provider()->shutdown(st, 5000, fb_shutrsn_app_stopped); });
+    } catch (const DbError&) {
+        // the process is ending: nothing more to do
+    }
+}
+
 }  // namespace qor::db

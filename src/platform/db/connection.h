@@ -105,4 +105,8 @@ private:
     std::list<QString> lru_;
 };
 
+// Ends the client library's work before the program exits: connections still attached
+// are closed and the embedded engine's threads stop, so nothing runs during process exit.
+void shutdownEngine();
+
 }  // namespace qor::db

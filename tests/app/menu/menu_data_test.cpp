@@ -35,17 +35,24 @@ TEST(MenuData, NamesAreUniqueParentsComeFirstAndEveryItemDoesSomething)
             EXPECT_FALSE(names.contains(s(e.name))) << e.name;
             names.insert(s(e.name));
             EXPECT_TRUE(!*e.parent || parents.contains(s(e.parent))) << e.name << " in " << m.name;
-            if (e.action.opening == Opening::Submenu) parents.insert(s(e.name));
-            else EXPECT_TRUE(*e.action.id) << e.name;
-            if (e.action.opening == Opening::Document) EXPECT_TRUE(*e.action.document) << e.name;
+            if (e.action.opening == Opening::Submenu) {
+                parents.insert(s(e.name));
+            } else {
+                EXPECT_TRUE(*e.action.id) << e.name;
+            }
+            if (e.action.opening == Opening::Document) {
+                EXPECT_TRUE(*e.action.document) << e.name;
+            }
             if (*e.code) codes.insert(s(e.code));
         }
         // a submenu has items
-        for (const MenuEntry& e : m.entries())
-            if (e.action.opening == Opening::Submenu && std::string_view(e.caption) != "-")
+        for (const MenuEntry& e : m.entries()) {
+            if (e.action.opening == Opening::Submenu && std::string_view(e.caption) != "-") {
                 EXPECT_TRUE(std::any_of(m.entries().begin(), m.entries().end(),
                                         [&](const MenuEntry& c) { return s(c.parent) == s(e.name); }))
                     << e.name;
+            }
+        }
     }
     EXPECT_EQ(codes.size(), 773);
     EXPECT_GT(items, 990);
@@ -142,14 +149,17 @@ TEST_F(MenuResolutionTest, EveryItemResolvesOrSaysWhyNot)
 
     // once every screen is registered, the items that open one, or guard one, are available
     for (const QString& p : pantallas) m.acciones.registerScreen(p, {[](Opening, const QString&) {}, {}, {}});
-    for (const QString& p : {"TBloqueoper", "TBloqueoperI", "TBloqueoperCar", "TBloqueoperT", "TBloqueoperF",
+    for (const char* p : {"TBloqueoper", "TBloqueoperI", "TBloqueoperCar", "TBloqueoperT", "TBloqueoperF",
                              "TConfiguracionUsuC", "TConfiguracionUsuFac", "TConfiguracionUsuF", "TConfiguracionUsuCar",
                              "TConfiguracionUsuT", "TConsecutivos", "TPresupuesto", "TEjecutarScriptarchivo", "TvehiculosF",
                              "TRegMinuta", "TListaPre", "TVtaRapida", "TRecalcularGrupmat"})
         m.acciones.registerScreen(p, {[](Opening, const QString&) {}, {}, {}});
     for (const menu::ModuleMenu& mm : menu::moduleMenus())
-        for (const MenuEntry& e : mm.entries())
-            if (e.action.opening != Opening::Handler) EXPECT_EQ(m.acciones.reason(e.action), QString()) << e.name;
+        for (const MenuEntry& e : mm.entries()) {
+            if (e.action.opening != Opening::Handler) {
+                EXPECT_EQ(m.acciones.reason(e.action), QString()) << e.name;
+            }
+        }
     for (const char* name : {"ParmtetrosdeUsuario1", "ParmetrosdeUsuario1", "BloqueodePeriodos1", "Bloqueodeperiodos",
                              "ConsecutivodeDocumentos1", "Presupuesto1", "EjecutarEventodesdeArchivo1", "MinutadeDespacho1",
                              "ListadePreciosInventario1", "VentaRpida1", "MenuItem21", "MenuItem97"})

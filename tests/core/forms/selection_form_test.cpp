@@ -13,8 +13,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "accounting/datos_c.h"
 #include "app/startup/datos_c_aux.h"
-#include "core/forms/account_balance_form.h"
+#include "accounting/screens/account_balance_viewer.h"
 #include "core/forms/account_selection_form.h"
 #include "core/forms/form_driver.h"
 #include "core/forms/memo_edit_form.h"
@@ -183,7 +184,7 @@ TEST_F(SelectionFormTest, TheAccountsOfAThirdPartyOpenTheBalanceAndStayOpen)
             EXPECT_TRUE(saldo.DBCodigo->isHidden());
             EXPECT_FALSE(saldo.Paginas->isTabVisible(1));
             EXPECT_EQ(saldo.pucid, "10");
-            EXPECT_DOUBLE_EQ(GlobalC().QSalCtaSuc.field("SALDO02").asFloat(), 40);
+            EXPECT_DOUBLE_EQ(DatosC().QSalCtaSuc.field("SALDO02").asFloat(), 40);
             saldo.close();
         });
         tecla(f.DBGdDatos, Qt::Key_Tab);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "accounting/datos_c.h"
 #include "app/startup/datos_c_aux.h"
 #include "core/services/global_c.h"
 #include "platform/db/db_error.h"
@@ -61,12 +62,12 @@ TEST_F(SelectionListsTest, TheListOverATableReadsItsColumnsAndAnswersTheFirst)
     ASSERT_EQ(formas->vistas.size(), 1u);
     EXPECT_EQ(formas->exportaAlMostrar, "");  // the list over a table empties the answer first
     const ListaSeleccion& l = formas->vistas[0];
-    EXPECT_EQ(l.tabla, &g.QSeleccion);
+    EXPECT_EQ(l.tabla, &DatosC().QSeleccion);
     EXPECT_EQ(l.titulo, "Comprobantes");
     EXPECT_EQ(campos(l), QStringList({"codcomp", "nombre"}));  // an empty name ends the columns
-    EXPECT_EQ(g.QSeleccion.fieldCount(), 2);
+    EXPECT_EQ(DatosC().QSeleccion.fieldCount(), 2);
     EXPECT_FALSE(g.gexporta.isEmpty());
-    EXPECT_EQ(g.gexporta, g.QSeleccion.field("CODCOMP").asString());
+    EXPECT_EQ(g.gexporta, DatosC().QSeleccion.field("CODCOMP").asString());
 
     // names that are not the table's never reach a statement
     EXPECT_THROW(g.Seleccionar("NOEXISTE", "x", "CODIGO", "", "", "Código", "", ""), db::DbError);
@@ -166,7 +167,7 @@ TEST_F(SelectionListsTest, AccountBalancesOfAThirdPartyMonthByMonth)
     EXPECT_EQ(cuenta->nombre, "CLIENTES");
 
     auto v = [](data::Dataset& ds, const char* campo) { return ds.field(campo).asFloat(); };
-    data::Dataset& suc = g.QSalCtaSuc;
+    data::Dataset& suc = DatosC().QSalCtaSuc;
     ASSERT_EQ(suc.recordCount(), 1);
     EXPECT_EQ(suc.field("CODIGO").asString(), "130505");
     const std::pair<const char*, double> sucursal[] = {
@@ -176,7 +177,7 @@ TEST_F(SelectionListsTest, AccountBalancesOfAThirdPartyMonthByMonth)
         {"SALDO11", 1080}, {"SALDO12", 1085}, {"SALDO13", 85},
     };
     for (const auto& [campo, esperado] : sucursal) EXPECT_DOUBLE_EQ(v(suc, campo), esperado) << campo;
-    data::Dataset& tot = g.QSalCtaTot;
+    data::Dataset& tot = DatosC().QSalCtaTot;
     ASSERT_EQ(tot.recordCount(), 1);
     EXPECT_DOUBLE_EQ(v(tot, "TOTDB03"), 30);
     EXPECT_DOUBLE_EQ(v(tot, "SALDO03"), 1110);
@@ -184,7 +185,7 @@ TEST_F(SelectionListsTest, AccountBalancesOfAThirdPartyMonthByMonth)
 
     // an account without third parties shows no balance; no code, no account
     ASSERT_TRUE(g.AbrirSaldosCuenta("110505", 7));
-    EXPECT_TRUE(g.QSalCtaSuc.isEmpty());
+    EXPECT_TRUE(DatosC().QSalCtaSuc.isEmpty());
     EXPECT_FALSE(g.AbrirSaldosCuenta("", 7));
     EXPECT_FALSE(g.AbrirSaldosCuenta("999999", 7));
 }
