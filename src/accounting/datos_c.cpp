@@ -5,6 +5,7 @@
 #include "app/startup/datos_c_aux.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "platform/ui/dialog_service.h"
 
 namespace qor {
@@ -87,6 +88,10 @@ void TDatosC::DataModuleCreate()
         return QGeneralReconcileError(ds, e, k);
     };
     enlazarPlanCuentas();
+    enlazarEmpresas();
+    enlazarSucursal();
+    enlazarPrefijo();
+    enlazarConsecutivos();
 }
 
 data::UpdateAction TDatosC::QGeneralReconcileError(Dataset&, const db::DbError& e, data::UpdateKind)

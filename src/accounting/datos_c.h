@@ -26,11 +26,15 @@
 namespace qor::db {
 class Connection;
 class DbError;
+class Transaction;
 }  // namespace qor::db
 
 namespace qor {
 
+class PantallaEmpresas;
 class PantallaPlanCuentas;
+class PantallaPrefijo;
+class PantallaSucursal;
 
 class TDatosC : public SingleInstance<TDatosC> {
 public:
@@ -139,6 +143,32 @@ public:
     void TPlanCuentasCalcFields(data::Dataset& ds);
     data::UpdateAction TPlanCuentasUpdateError(data::Dataset& ds, const db::DbError& e, data::UpdateKind kind);
 
+    // --- Companies, branches, prefixes and numbering series ------------------------------
+    // The owning screens register themselves while they live.
+    PantallaEmpresas* pantallaEmpresas = nullptr;
+    PantallaSucursal* pantallaSucursal = nullptr;
+    PantallaPrefijo* pantallaPrefijo = nullptr;
+
+    void TEmpresasNewRecord(data::Dataset& ds);
+    void TEmpresasBeforePost(data::Dataset& ds);
+    void TEmpresasAfterPost(data::Dataset& ds);
+    void TEmpresasBeforeDelete(data::Dataset& ds);
+    void TEmpresasAfterDelete(data::Dataset& ds);
+
+    void TSucursalNewRecord(data::Dataset& ds);
+    void TSucursalBeforePost(data::Dataset& ds);
+    void TSucursalAfterPost(data::Dataset& ds);
+    void TSucursalBeforeDelete(data::Dataset& ds);
+    void TSucursalAfterDelete(data::Dataset& ds);
+
+    void TPrefijoBeforePost(data::Dataset& ds);
+    void TPrefijoAfterPost(data::Dataset& ds);
+    void TPrefijoBeforeDelete(data::Dataset& ds);
+    void TPrefijoAfterDelete(data::Dataset& ds);
+
+    void TConsecutivoAfterPost(data::Dataset& ds);
+    void TConsecutivoUnicoAfterPost(data::Dataset& ds);
+
     // Shared query: a failed row of an apply shows its error and abandons the apply.
     data::UpdateAction QGeneralReconcileError(data::Dataset& ds, const db::DbError& e, data::UpdateKind kind);
 
@@ -149,9 +179,17 @@ public:
 
 private:
     void enlazarPlanCuentas();
+    void enlazarEmpresas();
+    void enlazarSucursal();
+    void enlazarPrefijo();
+    void enlazarConsecutivos();
     // Drops an edit's extension row left written by a save that did not end.
     void descartarGrabacionPendiente();
     std::unique_ptr<EstadoPlan> plan_;
+    // The save of an edited branch: its settings are written in it before the post, and it
+    // ends when the branch's change is applied (or is dropped with it).
+    std::unique_ptr<db::Transaction> grabacionSucursal_;
+    QString bodegasGrabadas_;  // the permitted warehouses of the branch being saved
 };
 
 inline TDatosC& DatosC()

@@ -15,6 +15,7 @@
 #include "core/mail/smtp_mail.h"
 #include "app/menu/module_state.h"
 #include "core/services/audit_log.h"
+#include "core/services/current_branch.h"
 #include "core/services/document_numbering.h"
 #include "core/services/document_totals.h"
 #include "core/services/operating_day.h"
@@ -28,12 +29,14 @@
 #include "core/services/settings_cache.h"
 #include "core/services/settings_fields_c.h"
 #include "core/services/selection_lists.h"
+#include "core/services/service_cities.h"
 #include "core/services/protected_settings.h"
 #include "core/services/settings_store.h"
 #include "core/services/shell_helpers.h"
 #include "core/services/tax_id_check_digit.h"
 #include "core/services/text_scrambler.h"
 #include "core/services/third_party_import.h"
+#include "core/services/user_script_events.h"
 #include "core/services/warnings_file.h"
 #include "core/single_instance.h"
 #include "app/alerts/res4505_regeneration.h"
@@ -73,7 +76,10 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public ProtectedSettings,
                  public MailRelay,
                  public SmtpMail,
-                 public BearerRequest {
+                 public BearerRequest,
+                 public CurrentBranch,
+                 public ServiceCities,
+                 public UserScriptEvents {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;

@@ -18,10 +18,12 @@ QString readSetting(db::Connection& c, const QString& key)
 }
 
 // UPDATE OR INSERT keeps one row per key even when two workstations write at once.
-bool writeSetting(db::Connection& c, const QString& key, const QString& value)
+bool writeSetting(db::Connection& c, const QString& key, const QString& value, db::Transaction* tr = nullptr)
 {
-    db::Query q(c, QStringLiteral("UPDATE OR INSERT INTO VARIOS (VARIAB, CONTENIDO) "
-                                  "VALUES (:VARIAB, :CONTENIDO) MATCHING (VARIAB)"));
+    db::Query q(c,
+                QStringLiteral("UPDATE OR INSERT INTO VARIOS (VARIAB, CONTENIDO) "
+                               "VALUES (:VARIAB, :CONTENIDO) MATCHING (VARIAB)"),
+                tr);
     q.bind(QStringLiteral("VARIAB"), key).bind(QStringLiteral("CONTENIDO"), value);
     return Lib().ExecSQLConReintentos(q, 10);
 }
@@ -57,6 +59,11 @@ bool SettingsStore::GrabaVar(const QString& key, const QString& value)
                             e.text());
     }
     return false;
+}
+
+bool SettingsStore::GrabaVarEn(db::Transaction& tr, const QString& key, const QString& value)
+{
+    return writeSetting(DatosCAux().IBCBDActual, key.toUpper(), value, &tr);
 }
 
 QString SettingsStore::LeeVarAd(const QString& key)

@@ -8,6 +8,10 @@
 
 #include "core/services/global_state.h"
 
+namespace qor::db {
+class Transaction;
+}
+
 namespace qor {
 
 class SettingsStore : public virtual GlobalCState {
@@ -20,6 +24,10 @@ public:
     // row). A write that fails, or still meets a lock after its retries, is reported to the
     // user and never raises; the answer says whether the row was written.
     bool GrabaVar(const QString& key, const QString& value);
+    // The same inside a caller's transaction on the company database, so the setting is
+    // stored with the rest of a save or not at all; database errors reach the caller,
+    // false when the row stayed locked through the retries.
+    static bool GrabaVarEn(db::Transaction& tr, const QString& key, const QString& value);
 
     // Administration settings; the key is used as given. Errors reach the caller.
     QString LeeVarAd(const QString& key);
