@@ -5,6 +5,7 @@
 
 #include "accounting/datos_c.h"
 #include "accounting/master_save_protocol.h"
+#include "core/lib/catalogue_query.h"
 #include "platform/data/dataset.h"
 
 namespace qor {
@@ -30,14 +31,15 @@ void abrirSeries(Dataset& ds, int sucid, const QStringList& codigos, const QStri
     // the column is one of the two the screen offers, never typed text
     const bool porColumna = columna == QLatin1String("CODCOMP") || columna == QLatin1String("CODPREFIJO");
     const bool filtrar = porColumna && !texto.isEmpty() && texto != QLatin1String("*");
-    if (filtrar) sql += QStringLiteral(" AND UPPER(%1) LIKE :BUSCAR").arg(columna);
-    if (porColumna) sql += QStringLiteral(" ORDER BY ") + columna;
+    if (filtrar) sql = consultaFiltrada(sql, columna);
+    else if (porColumna) sql = consultaOrdenada(sql, columna);
     ds.close();
     ds.clearParams();
     ds.setSql(sql);
     ds.bind(QStringLiteral("SUCID"), sucid);
-    for (int i = 0; i < codigos.size(); ++i) ds.bind(QStringLiteral("C%1").arg(i), codigos[i]);
-    if (filtrar) ds.bind(QStringLiteral("BUSCAR"), texto.toUpper() + QLatin1Char('%'));
+    // a document code has two characters: a longer one matches nothing
+    for (int i = 0; i < codigos.size(); ++i) ds.bind(QStringLiteral("C%1").arg(i), codigos[i].left(2));
+    if (filtrar) ds.bind(QStringLiteral("BUSCAR"), parametroBusqueda(texto.toUpper().left(kLargoBusqueda)));
     ds.open();
 }
 
