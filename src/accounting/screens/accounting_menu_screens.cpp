@@ -1,0 +1,17 @@
+#include "accounting/screens/accounting_menu_screens.h"
+
+#include "accounting/screens/branch_screen.h"
+#include "accounting/screens/numbering_screen.h"
+#include "accounting/screens/prefix_screen.h"
+#include "app/menu/widgets/menu_screens.h"
+
+namespace qor {
+
+void registrarPantallasSucursalesYPrefijos()
+{
+    registrarPantallaMenu<TSucursal>(QStringLiteral("TSucursal"));
+    registrarPantallaMenu<TPrefijo>(QStringLiteral("TPrefijo"));
+    registrarPantallaMenu<TConsecutivos>(QStringLiteral("TConsecutivos"));
+}
+
+}  // namespace qor
