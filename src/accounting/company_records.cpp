@@ -17,6 +17,7 @@
 #include "core/services/installation_settings.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/dialog_service.h"
+#include "platform/ui/progress.h"
 
 namespace qor {
 
@@ -53,6 +54,8 @@ CreacionEmpresa crearBasesEmpresa(const QString& archivo)
 {
     if (QFileInfo::exists(archivo)) return CreacionEmpresa::YaExistia;
     TGlobalC& g = GlobalC();
+    ui::ProgressScope progreso(QStringLiteral("Creando la Base de Datos de la Empresa"), 2);
+    progreso.step(archivo);
     try {
         createDatabase(DatabaseKind::Company, g.parametrosBD(archivo));
     } catch (const db::DbError&) {
@@ -60,6 +63,7 @@ CreacionEmpresa crearBasesEmpresa(const QString& archivo)
         return CreacionEmpresa::RutaInvalida;
     }
     const QString log = logDatabasePath(archivo);
+    progreso.step(log);
     try {
         if (!QFileInfo::exists(log)) createDatabase(DatabaseKind::Log, g.parametrosBD(log));
     } catch (const db::DbError&) {

@@ -92,17 +92,6 @@ const DefFila kConceptos[] = {
     {"CONCEPTODEV", "EdConDev", "BtnDev", "LblNomDev", "Devolución en factura"},
 };
 
-// Whatever is typed shows in capitals.
-void enMayusculas(QLineEdit* e)
-{
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-        if (t == t.toUpper()) return;
-        const int cursor = e->cursorPosition();
-        e->setText(t.toUpper());
-        e->setCursorPosition(cursor);
-    });
-}
-
 }  // namespace
 
 TSucursal::TSucursal(QWidget* parent) : TfrmMaestra(parent)

@@ -95,6 +95,7 @@ TPrefijo::TPrefijo(QWidget* parent) : TfrmMaestra(parent)
                            {QStringLiteral("DESPREFIJO"), QStringLiteral("Descripción"), 300}},
               .permisos = {QStringLiteral("141"), QStringLiteral("142"), QStringLiteral("144")},
               .campoRespuesta = QStringLiteral("CODPREFIJO")});
+    enMayusculas(EdCampo1);
     connect(popMenu, &QMenu::aboutToShow, this, [this] {
         if (!GlobalC().Permiso(QStringLiteral("146"))) QMetaObject::invokeMethod(popMenu, &QMenu::close, Qt::QueuedConnection);
     });
@@ -125,10 +126,7 @@ void TPrefijo::construir()
         auto* e = nuevo<ui::DBEdit>(p, nombre);
         e->setField(ds, QString::fromLatin1(campo));
         if (largo > 0) e->setMaxLength(largo);
-        if (mayus)
-            connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-                if (t != t.toUpper()) e->setText(t.toUpper());
-            });
+        if (mayus) enMayusculas(e);
         return e;
     };
     auto check = [&](QWidget* p, const char* nombre, const QString& texto) {

@@ -30,6 +30,16 @@ QLabel* etiqueta(QWidget* parent, const char* nombre, const QString& texto)
     return l;
 }
 
+void enMayusculas(QLineEdit* e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        if (t == t.toUpper()) return;
+        const int cursor = e->cursorPosition();
+        e->setText(t.toUpper());
+        e->setCursorPosition(cursor);
+    });
+}
+
 QLineEdit* cajaMayusculas(QWidget* parent, const char* nombre, const QString& ayuda)
 {
     auto* e = nuevo<QLineEdit>(parent, nombre);

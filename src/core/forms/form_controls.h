@@ -31,6 +31,9 @@ QToolButton* botonPlano(QWidget* parent, const char* nombre, const QString& glif
 QLabel* etiqueta(QWidget* parent, const char* nombre, const QString& texto);
 // A search box: whatever is typed shows in capitals.
 QLineEdit* cajaMayusculas(QWidget* parent, const char* nombre, const QString& ayuda);
+// What the user types into the box shows in capitals (values set by the program stay as
+// they are).
+void enMayusculas(QLineEdit* e);
 // The page box: five digits ("99999;1;_").
 QLineEdit* cajaPagina(QWidget* parent, const char* nombre);
 // A grid that only lists: whole rows selected, no typing into cells, bold titles.
