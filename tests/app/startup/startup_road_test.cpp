@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "app/startup/branch_period_choice.h"
+#include "app/startup/company_selection.h"
 #include "app/startup/datos_c_aux.h"
 #include "app/startup/password_hash.h"
 #include "app/startup/password_login.h"
@@ -64,7 +65,7 @@ TEST_F(StartupRoadTest, FromTheInstallationFolderToAUserAtWork)
 {
     TGlobalC& g = GlobalC();
     ASSERT_TRUE(g.RutaBD()) << dialogs->lastText().toStdString();
-    ASSERT_TRUE(startup::abrirEmpresaInicial()) << dialogs->lastText().toStdString();
+    ASSERT_TRUE(startup::abrirEmpresaInicial({})) << dialogs->lastText().toStdString();
     EXPECT_EQ(shown(), std::vector<QString>{});
     EXPECT_TRUE(QFileInfo::exists(folder.file("EMPRESA01.LOG")));
     EXPECT_EQ(g.gnomemp, "COMERCIAL ANDINA S.A.S.");
@@ -102,7 +103,7 @@ TEST_F(StartupRoadTest, EachFailureOfTheStartTellsWhy)
     // a default company that is not registered
     writeInf("EMPRESA=99");
     ASSERT_TRUE(g.RutaBD());
-    EXPECT_FALSE(startup::abrirEmpresaInicial());
+    EXPECT_FALSE(startup::abrirEmpresaInicial({}));
     EXPECT_TRUE(g.gsalir);
     EXPECT_EQ(shown(), std::vector<QString>{"Empresa Seleccionada por Defecto No Existe!!!"});
 
@@ -110,18 +111,25 @@ TEST_F(StartupRoadTest, EachFailureOfTheStartTellsWhy)
     writeInf("EMPRESA=02");
     g.gsalir = false;
     ASSERT_TRUE(g.RutaBD());
-    EXPECT_FALSE(startup::abrirEmpresaInicial());
+    EXPECT_FALSE(startup::abrirEmpresaInicial({}));
     const auto textos = shown();  // after the overdue-backup notice of this second start
     ASSERT_EQ(textos.size(), 2u);
     EXPECT_TRUE(textos[0].startsWith("Existen empresas sin Backup")) << textos[0].toStdString();
     EXPECT_TRUE(textos[1].startsWith("No se puede Conectar a ")) << textos[1].toStdString();
     EXPECT_TRUE(textos[1].contains(folder.file("NOEXISTE.FDB") + "\r\n")) << textos[1].toStdString();
 
-    // without a default company (a new start): the one of LISTADO=
+    // without a default company (a new start): the company dialog, shown on the one of
+    // LISTADO=; leaving it ends the start, opening the company goes on
     writeInf("LISTADO=01");
     g.gEmpresaDefecto.clear();
     ASSERT_TRUE(g.RutaBD());
-    ASSERT_TRUE(startup::abrirEmpresaInicial());
+    EXPECT_FALSE(startup::abrirEmpresaInicial([] { SeleccionEmpresa::crear(QDate(2026, 3, 1)); }));
+    EXPECT_EQ(g.empresaActual.codigo, "01");
+    ASSERT_TRUE(startup::abrirEmpresaInicial([] {
+        SeleccionEmpresa::crear(QDate(2026, 3, 1));
+        SeleccionEmpresa::activar();
+        SeleccionEmpresa::abrir();
+    }));
     EXPECT_EQ(g.gcodigoemp, "01");
     shown();
 
