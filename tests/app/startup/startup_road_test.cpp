@@ -15,51 +15,12 @@
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
+#include "app/startup/installation_fixture.h"
 
 namespace qor {
 namespace {
 
-class StartupRoadTest : public test::DbTest {
-protected:
-    void SetUp() override
-    {
-        const db::ConnectParams admin = newDatabase(DatabaseKind::Administration, QStringLiteral("ADMIN.FDB"));
-        newDatabase(DatabaseKind::Company, QStringLiteral("EMPRESA01.FDB"));
-        {
-            db::Connection c(QStringLiteral("INSTALA"));
-            c.setParams(admin);
-            c.open();
-            // a local installation names its files relative to the program folder
-            const QString archivo = test::usingServer() ? folder.file("EMPRESA01.FDB") : QStringLiteral("EMPRESA01.FDB");
-            registerCompany(c, "01", "COMERCIAL ANDINA S.A.S.", "900555111", archivo);
-            registerCompany(c, "02", "OTRA EMPRESA", "800", folder.file("NOEXISTE.FDB"));
-        }
-        writeInf("EMPRESA=01");
-        TGlobalC& g = GlobalC();
-        g.gRutaPrograma = folder.path();
-        g.gClaveBD = admin.password;
-        g.gCarpetaTempo = folder.file("tempo");
-    }
-    void writeInf(const QString& extra)
-    {
-        QFile f(folder.file("ADMINBD.inf"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        if (test::usingServer())
-            f.write(("SERVIDOR=" + qEnvironmentVariable("QOR_TEST_SERVER") + "\r\nRUTABD=" + folder.file("ADMIN.FDB")).toUtf8());
-        else
-            f.write("RUTABD=ADMIN.FDB");
-        f.write(("\r\nPREDETERMINADO=S\r\n" + extra + "\r\n").toUtf8());
-    }
-    // The messages shown since the last look, less the copy reminder every new company gets.
-    std::vector<QString> shown()
-    {
-        std::vector<QString> out;
-        for (const QString& t : dialogs->texts())
-            if (!t.startsWith("Recuerde Hacer copia de seguridad!!!")) out.push_back(t);
-        dialogs->clear();
-        return out;
-    }
-};
+using StartupRoadTest = test::InstallationTest;
 
 TEST_F(StartupRoadTest, FromTheInstallationFolderToAUserAtWork)
 {
