@@ -12,24 +12,16 @@
 
 #include "app/startup/company_selection.h"
 #include "app/startup/datos_c_aux.h"
+#include "app/startup/screens/form_widgets.h"
 #include "core/services/global_c.h"
 
 namespace qor {
 
 namespace {
 
-QPushButton* boton(QWidget* parent, const QString& texto, const char* nombre)
-{
-    auto* b = new QPushButton(texto, parent);
-    b->setObjectName(QLatin1String(nombre));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLabel* texto(QWidget* parent, const QString& t, const char* nombre = "")
 {
-    auto* l = new QLabel(t, parent);
-    l->setObjectName(QLatin1String(nombre));
+    QLabel* l = inicio::etiqueta(parent, nombre, t);
     l->setWordWrap(true);
     return l;
 }
@@ -69,12 +61,12 @@ TAsesoresQOR::TAsesoresQOR(QWidget* parent) : QDialog(parent)
                              "lblInvitacion");
     lblTelefonos = texto(this, QString(), "lblTelefonos");
     lblDireccion = texto(this, QString(), "lblDireccion");
-    btnCurso = boton(this, QStringLiteral("Curso Kalmet QOR"), "btnCurso");
-    btnActualiza = boton(this, QStringLiteral("Actualizaciones y Software"), "btnActualiza");
-    btnQuejas = boton(this, QStringLiteral("Quejas y Reclamos"), "btnQuejas");
-    btnWeb = boton(this, QString(), "btnWeb");
-    btnChat = boton(this, QStringLiteral("Chat con un Asesor"), "btnChat");
-    Btnaceptar = boton(this, QStringLiteral("&Continuar"), "Btnaceptar");
+    btnCurso = inicio::boton(this, QStringLiteral("Curso Kalmet QOR"), "btnCurso");
+    btnActualiza = inicio::boton(this, QStringLiteral("Actualizaciones y Software"), "btnActualiza");
+    btnQuejas = inicio::boton(this, QStringLiteral("Quejas y Reclamos"), "btnQuejas");
+    btnWeb = inicio::boton(this, QString(), "btnWeb");
+    btnChat = inicio::boton(this, QStringLiteral("Chat con un Asesor"), "btnChat");
+    Btnaceptar = inicio::boton(this, QStringLiteral("&Continuar"), "Btnaceptar");
     Btnaceptar->setDefault(true);
 
     auto* enlaces = new QGridLayout;
@@ -139,11 +131,11 @@ TfrmAcercade::TfrmAcercade(QWidget* parent) : QDialog(parent)
     if (DatosCAux().IBCBDActual.isOpen()) versionBD = GlobalC().LeeVar(QStringLiteral("VERSION"));
     lblVersionBD = texto(this, QStringLiteral("Versión Base de Datos: ") + versionBD, "lblVersionBD");
     lblVersion = texto(this, QStringLiteral("Versión: ") + GlobalC().gVersion, "lblVersion");
-    btnWeb = boton(this, QString(), "btnWeb");
+    btnWeb = inicio::boton(this, QString(), "btnWeb");
     const QString web = ContactoFabricante::leer().web;
     btnWeb->setText(web);
     enlazar(btnWeb, web);
-    BitBtn1 = boton(this, QStringLiteral("Cerrar"), "BitBtn1");
+    BitBtn1 = inicio::boton(this, QStringLiteral("Cerrar"), "BitBtn1");
     BitBtn1->setDefault(true);
     auto* todo = new QVBoxLayout(this);
     for (QWidget* w : std::initializer_list<QWidget*>{nombre, descripcion, lblVersion, lblVersionBD, lblFecha, btnWeb})

@@ -10,50 +10,33 @@
 #include <QVBoxLayout>
 
 #include "app/startup/company_selection.h"
+#include "app/startup/screens/form_widgets.h"
 #include "app/startup/screens/company_list_form.h"
 #include "core/forms/base_form.h"
 #include "core/services/global_c.h"
 
 namespace qor {
 
-namespace {
-
-QLabel* etiqueta(QWidget* parent, const char* nombre)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(nombre));
-    return l;
-}
-
-QPushButton* boton(QWidget* parent, const QString& texto, const char* nombre)
-{
-    auto* b = new QPushButton(texto, parent);
-    b->setObjectName(QLatin1String(nombre));
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
 
 TSelEmpresaSig::TSelEmpresaSig(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TSelEmpresaSig"));
     setWindowTitle(QStringLiteral("Seleccion de Empresa"));
 
-    lblNombre = etiqueta(this, "lblNombre");
+    lblNombre = inicio::etiqueta(this, "lblNombre");
     QFont grande = lblNombre->font();
     grande.setPointSize(grande.pointSize() + 4);
     grande.setBold(true);
     lblNombre->setFont(grande);
     lblNombre->setAlignment(Qt::AlignCenter);
-    lblnit = etiqueta(this, "lblnit");
-    lblrepres = etiqueta(this, "lblrepres");
-    lblanofis = etiqueta(this, "lblanofis");
-    lblArchivo = etiqueta(this, "lblArchivo");
-    lblServidor = etiqueta(this, "lblServidor");
-    lbVersion = etiqueta(this, "lbVersion");
-    Label2 = etiqueta(this, "Label2");
-    lblFechaAct = etiqueta(this, "lblFechaAct");
+    lblnit = inicio::etiqueta(this, "lblnit");
+    lblrepres = inicio::etiqueta(this, "lblrepres");
+    lblanofis = inicio::etiqueta(this, "lblanofis");
+    lblArchivo = inicio::etiqueta(this, "lblArchivo");
+    lblServidor = inicio::etiqueta(this, "lblServidor");
+    lbVersion = inicio::etiqueta(this, "lbVersion");
+    Label2 = inicio::etiqueta(this, "Label2");
+    lblFechaAct = inicio::etiqueta(this, "lblFechaAct");
 
     auto* datos = new QGroupBox(this);
     auto* campos = new QFormLayout(datos);
@@ -70,10 +53,10 @@ TSelEmpresaSig::TSelEmpresaSig(QWidget* parent) : QDialog(parent)
     version->addStretch();
     version->addWidget(lblFechaAct);
 
-    btnAbrir = boton(this, QStringLiteral("A&brir"), "btnAbrir");
+    btnAbrir = inicio::boton(this, QStringLiteral("A&brir"), "btnAbrir");
     btnAbrir->setDefault(true);
-    btnListado = boton(this, QStringLiteral("&Listado de Empresas"), "btnListado");
-    btnSalir = boton(this, QStringLiteral("&Salir"), "btnSalir");
+    btnListado = inicio::boton(this, QStringLiteral("&Listado de Empresas"), "btnListado");
+    btnSalir = inicio::boton(this, QStringLiteral("&Salir"), "btnSalir");
     auto* botones = new QHBoxLayout;
     botones->addWidget(btnListado);
     botones->addStretch();

@@ -29,6 +29,8 @@ TPiensa::TPiensa(QWidget* parent) : TPiensaDS(DatosCAux().IBCBDAdmin, QString(),
               .campoRespuesta = QStringLiteral("CODPEN")});
     EdAutor->setField(&TPiensaDS, QStringLiteral("AUTOR"));
     EdDescripcion->setField(&TPiensaDS, QStringLiteral("DESPEN"));
+    // the code is the program's: entering it moves on to the author
+    alEntrar(EdCampo1, [this] { enfocar(EdAutor); });
 }
 
 QString TPiensa::siguienteCodigo()
@@ -47,11 +49,6 @@ void TPiensa::DBNavigatorClick(data::NavButton button)
     } else if (button == data::NavButton::Edit) {
         enfocar(EdAutor);
     }
-}
-
-void TPiensa::ScBoxDatosEnter()
-{
-    TfrmMaestra::ScBoxDatosEnter();
 }
 
 }  // namespace qor

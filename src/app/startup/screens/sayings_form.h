@@ -4,12 +4,9 @@
 #include "core/forms/catalogue_form.h"
 #include "platform/data/dataset.h"
 
-class QPlainTextEdit;
-
 namespace qor::ui {
 class DBEdit;
-class DBMemo;
-}  // namespace qor::ui
+}
 
 namespace qor {
 
@@ -26,7 +23,6 @@ public:
     static QString siguienteCodigo();
 
     void DBNavigatorClick(data::NavButton button) override;
-    void ScBoxDatosEnter() override;
 };
 
 }  // namespace qor
