@@ -1,32 +1,34 @@
 // Kalmet QOR: the desktop program.
 //
-//   qor [--demo] [--salir]
+//   qor [--demo] [--salir] [SWE <empresa> | APISPEED | <evento>]
 //   qor --crear-bases <carpeta>
 //     The program starts in the folder of "ADMINBD.inf": it connects the administration
-//     database, opens the company, logs the user in and enters the module.
+//     database, opens the company, logs the user in, takes the branch and period and shows
+//     the main window of the module.
+//     SWE <empresa>  the embedded HTTP-server start (not available in this version)
+//     APISPEED       the unattended fuel-station import (not available in this version)
+//     <evento>       runs the user script of that name instead of the normal work
 //     --demo         creates, when missing, a demo installation in the current folder
 //     --salir        start-up check: runs without showing messages and ends at the login
 //     --crear-bases  creates the databases of a new installation in the folder
 //                    (ADMIN.FDB, EMPRESA01.FDB and its log EMPRESA01.LOG) and ends
 
 #include <QApplication>
-#include <cstdio>
 #include <QDir>
-#include <QLabel>
-#include <QMainWindow>
-#include <QTimer>
+#include <cstdio>
 
 #include "accounting/screens/accounting_menu_screens.h"
+#include "app/main_window/screens/principal_form.h"
+#include "app/main_window/screens/program_screens.h"
 #include "app/schema/database_creator.h"
-#include "app/startup/branch_period_choice.h"
 #include "app/startup/demo_installation.h"
 #include "app/startup/global_objects.h"
+#include "app/startup/program_start.h"
+#include "core/forms/screen_registry.h"
 #include "core/forms/selection_forms_service.h"
-#include "app/startup/screens/password_form.h"
-#include "app/startup/startup_sequence.h"
-#include "core/lib/lib_dates.h"
 #include "core/mail/screens/user_pass_email.h"
 #include "core/services/global_c.h"
+#include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/desktop_service.h"
 #include "platform/ui/dialog_service.h"
@@ -37,6 +39,11 @@
 
 int main(int argc, char** argv)
 {
+    // the database engine ends its work after every global object let go of its connections
+    struct EngineShutdown {
+        ~EngineShutdown() { qor::db::shutdownEngine(); }
+    } engineShutdown;
+
     const int create = [&] {
         for (int i = 1; i < argc; ++i)
             if (QString::fromLocal8Bit(argv[i]) == QLatin1String("--crear-bases")) return i;
@@ -64,6 +71,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalmet QOR"));
+    QApplication::setStyle(QStringLiteral("Fusion"));  // one look for every screen
     const QStringList args = QApplication::arguments();
     const bool salir = args.contains(QStringLiteral("--salir"));
 
@@ -80,37 +88,32 @@ int main(int argc, char** argv)
     qor::ui::TProgreso progreso;
     qor::ui::setProgressReporter(std::make_shared<qor::ui::ProgressWindowReporter>(&progreso));
     qor::report::setReportRenderer(std::make_shared<qor::report::QtReportRenderer>());
+    qor::registrarPantallasInicio();
 
     qor::TGlobalC& g = qor::GlobalC();
-    try {
-        if (args.contains(QStringLiteral("--demo"))) qor::ensureDemoInstallation(QDir::currentPath());
-        g.gRutaPrograma = QDir::currentPath();
-        if (!g.RutaBD()) return 1;
-        g.gNomErrores = QStringLiteral("advertencias.log");
-        if (!qor::startup::abrirEmpresaInicial()) return 1;
-
-        qor::TPassword login;
-        if (salir) QTimer::singleShot(0, &login, &QDialog::reject);
-        login.exec();
-        if (g.gusuario.isEmpty()) return 0;
-        if (!qor::startup::derechoDeEntrada()) return 1;
-        // the branch and period the company was last worked in, until their form is on screen
-        qor::BranchPeriodChoice sucursalPeriodo;
-        if (!sucursalPeriodo.aceptar(g.gsucursal, g.gperiodo)) return 1;
-        qor::startup::registrarEntrada();
-    } catch (const std::exception& e) {
-        qor::ui::dialogs().error(QString::fromUtf8(e.what()));
-        return 1;
+    int resultado = 0;
+    {
+        qor::TPrincipalC principal;
+        qor::PantallasInicio pantallas = qor::pantallasInicio(principal);
+        if (salir) pantallas.login = [] {};  // the check ends at the login
+        qor::ProgramStart inicio(qor::ModoInicio::desdeArgumentos(args.mid(1)), pantallas);
+        qor::ProgramStart::Fin fin = qor::ProgramStart::Fin::Error;
+        try {
+            if (args.contains(QStringLiteral("--demo"))) qor::ensureDemoInstallation(QDir::currentPath());
+            g.gRutaPrograma = QDir::currentPath();
+            fin = inicio.ejecutar();
+        } catch (const qor::db::DbError& e) {
+            qor::ui::dialogs().error(e.text());
+        } catch (const std::exception& e) {
+            qor::ui::dialogs().error(QString::fromUtf8(e.what()));
+        }
+        if (fin == qor::ProgramStart::Fin::BucleEventos) {
+            principal.showMaximized();
+            resultado = QApplication::exec();
+        } else {
+            resultado = fin == qor::ProgramStart::Fin::Error ? 1 : 0;
+        }
+        qor::Screens::clear();
     }
-
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kalmet QOR - ") + g.gnomemp);
-    auto* label = new QLabel(QStringLiteral("%1\nSUCURSAL: %2    PERIODO: %3 - %4\nUSUARIO: %5    MÓDULO: %6")
-                                 .arg(g.gnomemp, g.gcodsuc, qor::LibDates::MesLetras(g.gperiodo.toInt()).toUpper(),
-                                      g.ganofis, g.gnomusuario, g.gmoduloactivo));
-    label->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(label);
-    window.resize(800, 600);
-    window.show();
-    return QApplication::exec();
+    return resultado;
 }

@@ -3,6 +3,9 @@
 // consumptions and transfers. For now it holds the settings
 // the settings cache copies into it; its services join it as they are built.
 
+#include <QDate>
+#include <QString>
+
 #include "core/single_instance.h"
 #include "inventory/settings_fields_i.h"
 
@@ -13,6 +16,10 @@ public:
     TGlobalI() = default;
     TGlobalI(const TGlobalI&) = delete;
     TGlobalI& operator=(const TGlobalI&) = delete;
+
+    // The database server's date and time when the branch synchronisation was last started.
+    QDate vFechaInicialSinc;
+    QString vHoraInicialSinc;
 };
 
 inline TGlobalI& GlobalI()

@@ -36,6 +36,7 @@ struct SettingsFieldsF {
     bool gConsecterminal = false, gTasaConvVtas = false, gFVTasaConv = false, gResDiaOper = false;
     bool gNoFactPen = false, gVenFijo = false, gImpComSimul = false, gConsecutivoMESA = false;
     bool gUbicaLisArt = false, gEditBodega = false, gTouchPventa = false, gControlTerceros = false;
+    bool gFactouscr = false;  // touch selling is offered in invoicing (set by the main window)
     bool gCancelarComan = false, gImpComAlfact = false, gimpComGraf = false, gBloqVtaImp = false;
     bool gmanejapuntos = false, gGenCoAsentar = false, gtouchScreen = false, gencabfac = false;
     bool gConsecUnicoFac = false, gSoloGanaPun = false, gNumFacFijo = false, gFVP_ImpDescuento = false;

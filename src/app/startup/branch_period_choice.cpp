@@ -1,5 +1,6 @@
 #include "app/startup/branch_period_choice.h"
 
+#include "app/startup/current_period.h"
 #include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
 #include "core/services/global_c.h"
@@ -8,9 +9,33 @@
 
 namespace qor {
 
+void BranchPeriodChoice::cargar()
+{
+    sucursales.clear();
+    db::Query q(DatosCAux().IBCBDActual, QStringLiteral("SELECT SUCID, NOMSUC, CODSUC FROM SUCURSAL ORDER BY CODSUC"));
+    for (q.open(); !q.eof(); q.next())
+        sucursales.push_back({q.field(0).asInteger(), q.field(1).asString(), q.field(2).asString()});
+}
+
+int BranchPeriodChoice::posicionSucursal() const
+{
+    const int actual = GlobalC().gsucursal;
+    int posicion = 0;
+    if (actual == 0) return 0;
+    for (int i = 0; i < int(sucursales.size()); ++i)
+        if (sucursales[i].sucid == actual) posicion = i;
+    return posicion;
+}
+
+int BranchPeriodChoice::posicionPeriodo()
+{
+    return posicionDePeriodo(GlobalC().gperiodo);
+}
+
 bool BranchPeriodChoice::aceptar(int sucid, const QString& periodo)
 {
     TGlobalC& g = GlobalC();
+    // the branch is checked by its own code: two branches of one name are never confused
     db::Query suc(DatosCAux().IBCBDActual, QStringLiteral("SELECT CODSUC FROM SUCURSAL WHERE SUCID = :SUCID"));
     const QString codsuc = suc.bind(QStringLiteral("SUCID"), sucid).open().field(0).asString();
     gsucok = g.validarsuc(codsuc);
@@ -26,6 +51,23 @@ bool BranchPeriodChoice::aceptar(int sucid, const QString& periodo)
     g.gcodsuc = codsuc;
     g.gperiodo = periodo;
     return true;
+}
+
+bool BranchPeriodChoice::aceptarPosiciones(int posSucursal, int posPeriodo)
+{
+    gsucok = false;
+    if (posSucursal < 0 || posSucursal >= int(sucursales.size())) {
+        ui::dialogs().warning(QStringLiteral("El Usuario no tiene permiso para entrar a esta Sucursal "));
+        return false;
+    }
+    return aceptar(sucursales[posSucursal].sucid, periodoDePosicion(posPeriodo));
+}
+
+void BranchPeriodChoice::cerrar()
+{
+    TGlobalC& g = GlobalC();
+    const QString carpeta = g.LeeVar(QStringLiteral("GNOMESPECIFICOS") + QString::number(g.gsucursal)).trimmed();
+    g.gNomEspecificos = carpeta.isEmpty() ? QStringLiteral("ESPECIFICOS") : carpeta;
 }
 
 }  // namespace qor

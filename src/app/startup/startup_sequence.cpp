@@ -8,7 +8,7 @@
 
 namespace qor::startup {
 
-bool abrirEmpresaInicial()
+bool abrirEmpresaInicial(const std::function<void()>& dialogoEmpresas, bool servidor)
 {
     TGlobalC& g = GlobalC();
     if (!g.gEmpresaDefecto.isEmpty()) {
@@ -17,26 +17,21 @@ bool abrirEmpresaInicial()
             g.gsalir = true;
             return false;
         }
-    } else {
-        const QString ultima = g.LeeVarAd(QStringLiteral("ULTEMP"));
-        const bool elegida = (!g.gCodEmp.isEmpty() && g.SeleccionarEmpresa(g.gCodEmp)) ||
-                             (!ultima.isEmpty() && g.SeleccionarEmpresa(ultima));
-        if (!elegida) {
-            const std::optional<EmpresaRow> primera = EmpresaRow::primera(DatosCAux().IBCBDAdmin);
-            if (!primera) {
-                ui::dialogs().warning(QStringLiteral("No hay empresas registradas en la base de administración."));
-                return false;
-            }
-            g.empresaActual = *primera;
-        }
-    }
-    {
         ui::ProgressScope barra(QStringLiteral("Abriendo Empresa...."));
         ui::progress().setItem(QStringLiteral("Un momento por favor..."));
-        g.AbrirEmpresa();
+        if (servidor)
+            g.AbrirEmpresaSocket(g.gEmpresaDefecto);
+        else
+            g.AbrirEmpresa();
+    } else if (dialogoEmpresas) {
+        g.gsalir = true;  // the dialog clears it when it opens a company
+        dialogoEmpresas();
+    } else {
+        g.gsalir = true;
     }
     // a company that could not be connected ends the start as well
-    return !g.gsalir && DatosCAux().IBCBDActual.isOpen();
+    if (!DatosCAux().IBCBDActual.isOpen()) g.gsalir = true;
+    return !g.gsalir;
 }
 
 bool derechoDeEntrada()

@@ -10,6 +10,7 @@
 #include "app/startup/company_opening.h"
 #include "app/startup/database_path.h"
 #include "app/startup/login_rules.h"
+#include "app/startup/main_window_state.h"
 #include "core/mail/bearer_request.h"
 #include "core/mail/mail_relay.h"
 #include "core/mail/smtp_mail.h"
@@ -71,6 +72,7 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public CompanyOpening,
                  public LoginRules,
                  public ModuleState,
+                 public MainWindowState,
                  public WarningsFile,
                  public ShellHelpers,
                  public ProtectedSettings,

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "app/startup/branch_period_choice.h"
+#include "app/startup/company_selection.h"
 #include "app/startup/datos_c_aux.h"
 #include "app/startup/password_hash.h"
 #include "app/startup/password_login.h"
@@ -14,57 +15,18 @@
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
+#include "app/startup/installation_fixture.h"
 
 namespace qor {
 namespace {
 
-class StartupRoadTest : public test::DbTest {
-protected:
-    void SetUp() override
-    {
-        const db::ConnectParams admin = newDatabase(DatabaseKind::Administration, QStringLiteral("ADMIN.FDB"));
-        newDatabase(DatabaseKind::Company, QStringLiteral("EMPRESA01.FDB"));
-        {
-            db::Connection c(QStringLiteral("INSTALA"));
-            c.setParams(admin);
-            c.open();
-            // a local installation names its files relative to the program folder
-            const QString archivo = test::usingServer() ? folder.file("EMPRESA01.FDB") : QStringLiteral("EMPRESA01.FDB");
-            registerCompany(c, "01", "COMERCIAL ANDINA S.A.S.", "900555111", archivo);
-            registerCompany(c, "02", "OTRA EMPRESA", "800", folder.file("NOEXISTE.FDB"));
-        }
-        writeInf("EMPRESA=01");
-        TGlobalC& g = GlobalC();
-        g.gRutaPrograma = folder.path();
-        g.gClaveBD = admin.password;
-        g.gCarpetaTempo = folder.file("tempo");
-    }
-    void writeInf(const QString& extra)
-    {
-        QFile f(folder.file("ADMINBD.inf"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        if (test::usingServer())
-            f.write(("SERVIDOR=" + qEnvironmentVariable("QOR_TEST_SERVER") + "\r\nRUTABD=" + folder.file("ADMIN.FDB")).toUtf8());
-        else
-            f.write("RUTABD=ADMIN.FDB");
-        f.write(("\r\nPREDETERMINADO=S\r\n" + extra + "\r\n").toUtf8());
-    }
-    // The messages shown since the last look, less the copy reminder every new company gets.
-    std::vector<QString> shown()
-    {
-        std::vector<QString> out;
-        for (const QString& t : dialogs->texts())
-            if (!t.startsWith("Recuerde Hacer copia de seguridad!!!")) out.push_back(t);
-        dialogs->clear();
-        return out;
-    }
-};
+using StartupRoadTest = test::InstallationTest;
 
 TEST_F(StartupRoadTest, FromTheInstallationFolderToAUserAtWork)
 {
     TGlobalC& g = GlobalC();
     ASSERT_TRUE(g.RutaBD()) << dialogs->lastText().toStdString();
-    ASSERT_TRUE(startup::abrirEmpresaInicial()) << dialogs->lastText().toStdString();
+    ASSERT_TRUE(startup::abrirEmpresaInicial({})) << dialogs->lastText().toStdString();
     EXPECT_EQ(shown(), std::vector<QString>{});
     EXPECT_TRUE(QFileInfo::exists(folder.file("EMPRESA01.LOG")));
     EXPECT_EQ(g.gnomemp, "COMERCIAL ANDINA S.A.S.");
@@ -102,7 +64,7 @@ TEST_F(StartupRoadTest, EachFailureOfTheStartTellsWhy)
     // a default company that is not registered
     writeInf("EMPRESA=99");
     ASSERT_TRUE(g.RutaBD());
-    EXPECT_FALSE(startup::abrirEmpresaInicial());
+    EXPECT_FALSE(startup::abrirEmpresaInicial({}));
     EXPECT_TRUE(g.gsalir);
     EXPECT_EQ(shown(), std::vector<QString>{"Empresa Seleccionada por Defecto No Existe!!!"});
 
@@ -110,18 +72,25 @@ TEST_F(StartupRoadTest, EachFailureOfTheStartTellsWhy)
     writeInf("EMPRESA=02");
     g.gsalir = false;
     ASSERT_TRUE(g.RutaBD());
-    EXPECT_FALSE(startup::abrirEmpresaInicial());
+    EXPECT_FALSE(startup::abrirEmpresaInicial({}));
     const auto textos = shown();  // after the overdue-backup notice of this second start
     ASSERT_EQ(textos.size(), 2u);
     EXPECT_TRUE(textos[0].startsWith("Existen empresas sin Backup")) << textos[0].toStdString();
     EXPECT_TRUE(textos[1].startsWith("No se puede Conectar a ")) << textos[1].toStdString();
     EXPECT_TRUE(textos[1].contains(folder.file("NOEXISTE.FDB") + "\r\n")) << textos[1].toStdString();
 
-    // without a default company (a new start): the one of LISTADO=
+    // without a default company (a new start): the company dialog, shown on the one of
+    // LISTADO=; leaving it ends the start, opening the company goes on
     writeInf("LISTADO=01");
     g.gEmpresaDefecto.clear();
     ASSERT_TRUE(g.RutaBD());
-    ASSERT_TRUE(startup::abrirEmpresaInicial());
+    EXPECT_FALSE(startup::abrirEmpresaInicial([] { SeleccionEmpresa::crear(QDate(2026, 3, 1)); }));
+    EXPECT_EQ(g.empresaActual.codigo, "01");
+    ASSERT_TRUE(startup::abrirEmpresaInicial([] {
+        SeleccionEmpresa::crear(QDate(2026, 3, 1));
+        SeleccionEmpresa::activar();
+        SeleccionEmpresa::abrir();
+    }));
     EXPECT_EQ(g.gcodigoemp, "01");
     shown();
 
