@@ -83,7 +83,7 @@ int main(int argc, char** argv)
         qor::ui::setDialogService(std::make_shared<qor::ui::QtDialogService>());
     qor::ui::setDesktopService(std::make_shared<qor::ui::QtDesktopService>());
     qor::installSelectionForms();
-    qor::registrarPantallasSucursalesYPrefijos();
+    qor::registrarPantallasContabilidad();
     qor::setMailAccountPrompt(std::make_shared<qor::QtMailAccountPrompt>());
     qor::ui::TProgreso progreso;
     qor::ui::setProgressReporter(std::make_shared<qor::ui::ProgressWindowReporter>(&progreso));
