@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "accounting/screens/accounting_master_screens.h"
 #include "app/schema/database_creator.h"
 #include "app/startup/branch_period_choice.h"
 #include "app/startup/demo_installation.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
         qor::ui::setDialogService(std::make_shared<qor::ui::QtDialogService>());
     qor::ui::setDesktopService(std::make_shared<qor::ui::QtDesktopService>());
     qor::installSelectionForms();
+    qor::registrarPantallasMaestrosContables();
     qor::setMailAccountPrompt(std::make_shared<qor::QtMailAccountPrompt>());
     qor::ui::TProgreso progreso;
     qor::ui::setProgressReporter(std::make_shared<qor::ui::ProgressWindowReporter>(&progreso));

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -31,6 +32,11 @@ QToolButton* botonPlano(QWidget* parent, const char* nombre, const QString& glif
 QLabel* etiqueta(QWidget* parent, const char* nombre, const QString& texto);
 // A search box: whatever is typed shows in capitals.
 QLineEdit* cajaMayusculas(QWidget* parent, const char* nombre, const QString& ayuda);
+// An edit of an upper-case column: what the user types shows (and is kept) in capitals.
+void mayusculasAlEscribir(QLineEdit* e);
+// A row in the parent with a code edit of that name at its start; the caller adds the
+// controls that follow it (a picker button, a name label) to the row's layout.
+QLineEdit* edicionEnFila(QWidget* parent, const char* nombre, QHBoxLayout*& fila);
 // The page box: five digits ("99999;1;_").
 QLineEdit* cajaPagina(QWidget* parent, const char* nombre);
 // A grid that only lists: whole rows selected, no typing into cells, bold titles.
