@@ -36,10 +36,10 @@ INSERT INTO PREFIJO (CODPREFIJO, DESPREFIJO) VALUES ('XC', 'CRUCE DE CARTERA');
 INSERT INTO PREFIJO (CODPREFIJO, DESPREFIJO) VALUES ('XP', 'CRUCE DE PROVEEDORES');
 
 -- Branch, cost centre, administrative area and funding source 1: the defaults of every
--- document and voucher line.
+-- document and voucher line (the centre, the area and the source are the system rows "00").
 INSERT INTO SUCURSAL (SUCID, CODSUC, NOMSUC) VALUES (1, '01', 'PRINCIPAL');
-INSERT INTO CENTROS (CENID, NRO, DESCRIP) VALUES (1, '1', 'GENERAL');
-INSERT INTO AREAD (AREADID, CODAREAD, NOMAREAD) VALUES (1, '1', 'GENERAL');
+INSERT INTO CENTROS (CENID, NRO, DESCRIP) VALUES (1, '00', 'GENERAL');
+INSERT INTO AREAD (AREADID, CODAREAD, NOMAREAD) VALUES (1, '00', 'GENERAL');
 INSERT INTO FUENTEREC (FUENTERECID, FUENCODIGO, FUENNOMBRE) VALUES (1, '00', 'GENERAL');
 
 -- Third parties: 1 is the generic party (code "00"); "ANULA" receives voided documents.

@@ -2,6 +2,7 @@
 
 #include "accounting/account_codes.h"
 #include "accounting/chart_state.h"
+#include "accounting/master_rules.h"
 #include "app/startup/datos_c_aux.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -92,6 +93,7 @@ void TDatosC::DataModuleCreate()
     enlazarSucursal();
     enlazarPrefijo();
     enlazarConsecutivos();
+    enlazarReglasMaestros(*this);
 }
 
 data::UpdateAction TDatosC::QGeneralReconcileError(Dataset&, const db::DbError& e, data::UpdateKind)

@@ -168,6 +168,13 @@ public:
 
     void TConsecutivoAfterPost(data::Dataset& ds);
     void TConsecutivoUnicoAfterPost(data::Dataset& ds);
+    // --- Vouchers and images -----------------------------------------------------------------
+    // Stores the totals, differences and printed prefix of voucher MOVID (voucher_totals.h)
+    // in the caller's transaction (the connection's work one when none); true when both
+    // ledgers balance.
+    bool ActualizarDBCR(const QString& movid, db::Transaction* tr = nullptr);
+    // TImagen reopened on the one image with that key.
+    void selectImagen(const QString& imagenid);
 
     // Shared query: a failed row of an apply shows its error and abandons the apply.
     data::UpdateAction QGeneralReconcileError(data::Dataset& ds, const db::DbError& e, data::UpdateKind kind);

@@ -1,13 +1,28 @@
 #include "accounting/master_save_protocol.h"
 
 #include "core/services/global_c.h"
+#include "core/services/owning_screen.h"
 #include "platform/data/dataset.h"
 #include "platform/db/transaction.h"
-#include "platform/ui/dialog_service.h"
 
 namespace qor {
 
-void aplicarEdicion(data::Dataset& ds, const QString& lineaLog)
+namespace {
+
+void mostrar(ui::MessageKind tipo, const QString& texto)
+{
+    ui::DialogService& d = ui::dialogs();
+    switch (tipo) {
+    case ui::MessageKind::Information: d.information(texto); break;
+    case ui::MessageKind::Error: d.error(texto); break;
+    case ui::MessageKind::Plain: d.message(texto); break;
+    default: d.warning(texto); break;
+    }
+}
+
+// Applies the dataset's pending changes in its update transaction: committed when every
+// change was stored, rolled back (with what the rule wrote there) when one failed.
+bool aplicarEnTransaccion(data::Dataset& ds)
 {
     db::Transaction& tr = ds.effectiveUpdateTransaction();
     int errores = 0;
@@ -20,26 +35,140 @@ void aplicarEdicion(data::Dataset& ds, const QString& lineaLog)
     if (errores > 0) {
         if (tr.isActive()) tr.rollback();
         ds.cancelUpdates();
+        return false;
+    }
+    if (tr.isActive()) tr.commit();
+    return true;
+}
+
+}  // namespace
+
+void declararCampos(data::Dataset& ds, std::initializer_list<const char*> datos,
+                    std::initializer_list<CampoCalculado> calculados)
+{
+    ds.clearDeclaredFields();
+    for (const char* nombre : datos) ds.addField({.name = QString::fromLatin1(nombre)});
+    for (const CampoCalculado& c : calculados)
+        ds.addField({.name = QString::fromLatin1(c.nombre), .type = c.tipo, .size = c.largo,
+                     .kind = data::FieldKind::Calculated});
+}
+
+void enlazarReglas(data::Dataset& ds, const Reglas& r)
+{
+    const std::pair<data::Dataset::Event data::Dataset::*, const data::Dataset::Event*> eventos[] = {
+        {&data::Dataset::onNewRecord, &r.alCrear},         {&data::Dataset::beforeEdit, &r.antesDeEditar},
+        {&data::Dataset::beforePost, &r.antesDeGrabar},    {&data::Dataset::afterPost, &r.trasGrabar},
+        {&data::Dataset::beforeCancel, &r.antesDeCancelar}, {&data::Dataset::beforeDelete, &r.antesDeBorrar},
+        {&data::Dataset::afterDelete, &r.trasBorrar},      {&data::Dataset::onCalcFields, &r.calcular}};
+    for (const auto& [evento, regla] : eventos)
+        if (*regla) ds.*evento = *regla;
+}
+
+bool esRegistroSistema(const QString& codigo)
+{
+    return codigo.trimmed() == QLatin1String("00");
+}
+
+QString textoDe(data::Dataset& ds, const QString& campo)
+{
+    return ds.field(campo).asString().trimmed();
+}
+
+bool vacio(data::Dataset& ds, const QString& campo)
+{
+    return textoDe(ds, campo).isEmpty();
+}
+
+void auditar(const QString& linea)
+{
+    GlobalC().AddLog(QStringLiteral("000"), linea);
+}
+
+void rechazarCampo(const data::Dataset& ds, const QString& mensaje, const QString& control, ui::MessageKind tipo)
+{
+    mostrar(tipo, mensaje);
+    if (PantallaDuena* p = pantallaDuena(ds); p && !control.isEmpty()) p->enfocar(control);
+    data::silentAbort();
+}
+
+bool insertarNuevo(data::Dataset& ds, int numCampos)
+{
+    PantallaDuena* p = pantallaDuena(ds);
+    return GlobalC().Insertar(ds, p ? p->navegador() : nullptr, numCampos);
+}
+
+void grabarNueva(data::Dataset& ds, int numCampos, const QString& lineaLog, const std::function<void()>& alInsertar)
+{
+    if (ds.state() != data::DatasetState::Insert) {
+        GlobalC().ValidaUpdate(ds);
+        return;
+    }
+    if (insertarNuevo(ds, numCampos)) {
+        if (!lineaLog.isEmpty()) auditar(lineaLog);
+        if (alInsertar) alInsertar();
+    }
+    data::silentAbort();  // the row is in the database already (or was refused)
+}
+
+void protegerCodigoSistema(data::Dataset& ds, const QString& campo)
+{
+    if (ds.state() == data::DatasetState::Edit && esRegistroSistema(ds.field(campo).oldValue().asString()) &&
+        !esRegistroSistema(textoDe(ds, campo)))
+        rechazarCampo(ds, kRegistroSistema, QStringLiteral("EdCampo1"), ui::MessageKind::Information);
+}
+
+void protegerBorradoSistema(data::Dataset& ds, const QString& campo)
+{
+    if (esRegistroSistema(textoDe(ds, campo))) rechazarCampo(ds, kRegistroSistema, {}, ui::MessageKind::Information);
+}
+
+void rechazarEdicionUnaVez()
+{
+    TGlobalC& g = GlobalC();
+    if (!g.geninsert) return;
+    g.geninsert = false;
+    data::silentAbort();
+}
+
+void aplicarEdicion(data::Dataset& ds, const QString& lineaLog)
+{
+    if (!aplicarEnTransaccion(ds)) {
         ui::dialogs().message(QStringLiteral("Los datos han sido modificados por otro usuario"));
         ds.refresh();
         data::silentAbort();
     }
-    if (tr.isActive()) tr.commit();
-    GlobalC().AddLog(QStringLiteral("000"), lineaLog);
+    if (!lineaLog.isEmpty()) auditar(lineaLog);
 }
 
-void confirmarBorrado(const QString& pregunta)
+bool aplicarEdicionSuave(data::Dataset& ds, const QString& lineaLog)
 {
-    if (!ui::dialogs().confirm(pregunta)) data::silentAbort();
+    if (!aplicarEnTransaccion(ds)) {
+        ui::dialogs().warning(QStringLiteral("Posiblemente otro usuario está editando este registro. Si no es así pulse "
+                                             "el botón refrescar antes de editarlo"));
+        return false;
+    }
+    if (!lineaLog.isEmpty()) auditar(lineaLog);
+    return true;
 }
 
-void aplicarBorrado(data::Dataset& ds, const std::function<QString()>& rechazo)
+void confirmarBorrado(const QString& pregunta, bool siPredeterminado)
 {
-    if (ds.applyUpdates() == 0) return;
-    ds.cancelUpdates();
-    ui::dialogs().warning(rechazo());
+    if (!ui::dialogs().confirm(pregunta, siPredeterminado)) data::silentAbort();
+}
+
+void aplicarBorrado(data::Dataset& ds, const std::function<QString()>& rechazo, ui::MessageKind tipo)
+{
+    if (aplicarEnTransaccion(ds)) return;
+    mostrar(tipo, rechazo());
     ds.refresh();
     data::silentAbort();
+}
+
+bool aplicarBorradoSuave(data::Dataset& ds)
+{
+    if (aplicarEnTransaccion(ds)) return true;
+    ds.refresh();
+    return false;
 }
 
 }  // namespace qor

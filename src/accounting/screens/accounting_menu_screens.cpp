@@ -1,7 +1,11 @@
 #include "accounting/screens/accounting_menu_screens.h"
 
+#include "accounting/screens/areas_screen.h"
 #include "accounting/screens/branch_screen.h"
 #include "accounting/screens/chart_of_accounts_screen.h"
+#include "accounting/screens/cost_centres_screen.h"
+#include "accounting/screens/funding_sources_screen.h"
+#include "accounting/screens/image_gallery_screen.h"
 #include "accounting/screens/numbering_screen.h"
 #include "accounting/screens/prefix_screen.h"
 #include "app/menu/widgets/menu_screens.h"
@@ -11,9 +15,17 @@ namespace qor {
 void registrarPantallasContabilidad()
 {
     registrarPantallaMenu<TPlanCuentas>(QStringLiteral("TPlanCuentas"));
+    registrarPantallaMenu<TCentros>(QStringLiteral("TCentros"));
+    registrarPantallaMenu<TAread>(QStringLiteral("TAread"));
+    registrarPantallaMenu<TFuenteRec>(QStringLiteral("TFuenteRec"));
+    registrarPantallaMenu<TImagenes>(QStringLiteral("TImagenes"));
     registrarPantallaMenu<TSucursal>(QStringLiteral("TSucursal"));
     registrarPantallaMenu<TPrefijo>(QStringLiteral("TPrefijo"));
     registrarPantallaMenu<TConsecutivos>(QStringLiteral("TConsecutivos"));
+
+    PantallasDelPlan& plan = pantallasDelPlan();
+    plan.centros = [] { return pick<TCentros>(); };
+    plan.areas = [] { return pick<TAread>(); };
 }
 
 }  // namespace qor

@@ -1,7 +1,7 @@
 #pragma once
-// Registers in the menus' action registry the screens of the accounting masters, by their
-// class names, so the items that open them are enabled. Called once at start-up, after
-// the global objects exist.
+// The screens of the accounting masters join the program: the menus and the main window's
+// actions open them by class name, and the chart of accounts picks cost centres and areas
+// through them. Called once at start-up, after the global objects exist.
 
 namespace qor {
 

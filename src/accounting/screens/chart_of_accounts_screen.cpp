@@ -140,12 +140,9 @@ QLineEdit* TPlanCuentas::campoCodigo(QWidget* parent, const char* nombre, QLabel
                                      const QString& tabla, const QString& llave, const QString& columna,
                                      std::function<void()> selector)
 {
-    auto* fila = new QWidget(parent);
-    auto* l = new QHBoxLayout(fila);
-    l->setContentsMargins(0, 0, 0, 0);
-    auto* e = nuevo<QLineEdit>(fila, nombre);
-    e->setMaximumWidth(130);
-    l->addWidget(e);
+    QHBoxLayout* l = nullptr;
+    auto* e = edicionEnFila(parent, nombre, l);
+    QWidget* fila = e->parentWidget();
     if (selector) {
         auto* b = botonPlano(fila, (QByteArray("btn") + nombre).constData(), QStringLiteral("…"), QStringLiteral("Buscar (Espacio)"));
         connect(b, &QToolButton::clicked, this, [this, selector] { seguro(selector); });

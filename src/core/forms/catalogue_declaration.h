@@ -28,11 +28,13 @@ struct BusquedaCatalogo {
     QString campo;   // the column ordered by and searched
 };
 
-// Operation codes asked before the navigator's insert, edit and delete (empty: none).
+// Operation codes asked before the navigator's insert, edit and delete, and before the
+// list's pop-up menu opens (empty: none).
 struct PermisosCatalogo {
     QString insertar;
     QString editar;
     QString eliminar;
+    QString menu;
 };
 
 // The code asked before a navigator button (empty: none).
@@ -58,6 +60,7 @@ struct DeclaracionCatalogo {
     std::vector<ui::GridColumn> columnas;  // none: every visible field
     PermisosCatalogo permisos;
     QString campoRespuesta;  // the field the picker answers with (catalogues only)
+    QString avisoNoEncontrado = QStringLiteral("Dato no Encontrado!!!");  // a search with no row
 };
 
 }  // namespace qor

@@ -1,5 +1,6 @@
 #include "core/forms/form_controls.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,19 @@
 #include "platform/widgets/db_grid.h"
 
 namespace qor {
+
+namespace {
+
+void ponerEnMayusculas(QLineEdit* e, const QString& t)
+{
+    const QString mayusculas = t.toUpper();
+    if (mayusculas == t) return;
+    const int cursor = e->cursorPosition();
+    e->setText(mayusculas);
+    e->setCursorPosition(cursor);
+}
+
+}  // namespace
 
 QToolButton* botonPlano(QWidget* parent, const char* nombre, const QString& glifo, const QString& ayuda)
 {
@@ -32,12 +46,7 @@ QLabel* etiqueta(QWidget* parent, const char* nombre, const QString& texto)
 
 void enMayusculas(QLineEdit* e)
 {
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-        if (t == t.toUpper()) return;
-        const int cursor = e->cursorPosition();
-        e->setText(t.toUpper());
-        e->setCursorPosition(cursor);
-    });
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) { ponerEnMayusculas(e, t); });
 }
 
 QLineEdit* cajaMayusculas(QWidget* parent, const char* nombre, const QString& ayuda)
@@ -45,13 +54,18 @@ QLineEdit* cajaMayusculas(QWidget* parent, const char* nombre, const QString& ay
     auto* e = nuevo<QLineEdit>(parent, nombre);
     e->setToolTip(ayuda);
     e->setMaxLength(kLargoBusqueda);
-    QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
-        const QString mayusculas = t.toUpper();
-        if (mayusculas == t) return;
-        const int cursor = e->cursorPosition();
-        e->setText(mayusculas);
-        e->setCursorPosition(cursor);
-    });
+    QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& t) { ponerEnMayusculas(e, t); });
+    return e;
+}
+
+QLineEdit* edicionEnFila(QWidget* parent, const char* nombre, QHBoxLayout*& fila)
+{
+    auto* w = new QWidget(parent);
+    fila = new QHBoxLayout(w);
+    fila->setContentsMargins(0, 0, 0, 0);
+    auto* e = nuevo<QLineEdit>(w, nombre);
+    e->setMaximumWidth(130);
+    fila->addWidget(e);
     return e;
 }
 

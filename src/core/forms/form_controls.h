@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -34,6 +35,9 @@ QLineEdit* cajaMayusculas(QWidget* parent, const char* nombre, const QString& ay
 // What the user types into the box shows in capitals (values set by the program stay as
 // they are).
 void enMayusculas(QLineEdit* e);
+// A row in the parent with a code edit of that name at its start; the caller adds the
+// controls that follow it (a picker button, a name label) to the row's layout.
+QLineEdit* edicionEnFila(QWidget* parent, const char* nombre, QHBoxLayout*& fila);
 // The page box: five digits ("99999;1;_").
 QLineEdit* cajaPagina(QWidget* parent, const char* nombre);
 // A grid that only lists: whole rows selected, no typing into cells, bold titles.

@@ -92,7 +92,7 @@ MaestraBase::MaestraBase(QWidget* parent)
     menuGrilla_ = new QMenu(this);
     DBGdDatos->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGdDatos, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { menuGrilla_->popup(DBGdDatos->viewport()->mapToGlobal(p)); });
+            [this](const QPoint& p) { seguro([this, p] { abrirMenuGrilla(DBGdDatos->viewport()->mapToGlobal(p)); }); });
 
     connect(btnLista, &QToolButton::clicked, this, [this] { seguro([this] { btnListaClick(); }); });
     connect(DBGdDatos, &QAbstractItemView::doubleClicked, this, [this] { seguro([this] { DBGdDatosDblClick(); }); });
@@ -172,9 +172,25 @@ void MaestraBase::crearFicha(PanelDatos& panel, Ficha& ficha, const char* nombre
     agregarCampoA(ficha, QStringLiteral("Código"), ficha.clave);
 }
 
+void MaestraBase::agregarCampoSinFila(QWidget* campo)
+{
+    registrarCampoA(ficha_, campo);
+}
+
+void MaestraBase::abrirMenuGrilla(const QPoint& global)
+{
+    if (!decl_.permisos.menu.isEmpty() && !GlobalC().Permiso(decl_.permisos.menu)) return;
+    menuGrilla_->popup(global);
+}
+
 void MaestraBase::agregarCampoA(Ficha& ficha, const QString& etiqueta, QWidget* campo)
 {
     ficha.layout->addRow(etiqueta, campo);
+    registrarCampoA(ficha, campo);
+}
+
+void MaestraBase::registrarCampoA(Ficha& ficha, QWidget* campo)
+{
     ficha.campos.push_back(campo);
     alTeclear(campo, [this, &ficha, campo](QKeyEvent* e) {
         const QString a = ficha.teclas->action(e->key(), e->modifiers());
@@ -405,7 +421,7 @@ bool MaestraBase::EdCampo1KeyDown(QKeyEvent* e)
 bool MaestraBase::DBGdDatosKeyDown(QKeyEvent* e)
 {
     if (e->key() != Qt::Key_Space) return false;
-    menuGrilla_->popup(mapToGlobal(QPoint(DBGdDatos->width() / 2, DBGdDatos->height() / 2)));
+    abrirMenuGrilla(mapToGlobal(QPoint(DBGdDatos->width() / 2, DBGdDatos->height() / 2)));
     return true;
 }
 
@@ -450,8 +466,7 @@ bool MaestraBase::Buscar(const QString& texto)
         if (modoLista()) lbltitulo->setText(QStringLiteral("Modo Filtrado"));
         return true;
     }
-    if (!abrirBusqueda(consultaFiltrada(decl_.consultaBase, b->campo), parametroBusqueda(texto),
-                       QStringLiteral("Dato no Encontrado!!!")))
+    if (!abrirBusqueda(consultaFiltrada(decl_.consultaBase, b->campo), parametroBusqueda(texto), decl_.avisoNoEncontrado))
         return false;
     if (modoLista()) lbltitulo->setText(QStringLiteral("Modo Filtrado: %1=%2").arg(b->campo, texto));
     return true;

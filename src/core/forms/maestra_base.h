@@ -83,6 +83,8 @@ public:
     // Adds an edit field to the record view, after the ones there: Return and Enter move
     // to the next field (on the last one they save), Escape cancels, F11 saves.
     void agregarCampo(const QString& etiqueta, QWidget* campo);
+    // The same for a field the screen lays out itself (inside a row or a group of its own).
+    void agregarCampoSinFila(QWidget* campo);
 
     bool modoLista() const;
     int tag() const;
@@ -165,6 +167,7 @@ protected:
     void crearFicha(PanelDatos& panel, Ficha& ficha, const char* nombre, const char* nombreClave, KeyMap* teclas,
                     ui::DBNavigator* navegador);
     void agregarCampoA(Ficha& ficha, const QString& etiqueta, QWidget* campo);
+    void registrarCampoA(Ficha& ficha, QWidget* campo);
     // The common keys of an area (the header or the lines): nothing while its search box
     // holds text; else the common map, and out of the grid the record view's map (the
     // arrows), which first runs alMover. After a common key trasComun runs.
@@ -173,6 +176,8 @@ protected:
 
 private:
     void registrarAcciones();
+    // The list's pop-up menu, when the declared right allows it.
+    void abrirMenuGrilla(const QPoint& global);
     void siguienteCampo(const Ficha& ficha, QWidget* campo);
 
     QMenu* menuGrilla_;

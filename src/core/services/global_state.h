@@ -37,6 +37,9 @@ struct GlobalCState {
     QString gexporta;
     // A code prefix a caller leaves for the chart-of-accounts picker (emptied once used).
     QString gCodIndice;
+    // One-shot flag: set by the insert of a detail row, it makes the master's next edit be
+    // refused once, without a message (the master's before-edit rule clears it).
+    bool geninsert = false;
 
     // Cached settings read by the core services (filled by the settings cache).
     bool gconsxtipo = false;  // vouchers of every prefix numbered in the series of prefix "00"

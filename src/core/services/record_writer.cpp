@@ -69,6 +69,11 @@ QString RecordWriter::tablaDeConsulta(const QString& sql)
     if (from < 0) return sql.trimmed();
     const QString after = sql.mid(from + 4, 20).trimmed();
     if (after.startsWith(QLatin1Char('('))) return QStringLiteral("usuahosp");
+    // a quoted name (the statement this service reopens a dataset on): the name inside
+    if (after.startsWith(QLatin1Char('"'))) {
+        const qsizetype fin = after.indexOf(QLatin1Char('"'), 1);
+        if (fin > 1) return after.mid(1, fin - 1);
+    }
     static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_$]+"));
     const auto m = word.match(after);
     return m.hasMatch() ? m.captured(0) : after.section(QLatin1Char(' '), 0, 0);

@@ -428,9 +428,9 @@ TEST_F(ChartOfAccountsScreenTest, TheFieldPickersWorkOnlyWhileTheAccountIsEdited
     EXPECT_EQ(f.EdDepDB->text(), "130505.01");
     EXPECT_EQ(f.lbDepDB->text(), "Clientes nacionales");
     EXPECT_EQ(QApplication::focusWidget(), f.EdDepDB);
-    lista->elegido = "1";
+    lista->elegido = "00";
     f.findChild<QToolButton*>("btnEdDepDBCC")->click();
-    EXPECT_EQ(f.EdDepDBCC->text(), "1");
+    EXPECT_EQ(f.EdDepDBCC->text(), "00");
     EXPECT_EQ(f.lbDepDBCC->text(), "GENERAL");
     tecla(f.EdDepDB, Qt::Key_F11);
     EXPECT_EQ(uno("SELECT DEPDB || '/' || DEPDBCC FROM PLANCUENTASSELF WHERE PUCID = 17"), "10/1");

@@ -73,6 +73,7 @@ protected:
     {
         openStandardDatabases();
         db::runSqlScript(DatosCAux().IBCBDActual, R"(
+            UPDATE CENTROS SET NRO = '1' WHERE CENID = 1;
             INSERT INTO CENTROS (NRO, DESCRIP) VALUES ('10', 'PRODUCCION');
             INSERT INTO CENTROS (NRO, DESCRIP) VALUES ('02', 'VENTAS');
             INSERT INTO CENTROS (NRO, DESCRIP) VALUES ('01', 'ADMINISTRACION');

@@ -201,6 +201,7 @@ TEST_F(SelectionFormTest, TheScriptTableDialogHandsItsButtonsToTheEvent)
 {
     db::Connection& c = DatosCAux().IBCBDActual;
     db::runSqlScript(c, R"(
+        UPDATE CENTROS SET NRO = '1' WHERE CENID = 1;
         INSERT INTO CENTROS (NRO, DESCRIP) VALUES ('01', 'ADMINISTRACION');
         INSERT INTO CENTROS (NRO, DESCRIP) VALUES ('02', 'VENTAS');
     )");

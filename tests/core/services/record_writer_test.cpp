@@ -267,6 +267,8 @@ TEST_F(RecordWriterTest, TheTableIsTheFirstWordAfterFrom)
     EXPECT_EQ(RecordWriter::tablaDeConsulta("SELECT k.*, t.nit FROM kardex k, terceros t WHERE 1=1"), "kardex");
     EXPECT_EQ(RecordWriter::tablaDeConsulta("select * from marcas FROM MARCAS m"), "MARCAS");
     EXPECT_EQ(RecordWriter::tablaDeConsulta("MARCAS"), "MARCAS");
+    // the statement a new row is shown with, so that the next one is inserted as well
+    EXPECT_EQ(RecordWriter::tablaDeConsulta("SELECT * FROM \"CENTROS\" WHERE NRO = :K1"), "CENTROS");
     EXPECT_EQ(RecordWriter::tablaDeConsulta("SELECT * FROM (SELECT 1 FROM X)"), "usuahosp");
 }
 

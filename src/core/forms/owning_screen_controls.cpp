@@ -1,0 +1,97 @@
+#include "core/forms/owning_screen_controls.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include "core/forms/base_form.h"
+#include "platform/widgets/db_navigator.h"
+
+namespace qor {
+
+ControlesDePantalla::ControlesDePantalla(QWidget& raiz) : raiz_(raiz) {}
+
+ControlesDePantalla::~ControlesDePantalla() = default;
+
+void ControlesDePantalla::poseer(const data::Dataset& ds)
+{
+    registros_.push_back(std::make_unique<RegistroPantalla>(ds, *this));
+}
+
+void ControlesDePantalla::alRefrescar(const QString& rutina, std::function<void()> refresco)
+{
+    refrescos_.insert(rutina, std::move(refresco));
+}
+
+void ControlesDePantalla::fijarVariable(const QString& nombre, const QVariant& valor)
+{
+    variables_.insert(nombre, valor);
+}
+
+void ControlesDePantalla::fijarBytes(const QString& nombre, const QByteArray& valor)
+{
+    bytes_.insert(nombre, valor);
+}
+
+QWidget* ControlesDePantalla::control(const QString& nombre) const
+{
+    return raiz_.findChild<QWidget*>(nombre);
+}
+
+QString ControlesDePantalla::texto(const QString& nombre) const
+{
+    QWidget* w = control(nombre);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->toPlainText();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    return variables_.value(nombre).toString();
+}
+
+bool ControlesDePantalla::marcado(const QString& nombre) const
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(control(nombre))) return b->isChecked();
+    return variables_.value(nombre).toBool();
+}
+
+int ControlesDePantalla::indice(const QString& nombre) const
+{
+    auto* c = qobject_cast<QComboBox*>(control(nombre));
+    return c ? c->currentIndex() : -1;
+}
+
+void ControlesDePantalla::fijarIndice(const QString& nombre, int indice)
+{
+    if (auto* c = qobject_cast<QComboBox*>(control(nombre))) c->setCurrentIndex(indice);
+}
+
+QByteArray ControlesDePantalla::bytes(const QString& nombre) const
+{
+    return bytes_.value(nombre);
+}
+
+void ControlesDePantalla::enfocar(const QString& nombre)
+{
+    BaseForm::enfocar(control(nombre));
+}
+
+data::NavigatorButtons* ControlesDePantalla::navegador()
+{
+    if (navegador_) return navegador_;
+    return raiz_.findChild<ui::DBNavigator*>(QStringLiteral("DBNavigator"));
+}
+
+void ControlesDePantalla::refrescar(const QString& rutina)
+{
+    if (const auto it = refrescos_.constFind(rutina); it != refrescos_.constEnd() && *it) (*it)();
+}
+
+bool ControlesDePantalla::visible() const
+{
+    return raiz_.isVisible();
+}
+
+}  // namespace qor

@@ -1,0 +1,51 @@
+#pragma once
+// A stand-in for the owning screen of a dataset's save rules: the values its controls
+// would hold, and what the rules asked of it (focus, refreshes). Registered for the
+// datasets given while it lives.
+//
+//   PantallaFalsa pantalla{DatosC().TCentros};
+//   pantalla.textos["Edctautilcc"] = "3605";
+//   EXPECT_EQ(pantalla.enfocado, "Edctautilcc");
+
+#include <QByteArray>
+#include <QHash>
+#include <QStringList>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "core/services/owning_screen.h"
+
+namespace qor::test {
+
+class PantallaFalsa : public PantallaDuena {
+public:
+    PantallaFalsa(std::initializer_list<data::Dataset*> datasets)
+    {
+        for (data::Dataset* ds : datasets) registros_.push_back(std::make_unique<RegistroPantalla>(*ds, *this));
+    }
+    explicit PantallaFalsa(data::Dataset& ds) : PantallaFalsa({&ds}) {}
+
+    QString texto(const QString& control) const override { return textos.value(control); }
+    bool marcado(const QString& control) const override { return marcas.value(control); }
+    int indice(const QString& control) const override { return indices.value(control, -1); }
+    void fijarIndice(const QString& control, int i) override { indices[control] = i; }
+    QByteArray bytes(const QString& nombre) const override { return datos.value(nombre); }
+    void enfocar(const QString& control) override { enfocado = control; }
+    data::NavigatorButtons* navegador() override { return nullptr; }
+    void refrescar(const QString& rutina) override { refrescos << rutina; }
+    bool visible() const override { return mostrada; }
+
+    QHash<QString, QString> textos;
+    QHash<QString, bool> marcas;
+    QHash<QString, int> indices;
+    QHash<QString, QByteArray> datos;
+    QString enfocado;
+    QStringList refrescos;
+    bool mostrada = true;
+
+private:
+    std::vector<std::unique_ptr<RegistroPantalla>> registros_;
+};
+
+}  // namespace qor::test
