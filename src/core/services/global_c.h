@@ -13,7 +13,9 @@
 #include "core/mail/bearer_request.h"
 #include "core/mail/mail_relay.h"
 #include "core/mail/smtp_mail.h"
+#include "app/menu/custom_menu_items.h"
 #include "app/menu/module_state.h"
+#include "app/menu/touch_launcher.h"
 #include "core/services/audit_log.h"
 #include "core/services/document_numbering.h"
 #include "core/services/document_totals.h"
@@ -27,6 +29,7 @@
 #include "core/services/record_writer.h"
 #include "core/services/settings_cache.h"
 #include "core/services/settings_fields_c.h"
+#include "core/services/script_events.h"
 #include "core/services/selection_lists.h"
 #include "core/services/protected_settings.h"
 #include "core/services/settings_store.h"
@@ -73,7 +76,10 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public ProtectedSettings,
                  public MailRelay,
                  public SmtpMail,
-                 public BearerRequest {
+                 public BearerRequest,
+                 public ScriptEvents,
+                 public CustomMenuItems,
+                 public TouchLauncher {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;
