@@ -18,6 +18,8 @@
 #include <cstdio>
 
 #include "accounting/screens/accounting_menu_screens.h"
+#include "app/menu/screens/menu_tool_screens.h"
+#include "app/startup/main_window_rules.h"
 #include "app/main_window/screens/principal_form.h"
 #include "app/main_window/screens/program_screens.h"
 #include "app/schema/database_creator.h"
@@ -84,6 +86,9 @@ int main(int argc, char** argv)
     qor::ui::setDesktopService(std::make_shared<qor::ui::QtDesktopService>());
     qor::installSelectionForms();
     qor::registrarPantallasContabilidad();
+    qor::instalarPantallasDeHerramientas();
+    // in invoicing with touch selling, the main window builds the touch pages
+    qor::ganchosPrincipal().prepararTouch = [] { qor::GlobalC().TouchScreen(true, true, false); };
     qor::setMailAccountPrompt(std::make_shared<qor::QtMailAccountPrompt>());
     qor::ui::TProgreso progreso;
     qor::ui::setProgressReporter(std::make_shared<qor::ui::ProgressWindowReporter>(&progreso));

@@ -42,7 +42,7 @@ protected:
     void TearDown() override
     {
         datos.pantallaPrefijo = nullptr;
-        GlobalC().ejecutorEventos = nullptr;
+        scriptEventRunner() = nullptr;
     }
     db::Connection& c() { return DatosCAux().IBCBDActual; }
     QString uno(const QString& sql) { return scalar(c(), sql); }
@@ -153,10 +153,11 @@ TEST_F(PrefixRecordsTest, ElectronicPrefixesThatPass)
 TEST_F(PrefixRecordsTest, EverySaveRunsTheScriptEventWithTheCode)
 {
     QStringList eventos;
-    GlobalC().ejecutorEventos = [&](const QString& evento) {
-        eventos << evento + ":" + GlobalC().gFsPar1;
+    scriptEventRunner() = [&](const QString& evento, const QString& par1, const QString&,
+                              const QString&) -> std::optional<QString> {
+        eventos << evento + ":" + par1;
         db::runSqlScript(DatosCAux().IBCBDActual, "UPDATE PREFIJO SET CAJA = 'DEL SCRIPT' WHERE CODPREFIJO = 'P9';");
-        return true;
+        return QString();
     };
     EXPECT_TRUE(grabar("P9"));
     EXPECT_EQ(eventos, QStringList{"EDIT_PREFIJO:P9"});

@@ -34,6 +34,8 @@ void TGlobalM::DesactivarMenus(const QString& modulo)
     for (const menu::MenuEntry& e : menu::moduleMenu(modulo).entries())
         if (e.hidden)
             if (MenuItem* item = menu::findItem(menu, QString::fromUtf8(e.name))) item->visible = false;
+    // the company's own items of "MENU.txt", once per run and module
+    g.ActivarMenuPerso(menu, modulo);
 }
 
 bool TGlobalM::mostrarItem(const QString& nombre, bool visible)
@@ -62,8 +64,22 @@ const menu::MenuEntry* TGlobalM::entrada(const QString& nombre, QString* modulo)
     return nullptr;
 }
 
+const MenuItem* TGlobalM::itemPersonalizado(const QString& nombre) const
+{
+    if (!esItemPersonalizado(nombre)) return nullptr;
+    auto& yo = const_cast<TGlobalM&>(*this);  // findItem walks the menus without changing them
+    for (std::vector<MenuItem>* menu : {&yo.MainMenuContabilidad, &yo.MainMenuFacturacion, &yo.MainMenuInventario,
+                                        &yo.MainMenuCartera, &yo.MainMenuTesoreria})
+        if (const MenuItem* item = menu::findItem(*menu, nombre)) return item;
+    return nullptr;
+}
+
 QString TGlobalM::razon(const QString& nombre) const
 {
+    if (const MenuItem* item = itemPersonalizado(nombre)) {
+        const bool corre = item->helpKeyword.isEmpty() || ScriptEvents::eventosDisponibles();
+        return corre ? QString() : QString::fromUtf16(menu::kEventosNoDisponibles);
+    }
     const menu::MenuEntry* e = entrada(nombre);
     if (!e) return QString::fromUtf16(menu::kOpcionNoDisponible);
     return acciones.reason(e->action);
@@ -71,6 +87,10 @@ QString TGlobalM::razon(const QString& nombre) const
 
 void TGlobalM::ejecutar(const QString& nombre)
 {
+    if (const MenuItem* item = itemPersonalizado(nombre)) {
+        GlobalC().AccionMenuPerso(*item);
+        return;
+    }
     QString modulo;
     const menu::MenuEntry* e = entrada(nombre, &modulo);
     if (!e) throw std::logic_error(QString::fromUtf16(menu::kOpcionNoDisponible).toStdString());

@@ -6,7 +6,8 @@
 //
 // What the main window does with it:
 //   - after login and at each change of module: GlobalC().ActivarSegunVariables(), then
-//     DesactivarMenus(gmoduloactivo) and its own settings-driven items over
+//     DesactivarMenus(gmoduloactivo) (which also adds the company's items of "MENU.txt",
+//     custom_menu_items.h) and its own settings-driven items over
 //     menuDelModulo(gmoduloactivo), then the Qt menu bar built from that model
 //     (widgets/menu_bar_builder.h);
 //   - installs its hooks (ganchos) and registers its actions ("aPUC", "ToolButton23", ...)
@@ -80,6 +81,8 @@ public:
     QString razon(const QString& nombre) const;
     // Runs the item (a click on it); errors reach the caller.
     void ejecutar(const QString& nombre);
+    // An item of "MENU.txt" in one of the menus, or nullptr.
+    const MenuItem* itemPersonalizado(const QString& nombre) const;
 
     // Changes of module.
     void Contabilidad1Click();

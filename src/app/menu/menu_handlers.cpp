@@ -8,6 +8,7 @@
 #include "app/menu/global_m.h"
 #include "app/menu/menu_listings.h"
 #include "app/menu/menu_processes.h"
+#include "app/menu/menu_tool_actions.h"
 #include "core/lib/desktop_launcher.h"
 #include "core/services/document_totals.h"
 #include "core/services/global_c.h"
@@ -43,7 +44,7 @@ menu::HandlerReason pantallaDelArgumento()
 
 menu::HandlerReason eventosPersonalizados()
 {
-    return [](const QString&) { return GlobalC().ganchosCache.ejecutarEvento ? QString() : q(menu::kEventosNoDisponibles); };
+    return [](const QString&) { return ScriptEvents::eventosDisponibles() ? QString() : q(menu::kEventosNoDisponibles); };
 }
 
 void abrir(const QString& clase, Opening como = Opening::Modal)
@@ -290,12 +291,13 @@ void TGlobalM::registrarAcciones()
 
     a.registerHandler(
         QStringLiteral("EventoSegunAjuste"),
-        [](const QString& ajuste) { GlobalC().ganchosCache.ejecutarEvento(GlobalC().LeeVar(ajuste)); },
+        [](const QString& ajuste) { GlobalC().EjecutarEvento(GlobalC().LeeVar(ajuste)); },
         eventosPersonalizados());
     a.registerHandler(
-        QStringLiteral("Evento"), [](const QString& evento) { GlobalC().ganchosCache.ejecutarEvento(evento); },
+        QStringLiteral("Evento"), [](const QString& evento) { GlobalC().EjecutarEvento(evento); },
         eventosPersonalizados());
     a.setPendingReason(QStringLiteral("RunViewReport"), q(menu::kEventosNoDisponibles));
+    menu::registrarHerramientas(a);
 }
 
 }  // namespace qor

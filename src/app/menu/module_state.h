@@ -20,6 +20,7 @@ public:
     QString gformactivaTesoreria;
     QString gcompval;     // the document codes the numbering screen lists, comma-separated
     QString gcentropres;  // the area or cost centre the budget screen works on
+    bool gcontinuacar = false;  // the previous year's company was chosen for the credit bases (TactbaseCR)
 
     // The remembered screen of the module (any other name counts as "CONTABILIDAD").
     QString& formaActiva(const QString& modulo);

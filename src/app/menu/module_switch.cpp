@@ -66,8 +66,7 @@ void TGlobalM::CambiarModulo(const QString& modulo)
         if ((f.gAjustarNeto || f.gAjustarIva || f.gAjustarPrecItem || f.gredondearretFac) && f.gajustarivasobrebase)
             ui::dialogs().warning(QStringLiteral("Por favor verificar en Configuración las opciones de Ajuste a Valores "
                                                  "seleccionados. Pueden causar inconsistencias!!!"));
-        if (g.gmoduloactivo == QLatin1String("FACTURACION") && g.ganchosCache.ejecutarEvento)
-            g.ganchosCache.ejecutarEvento(QStringLiteral("INIFACTURACION"));
+        if (g.gmoduloactivo == QLatin1String("FACTURACION")) g.EjecutarEvento(QStringLiteral("INIFACTURACION"));
     } else if (modulo == QLatin1String("INVENTARIO")) {
         if (GlobalI().gDiasAlertaDev) g.DiasAlertaDev();
     } else if (modulo == QLatin1String("CARTERA")) {

@@ -109,11 +109,11 @@ void ProgramStart::ejecutarScript()
         ui::dialogs().error(q(kAccesoDirectoNoValido));
         return;
     }
-    if (!g.ganchosCache.ejecutarEvento) {
+    if (!ScriptEvents::eventosDisponibles()) {
         ui::dialogs().error(q(menu::kEventosNoDisponibles));
         return;
     }
-    g.ganchosCache.ejecutarEvento(modo_.vparametro);
+    g.EjecutarEvento(modo_.vparametro);
 }
 
 void ProgramStart::prepararTransacciones()

@@ -4,7 +4,7 @@
 #include <QToolButton>
 
 #include "app/startup/datos_c_aux.h"
-#include "core/forms/script_events.h"
+#include "core/services/script_events.h"
 #include "core/lib/base_form_keys.h"
 #include "core/lib/lib.h"
 #include "platform/data/dataset.h"

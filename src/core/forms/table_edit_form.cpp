@@ -13,7 +13,7 @@
 #include "core/forms/form_controls.h"
 #include "core/forms/memo_edit_form.h"
 #include "core/forms/screen_registry.h"
-#include "core/forms/script_events.h"
+#include "core/services/script_events.h"
 #include "core/services/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/dialog_service.h"

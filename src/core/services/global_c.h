@@ -14,7 +14,9 @@
 #include "core/mail/bearer_request.h"
 #include "core/mail/mail_relay.h"
 #include "core/mail/smtp_mail.h"
+#include "app/menu/custom_menu_items.h"
 #include "app/menu/module_state.h"
+#include "app/menu/touch_launcher.h"
 #include "core/services/audit_log.h"
 #include "core/services/current_branch.h"
 #include "core/services/document_numbering.h"
@@ -29,6 +31,7 @@
 #include "core/services/record_writer.h"
 #include "core/services/settings_cache.h"
 #include "core/services/settings_fields_c.h"
+#include "core/services/script_events.h"
 #include "core/services/selection_lists.h"
 #include "core/services/service_cities.h"
 #include "core/services/protected_settings.h"
@@ -37,7 +40,6 @@
 #include "core/services/tax_id_check_digit.h"
 #include "core/services/text_scrambler.h"
 #include "core/services/third_party_import.h"
-#include "core/services/user_script_events.h"
 #include "core/services/warnings_file.h"
 #include "core/single_instance.h"
 #include "app/alerts/res4505_regeneration.h"
@@ -81,7 +83,9 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public BearerRequest,
                  public CurrentBranch,
                  public ServiceCities,
-                 public UserScriptEvents {
+                 public ScriptEvents,
+                 public CustomMenuItems,
+                 public TouchLauncher {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;

@@ -1,5 +1,6 @@
 #include "core/services/permissions.h"
 
+#include "app/menu/custom_menu_items.h"
 #include "app/startup/datos_c_aux.h"
 #include "core/services/global_c.h"
 #include "invoicing/global_f.h"
@@ -81,7 +82,11 @@ bool Permissions::OcultarItem(MenuItem& item, const QSet<QString>& granted)
     int counted = 0;
     for (MenuItem& sub : item.children) {
         const QString code = sub.helpKeyword;
-        if (code.size() >= 4) continue;  // a custom script item: never filtered
+        // a company's own item: never filtered, and never keeps a menu shown
+        if (code.size() >= 4 || esItemPersonalizado(sub.name)) {
+            ++counted;
+            continue;
+        }
         if (!code.isEmpty()) {
             const bool isGranted = granted.contains(code.toUpper());
             const bool inverted = kInvertedModuleCodes.contains(code.toUpper());

@@ -45,10 +45,8 @@ void SettingsCache::parteModulo()
     g.gNomRemEnt = text("GNOMREMENT");
     g.gNomCastCar = text("GNOMCASTCAR");
 
-    if (ganchosCache.ejecutarEvento) {
-        if (facturacion) ganchosCache.ejecutarEvento(QStringLiteral("INI_FAC"));
-        if (cartera) ganchosCache.ejecutarEvento(QStringLiteral("INI_CAR"));
-    }
+    if (facturacion) g.EjecutarEvento(QStringLiteral("INI_FAC"));
+    if (cartera) g.EjecutarEvento(QStringLiteral("INI_CAR"));
 
     if (inventario) {
         f.gBodFija = on("GBODFIJAI");

@@ -10,8 +10,6 @@
 namespace qor {
 
 struct SettingsCacheHooks {
-    // User scripts: runs the event "INI_FAC" or "INI_CAR" (TGlobalC.EjecutarEvento).
-    std::function<void(const QString& evento)> ejecutarEvento;
     // Replaces the company opening's TGlobalC.AsignaNomEspecificos (the folder of specific
     // report layouts) when set.
     std::function<void()> asignaNomEspecificos;

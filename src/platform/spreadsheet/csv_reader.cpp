@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include "platform/spreadsheet/spreadsheet_error.h"
 #include "platform/spreadsheet/workbook_reader.h"
@@ -14,14 +13,6 @@
 namespace qor::sheet {
 
 namespace {
-
-QString decode(const QByteArray& bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString s = utf8.decode(bytes);
-    return utf8.hasError() ? text::fromWin1252(bytes) : s;
-}
 
 QChar separatorOf(const QString& s)
 {
@@ -47,7 +38,7 @@ std::unique_ptr<Workbook> readCsv(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw SpreadsheetError(QStringLiteral("No se puede abrir el archivo %1: %2").arg(path, f.errorString()));
-    const QString s = decode(f.readAll());
+    const QString s = text::decodeTextFile(f.readAll());
     const QChar sep = separatorOf(s);
 
     auto book = std::make_unique<Workbook>(Workbook::Empty{});

@@ -24,6 +24,14 @@ QString fromWin1252(const QByteArray& bytes)
     return dec.decode(bytes);
 }
 
+QString decodeTextFile(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString s = utf8.decode(bytes);
+    return utf8.hasError() ? fromWin1252(bytes) : s;
+}
+
 bool fitsWin1252(const QString& s)
 {
     QStringEncoder enc("windows-1252");

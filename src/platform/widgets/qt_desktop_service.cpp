@@ -26,7 +26,8 @@ std::optional<QString> QtDesktopService::saveFileName(const QString& caption, co
 
 bool QtDesktopService::openDocument(const QString& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // an address ("https://...") as it is; anything else is a file
+    return QDesktopServices::openUrl(path.contains(QLatin1String("://")) ? QUrl(path) : QUrl::fromLocalFile(path));
 }
 
 }  // namespace qor::ui

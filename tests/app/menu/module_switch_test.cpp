@@ -17,8 +17,12 @@ protected:
         MenuDbTest::SetUp();
         entrar(1, QStringLiteral("ADMIN"));
         GlobalC().gmoduloactivo = QStringLiteral("CONTABILIDAD");
-        GlobalC().ganchosCache.ejecutarEvento = [this](const QString& e) { eventos << e; };
+        scriptEventRunner() = [this](const QString& e, const QString&, const QString&, const QString&) {
+            eventos << e;
+            return std::optional<QString>();
+        };
     }
+    void TearDown() override { scriptEventRunner() = nullptr; }
     // Enters invoicing from the accounting menu, with a full load of the settings.
     void aFacturacion()
     {

@@ -144,9 +144,14 @@ TEST_F(ProgramStartTest, AScriptNameRunsOnceBeforeOrAfterLoginAndEndsTheRun)
 
     // with scripting installed the script runs, once
     QStringList corridos;
-    GlobalC().ganchosCache.ejecutarEvento = [&](const QString& e) { corridos << e; };
+    scriptEventRunner() = [&](const QString& e, const QString&, const QString&, const QString&)
+        -> std::optional<QString> {
+        corridos << e;
+        return QString();
+    };
     GlobalC().gsalir = false;
     EXPECT_EQ(arrancar({"informe_noche"}), ProgramStart::Fin::Terminar);
+    scriptEventRunner() = nullptr;
     EXPECT_EQ(corridos, QStringList{"INFORME_NOCHE"});
 }
 

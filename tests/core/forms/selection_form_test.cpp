@@ -20,7 +20,7 @@
 #include "core/forms/form_driver.h"
 #include "core/forms/memo_edit_form.h"
 #include "core/forms/screen_registry.h"
-#include "core/forms/script_events.h"
+#include "core/services/script_events.h"
 #include "core/forms/script_table_dialog.h"
 #include "core/forms/selection_form.h"
 #include "core/forms/selection_forms_service.h"

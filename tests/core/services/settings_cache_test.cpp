@@ -81,6 +81,7 @@ protected:
         g.gmoduloactivo = "CONTABILIDAD";
         g.ganchosCache.advertencia = [this](const QString& line) { warnings << line; };
     }
+    void TearDown() override { scriptEventRunner() = nullptr; }
     static void put(const QString& key, const QString& value)
     {
         Query(DatosCAux().IBCBDActual,
@@ -289,7 +290,10 @@ TEST_F(SettingsCacheTest, ModuleSwitchRunsOnlyTheModulePart)
     TGlobalF& f = GlobalF();
     QStringList events;
     int costDates = 0;
-    g.ganchosCache.ejecutarEvento = [&](const QString& e) { events << e; };
+    scriptEventRunner() = [&](const QString& e, const QString&, const QString&, const QString&) {
+        events << e;
+        return std::optional<QString>();
+    };
     g.ganchosCache.actFechaCos = [&] { ++costDates; };
     g.gmoduloactivo = "FACTURACION";
     put("GEXISBODPRED", "S");

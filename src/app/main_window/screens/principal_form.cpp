@@ -632,8 +632,7 @@ void TPrincipalC::showEvent(QShowEvent* e)
     ubicarFondo();
     for (QToolBar* b : findChildren<QToolBar*>())
         if (b->isVisible()) b->update();
-    if (g.gmoduloactivo == QLatin1String("FACTURACION") && g.ganchosCache.ejecutarEvento)
-        g.ganchosCache.ejecutarEvento(QStringLiteral("INIFACTURACION"));
+    if (g.gmoduloactivo == QLatin1String("FACTURACION")) g.EjecutarEvento(QStringLiteral("INIFACTURACION"));
 }
 
 void TPrincipalC::closeEvent(QCloseEvent* e)

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/menu/custom_menu_items.h"
 #include "app/menu/global_m.h"
 #include "app/menu/module_menus.h"
 #include "platform/db/db_error.h"
@@ -111,6 +112,15 @@ QMenuBar* construirMenuBar(const QString& modulo, QWidget* parent)
     auto* bar = new QMenuBar(parent);
     bar->setObjectName(QString::fromLatin1(moduleMenu(modulo).name));
     for (const MenuItem& item : GlobalM().menuDelModulo(modulo)) {
+        if (item.children.empty() && esItemPersonalizado(item.name)) {
+            // a company's own item on the bar itself: it runs when chosen
+            QAction* accion = bar->addAction(item.caption);
+            accion->setObjectName(item.name);
+            QObject::connect(accion, &QAction::triggered, bar, [accion] { ejecutar(accion); });
+            disponibilidad(accion);
+            accion->setVisible(item.visible);
+            continue;
+        }
         QMenu* menu = submenu(item, modulo, bar);
         bar->addMenu(menu)->setVisible(item.visible);
     }

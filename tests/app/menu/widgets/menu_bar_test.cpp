@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -199,6 +200,41 @@ TEST_F(MenuBarTest, AnItemInAHiddenMenuDoesNotRun)
     ventana.activar();
     ventana.accion(QStringLiteral("PlandeCuentas1"))->trigger();
     EXPECT_EQ(plan, 1);
+}
+
+// The company's own items of "MENU.txt" join the bar of their module: one on the bar itself
+// and one inside a menu, both running their script when chosen.
+TEST_F(MenuBarTest, TheCompanysOwnItemsRunTheirScripts)
+{
+    QFile menu(folder.file(QStringLiteral("MENU.txt")));
+    ASSERT_TRUE(menu.open(QIODevice::WriteOnly));
+    menu.write("FACTURACION::SUB:Propio:EVT_BARRA\nFACTURACION:Archivo:SUB:Dentro:EVT_DENTRO\n");
+    menu.close();
+    GlobalC().GrabaVar(QStringLiteral("GCARPESPUSULUIS"), folder.path());
+    QStringList corridos;
+    scriptEventRunner() = [&](const QString& e, const QString&, const QString&, const QString&) -> std::optional<QString> {
+        corridos << e;
+        return QString();
+    };
+    login(QStringLiteral("LUIS"), QStringLiteral("Clave2024y"));
+    EXPECT_EQ(corridos, QStringList{"INI_FAC"});  // the settings' own event, by the same road
+    corridos.clear();
+    const auto porTexto = [](const QList<QAction*>& acciones, const QString& texto) -> QAction* {
+        for (QAction* a : acciones)
+            if (a->text() == texto) return a;
+        return nullptr;
+    };
+    QAction* propio = porTexto(ventana.barra()->actions(), QStringLiteral("Propio"));
+    ASSERT_NE(propio, nullptr);
+    EXPECT_EQ(propio->menu(), nullptr);
+    EXPECT_EQ(ventana.barra()->actions().first(), propio);
+    QAction* dentro = porTexto(ventana.accion(QStringLiteral("Archivo2"))->menu()->actions(), QStringLiteral("Dentro"));
+    ASSERT_NE(dentro, nullptr);
+    EXPECT_TRUE(dentro->isEnabled());
+    propio->trigger();
+    dentro->trigger();
+    EXPECT_EQ(corridos, QStringList({"EVT_BARRA", "EVT_DENTRO"}));
+    scriptEventRunner() = nullptr;
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "core/services/script_events.h"
+
+namespace qor {
+
+ScriptEventRunner& scriptEventRunner()
+{
+    static ScriptEventRunner runner;
+    return runner;
+}
+
+QString ejecutarEventoScript(const QString& evento, const QString& par1, const QString& par2, const QString& respuesta)
+{
+    const ScriptEventRunner& runner = scriptEventRunner();
+    if (!runner) return respuesta;
+    return runner(evento, par1, par2, respuesta).value_or(respuesta);
+}
+
+bool ScriptEvents::EjecutarEvento(const QString& evento)
+{
+    const ScriptEventRunner& runner = scriptEventRunner();
+    return runner && runner(evento, gFsPar1, gFsPar2, {}).has_value();
+}
+
+bool ScriptEvents::eventosDisponibles()
+{
+    return bool(scriptEventRunner());
+}
+
+}  // namespace qor
