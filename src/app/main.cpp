@@ -14,6 +14,7 @@
 //                    (ADMIN.FDB, EMPRESA01.FDB and its log EMPRESA01.LOG) and ends
 
 #include <QApplication>
+#include <QScreen>
 #include <QDir>
 #include <cstdio>
 
@@ -113,6 +114,9 @@ int main(int argc, char** argv)
             qor::ui::dialogs().error(QString::fromUtf8(e.what()));
         }
         if (fin == qor::ProgramStart::Fin::BucleEventos) {
+            // the whole screen also where no window manager maximises it
+            if (QScreen* pantalla = QGuiApplication::primaryScreen())
+                principal.resize(pantalla->availableGeometry().size());
             principal.showMaximized();
             resultado = QApplication::exec();
         } else {

@@ -59,7 +59,7 @@ MaestraBase::MaestraBase(QWidget* parent)
     cboxBuscar = nuevo<QComboBox>(PnBarra, "cboxBuscar");
     cboxBuscar->setToolTip(QStringLiteral("F5,F6,F7,F8 para Seleccionar"));
     bbtnBuscar = nuevo<QPushButton>(PnBarra, "bbtnBuscar");
-    bbtnBuscar->setText(QStringLiteral("🔍"));
+    bbtnBuscar->setText(QStringLiteral("Buscar"));
     bbtnBuscar->setFocusPolicy(Qt::NoFocus);
     lblen = etiqueta(PnBarra, "lblen", QStringLiteral("En"));
     cboxPeriodo = nuevo<QComboBox>(PnBarra, "cboxPeriodo");

@@ -90,7 +90,7 @@ TfrmMaestraMD::TfrmMaestraMD(QWidget* parent)
     CboxBuscarDe = nuevo<QComboBox>(pnBarraDet, "CboxBuscarDe");
     CboxBuscarDe->setFocusPolicy(Qt::ClickFocus);
     bbtnBuscarDe = nuevo<QPushButton>(pnBarraDet, "bbtnBuscarDe");
-    bbtnBuscarDe->setText(QStringLiteral("🔍"));
+    bbtnBuscarDe->setText(QStringLiteral("Buscar"));
     bbtnBuscarDe->setFocusPolicy(Qt::NoFocus);
     btnAntBusqueda = botonPlano(pnBarraDet, "btnAntBusqueda", QStringLiteral("◁"), QStringLiteral("Buscar Anterior (Ctrl+J)"));
     btnSigBusqueda = botonPlano(pnBarraDet, "btnSigBusqueda", QStringLiteral("▷"), QStringLiteral("Buscar Siguiente (Ctrl+K)"));

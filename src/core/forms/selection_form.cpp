@@ -45,7 +45,7 @@ TfrmMaestraSel::TfrmMaestraSel(QWidget* parent)
     Label2 = etiqueta(PnBarra, "Label2", QStringLiteral("Por"));
     cboxBuscar = nuevo<QComboBox>(PnBarra, "cboxBuscar");
     bbtnBuscar = nuevo<QPushButton>(PnBarra, "bbtnBuscar");
-    bbtnBuscar->setText(QStringLiteral("🔍"));
+    bbtnBuscar->setText(QStringLiteral("Buscar"));
     bbtnBuscar->setToolTip(QStringLiteral("Busqueda"));
     bbtnBuscar->setFocusPolicy(Qt::NoFocus);
     for (QWidget* w : std::initializer_list<QWidget*>{DBNavigator, btnExporta, GridExcel, Label1, EdBuscar, Label2,

@@ -414,14 +414,17 @@ QWidget* TPrincipalC::pantalla(const QString& clase) const
 void TPrincipalC::Conectar(bool vmodo)
 {
     TGlobalC& g = GlobalC();
-    ui::ProgressScope barra(vmodo ? QStringLiteral("Un Momento mientras se Abren los Archivos necesarios para Ejecutar la "
-                                                   "Aplicación...")
-                                  : QStringLiteral("Cerrando la Base de Datos Actual ..."),
-                            3);
-    barra.step();
-    barra.step();
+    {
+        // the bar closes before the settings load, whose notices would stand behind it
+        ui::ProgressScope barra(vmodo ? QStringLiteral("Un Momento mientras se Abren los Archivos necesarios para "
+                                                       "Ejecutar la Aplicación...")
+                                      : QStringLiteral("Cerrando la Base de Datos Actual ..."),
+                                3);
+        barra.step();
+        barra.step();
+        if (vmodo) barra.step();
+    }
     if (!vmodo) return;
-    barra.step();
     lblEmpresa->setText(g.gnomemp);
     ActivarPeriodo();
     g.gasvcontador = 0;
