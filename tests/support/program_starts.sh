@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program creates its demo installation in an empty folder, opens it and ends.
 set -euo pipefail
+trap 'echo "program_starts: falló la orden de la línea $LINENO (código $?)" >&2' ERR
 program="$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT

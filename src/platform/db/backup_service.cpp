@@ -2,6 +2,7 @@
 
 #include <ibase.h>
 
+#include <QThread>
 #include <vector>
 
 #include "platform/db/firebird_api.h"
@@ -86,6 +87,17 @@ void BackupService::backup(const ConnectParams& database, const QString& backupF
                 }
                 p += length;
             }
+        }
+        // The output ended; the service thread may still be finishing. Detaching (and the
+        // program ending) while it runs can bring the embedded engine down, so wait for it.
+        const unsigned char running[] = {isc_info_svc_running};
+        for (int i = 0; i < 600; ++i) {
+            unsigned char reply[16] = {0};
+            fb::call([&](Firebird::ThrowStatusWrapper* st) {
+                service->query(st, 0, nullptr, sizeof running, running, sizeof reply, reply);
+            });
+            if (reply[0] != isc_info_svc_running || isc_portable_integer(reply + 1, 4) == 0) break;
+            QThread::msleep(10);
         }
     } catch (...) {
         detach();
