@@ -3,6 +3,8 @@
 // of documents to stock. For now it holds the settings
 // the settings cache copies into it; its services join it as they are built.
 
+#include <QString>
+
 #include "core/single_instance.h"
 #include "invoicing/settings_fields_f.h"
 
@@ -19,6 +21,12 @@ public:
     bool gRecalCosSal = false;   // one-run options of the inventory recalculation
     bool gRecalCosNI = false;
     bool gActSoloCon = false;
+
+    // A supervisor's authorisation of an operation the user may not do alone: the window's
+    // caption, the password box's caption, the operation (for the audit line) and the mode
+    // ("T", "A"). It goes through the one authorisation service of the program
+    // (TGlobalM::autorizar); true when granted.
+    bool validaUsu(const QString& caption, const QString& cajaClave, const QString& mensaje, const QString& modo);
 };
 
 inline TGlobalF& GlobalF()

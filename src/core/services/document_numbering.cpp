@@ -109,16 +109,99 @@ QString DocumentNumbering::TomarConsecutivo(const QString& tipo, const QString& 
     return takeNumber(DatosCAux().IBCBDActual, tr, gsucursal, tipo, seriesPrefix(prefijo));
 }
 
+namespace {
+
+enum class SeriesLock { Held, Missing, Busy };
+
+// Locks the series row: the update of a row to itself takes its lock, and a posting of the
+// same series running elsewhere makes this one wait and retry.
+SeriesLock lockSeries(db::Connection& c, db::Transaction& tr, int sucid, const QString& tipo, const QString& pref)
+{
+    db::Query lock(c, QStringLiteral("UPDATE CONSECUTIVO SET CONSECUTIVO = CONSECUTIVO") + kSeriesWhere, &tr);
+    bindSeries(lock, sucid, tipo, pref);
+    if (!Lib().ExecSQLConReintentos(lock, 10)) return SeriesLock::Busy;
+    return lock.rowsAffected() == 0 ? SeriesLock::Missing : SeriesLock::Held;
+}
+
+QString readSeries(db::Connection& c, db::Transaction& tr, int sucid, const QString& tipo, const QString& pref)
+{
+    db::Query read(c, QStringLiteral("SELECT CONSECUTIVO FROM CONSECUTIVO") + kSeriesWhere, &tr);
+    bindSeries(read, sucid, tipo, pref);
+    read.open();
+    return read.field(0).asString();
+}
+
+bool writeSeries(db::Connection& c, db::Transaction& tr, int sucid, const QString& tipo, const QString& pref,
+                 const QString& value)
+{
+    db::Query upd(c, QStringLiteral("UPDATE CONSECUTIVO SET CONSECUTIVO = :NUEVO") + kSeriesWhere, &tr);
+    bindSeries(upd, sucid, tipo, pref);
+    upd.bind(QStringLiteral("NUEVO"), value);
+    return Lib().ExecSQLConReintentos(upd, 10);
+}
+
+bool digitsOnly(const QString& s)
+{
+    if (s.isEmpty() || s.size() > 18) return false;
+    for (QChar ch : s)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
+    return true;
+}
+
+}  // namespace
+
+int DocumentNumbering::compararNumeros(const QString& a, const QString& b)
+{
+    const QString x = a.trimmed(), y = b.trimmed();
+    if (digitsOnly(x) && digitsOnly(y)) {
+        const qulonglong m = x.toULongLong(), n = y.toULongLong();
+        return m < n ? -1 : (m > n ? 1 : 0);
+    }
+    const int c = QString::compare(x, y);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+bool DocumentNumbering::alcanzarNumero(db::Connection& c, db::Transaction& tr, int sucid, const QString& tipo,
+                                       const QString& pref, const QString& numero)
+{
+    switch (lockSeries(c, tr, sucid, tipo, pref)) {
+    case SeriesLock::Busy: return false;
+    case SeriesLock::Missing: {
+        // a simultaneous first use elsewhere meets the primary key and the save is refused
+        db::Query ins(c, QStringLiteral("INSERT INTO CONSECUTIVO (SUCID, CODCOMP, CODPREFIJO, CONSECUTIVO) "
+                                        "VALUES (:SUCID, :CODCOMP, :CODPREFIJO, :NUEVO)"),
+                      &tr);
+        bindSeries(ins, sucid, tipo, pref);
+        ins.bind(QStringLiteral("NUEVO"), numero.trimmed());
+        return Lib().ExecSQLConReintentos(ins, 10);
+    }
+    case SeriesLock::Held: break;
+    }
+    const QString next = Consecutivo(readSeries(c, tr, sucid, tipo, pref));
+    if (compararNumeros(next, numero) > 0) return true;
+    return writeSeries(c, tr, sucid, tipo, pref, numero.trimmed());
+}
+
+bool DocumentNumbering::devolverNumero(db::Connection& c, db::Transaction& tr, int sucid, const QString& tipo,
+                                       const QString& pref, const QString& numero)
+{
+    switch (lockSeries(c, tr, sucid, tipo, pref)) {
+    case SeriesLock::Busy: return false;
+    case SeriesLock::Missing: return true;
+    case SeriesLock::Held: break;
+    }
+    const QString last = readSeries(c, tr, sucid, tipo, pref).trimmed();
+    if (compararNumeros(last, numero) != 0) return true;
+    return writeSeries(c, tr, sucid, tipo, pref, Consecutivoneg(last));
+}
+
 QString DocumentNumbering::takeNumber(db::Connection& c, db::Transaction& tr, int sucid, const QString& tipo,
                                       const QString& pref)
 {
     for (int attempt = 0; attempt < 10; ++attempt) {
-        // Lock the series row first: the update of a row to itself takes its lock, and a
-        // posting of the same series running elsewhere makes this one wait and retry.
-        db::Query lock(c, QStringLiteral("UPDATE CONSECUTIVO SET CONSECUTIVO = CONSECUTIVO") + kSeriesWhere, &tr);
-        bindSeries(lock, sucid, tipo, pref);
-        if (!Lib().ExecSQLConReintentos(lock, 10)) return {};
-        if (lock.rowsAffected() == 0) {
+        const SeriesLock lock = lockSeries(c, tr, sucid, tipo, pref);
+        if (lock == SeriesLock::Busy) return {};
+        if (lock == SeriesLock::Missing) {
             // first use of the series; a simultaneous first use elsewhere meets the unique key
             db::Query ins(c, QStringLiteral("INSERT INTO CONSECUTIVO (SUCID, CODCOMP, CODPREFIJO, CONSECUTIVO) "
                                             "VALUES (:SUCID, :CODCOMP, :CODPREFIJO, '000')"),
@@ -132,14 +215,8 @@ QString DocumentNumbering::takeNumber(db::Connection& c, db::Transaction& tr, in
                 continue;
             }
         }
-        db::Query read(c, QStringLiteral("SELECT CONSECUTIVO FROM CONSECUTIVO") + kSeriesWhere, &tr);
-        bindSeries(read, sucid, tipo, pref);
-        read.open();
-        const QString next = Consecutivo(read.field(0).asString());
-        db::Query upd(c, QStringLiteral("UPDATE CONSECUTIVO SET CONSECUTIVO = :NUEVO") + kSeriesWhere, &tr);
-        bindSeries(upd, sucid, tipo, pref);
-        upd.bind(QStringLiteral("NUEVO"), next);
-        if (!Lib().ExecSQLConReintentos(upd, 10)) return {};
+        const QString next = Consecutivo(readSeries(c, tr, sucid, tipo, pref));
+        if (!writeSeries(c, tr, sucid, tipo, pref, next)) return {};
         return next;
     }
     return {};

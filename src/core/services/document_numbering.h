@@ -33,6 +33,21 @@ public:
     static QString takeNumber(db::Connection& c, db::Transaction& tr, int sucid, const QString& tipo,
                               const QString& prefijo);
 
+    // Numbers compared as numbers when both are digits alone ("99" before "000100"), any
+    // other text as text: -1, 0 or 1.
+    static int compararNumeros(const QString& a, const QString& b);
+    // A document saved under a number the user typed, inside the caller's transaction on the
+    // series' connection: the series row is locked, and when the number it would give next is
+    // not past the document's, the series takes the document's number (a missing series is
+    // created holding it). False when the series stays locked.
+    static bool alcanzarNumero(db::Connection& c, db::Transaction& tr, int sucid, const QString& tipo,
+                               const QString& prefijo, const QString& numero);
+    // A document deleted inside the caller's transaction: under the series row's lock, when the
+    // series' last number is the document's, the series steps back by one. False when the
+    // series stays locked.
+    static bool devolverNumero(db::Connection& c, db::Transaction& tr, int sucid, const QString& tipo,
+                               const QString& prefijo, const QString& numero);
+
     QString maxconsecutivo(const QString& sucid, const QString& tipo, const QString& prefijo);
     QString maxconsec(const QString& sucid, const QString& tipo, const QString& prefijo);
     QString maxconsecunico(const QString& tipo, const QString& prefijo);

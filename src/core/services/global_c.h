@@ -43,6 +43,10 @@
 #include "core/services/warnings_file.h"
 #include "core/single_instance.h"
 #include "app/alerts/res4505_regeneration.h"
+#include "accounting/voucher_adjustment.h"
+#include "accounting/voucher_display.h"
+#include "accounting/voucher_posting.h"
+#include "accounting/withholding_check.h"
 
 namespace qor {
 
@@ -85,7 +89,11 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public ServiceCities,
                  public ScriptEvents,
                  public CustomMenuItems,
-                 public TouchLauncher {
+                 public TouchLauncher,
+                 public VoucherPosting,
+                 public VoucherAdjustment,
+                 public WithholdingCheck,
+                 public VoucherDisplay {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;

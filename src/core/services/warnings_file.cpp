@@ -73,10 +73,18 @@ void WarningsFile::EscribirAdvertencia(const QString& linea)
 
 void WarningsFile::CerrarErroresLog(const QString& mensaje)
 {
+    if (!gerror) {
+        gFlogAdvertencias.close();
+        return;
+    }
+    ui::dialogs().warning(mensaje);
+    AbrirErroresLog();
+}
+
+void WarningsFile::AbrirErroresLog()
+{
     const QString archivo = gFlogAdvertencias.fileName();
     gFlogAdvertencias.close();
-    if (!gerror) return;
-    ui::dialogs().warning(mensaje);
     desktopLauncher().open(QFileInfo(archivo).absoluteFilePath(), {}, QFileInfo(archivo).absolutePath());
 }
 

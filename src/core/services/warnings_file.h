@@ -46,6 +46,8 @@ public:
     // The end of the run: closes the file and, when a warning was written, shows the
     // process's message and opens the file in the desktop's text editor.
     void CerrarErroresLog(const QString& mensaje);
+    // Closes the file and opens it in the desktop's text editor, without a message.
+    void AbrirErroresLog();
 
     // The user's work folder, ending with its separator (setting "GRUTAUSU" + login name).
     QString carpetaTrabajo();

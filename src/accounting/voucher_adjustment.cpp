@@ -1,0 +1,39 @@
+#include "accounting/voucher_adjustment.h"
+
+#include "app/startup/datos_c_aux.h"
+#include "core/lib/lib.h"
+#include "platform/db/query.h"
+
+namespace qor {
+
+bool VoucherAdjustment::AjustaComp(const QString& vmovid, double vvalor, db::Transaction* tr)
+{
+    db::Connection& c = DatosCAux().IBCBDActual;
+    QString filtro;
+    if (vvalor == 1)
+        filtro = QStringLiteral(" AND (P.CODIGO STARTING WITH '1' OR P.CODIGO STARTING WITH '2' OR P.CODIGO STARTING WITH '3' "
+                                "OR P.CODIGO STARTING WITH '4' OR P.CODIGO STARTING WITH '5' OR P.CODIGO STARTING WITH '6' "
+                                "OR P.CODIGO STARTING WITH '7')");
+    else if (vvalor == 2)
+        filtro = QStringLiteral(" AND (P.CODIGO STARTING WITH '8' OR P.CODIGO STARTING WITH '9')");
+
+    const db::Value movid(vmovid.trimmed().toInt());
+    db::Query sumas(c,
+                    QStringLiteral("SELECT COALESCE(SUM(IIF(D.TIPOCD = 'D', D.VALORTRA * 100, 0)), 0) / 100, "
+                                   "COALESCE(SUM(IIF(D.TIPOCD = 'C', D.VALORTRA * 100, 0)), 0) / 100, "
+                                   "MIN(IIF(D.TIPOCD = 'D', D.DMVID, NULL)), MIN(IIF(D.TIPOCD = 'C', D.DMVID, NULL)) "
+                                   "FROM DEMOVI D JOIN PLANCUENTAS P ON P.PUCID = D.PUCID WHERE D.MOVID = :MOVID") +
+                        filtro,
+                    tr);
+    sumas.bind(QStringLiteral("MOVID"), movid).open();
+    const double diferencia = TLib::redondea(sumas.field(0).asFloat() - sumas.field(1).asFloat(), 2);
+    if (TLib::esCero(diferencia)) return true;
+    if (TLib::comparaMontos(std::abs(diferencia), kToleranciaAjuste) > 0) return false;
+    const db::Value linea = diferencia < 0 ? sumas.field(2) : sumas.field(3);
+    if (linea.isNull()) return false;
+    db::Query q(c, QStringLiteral("UPDATE DEMOVI SET VALORTRA = VALORTRA + :DIFERENCIA WHERE DMVID = :DMVID"), tr);
+    q.bind(QStringLiteral("DIFERENCIA"), std::abs(diferencia)).bind(QStringLiteral("DMVID"), linea);
+    return Lib().ExecSQLConReintentos(q, 10);
+}
+
+}  // namespace qor
