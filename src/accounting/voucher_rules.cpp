@@ -141,6 +141,9 @@ std::variant<Rechazo, LineaValida> validarLinea(const Linea& l)
             if (LibRounding::comparaMontos(l.valor, 0) > 0) return rechazo(QStringLiteral("Cuenta solo NIIF"), "EdValor");
         }
     }
+    const QString lado = l.tipocd.trimmed().toUpper();
+    if (lado != QLatin1String("D") && lado != QLatin1String("C"))
+        return rechazo(QStringLiteral("El Asiento debe ser Débito (D) o Crédito (C)"), "EdValor");
     const QString nit = l.nit.trimmed();
     if (l.conRetencion && nit != g.LeeVar(QStringLiteral("GNITDIAN")).trimmed() &&
         nit != g.LeeVar(QStringLiteral("GNITICA") + QString::number(g.gsucursal)).trimmed()) {

@@ -70,9 +70,11 @@ struct Linea {
     bool conRetencion = false;
     bool conPorcentajeIva = false;
     QString base, porcentaje, porcentajeIva;  // EdBase, EdPorRete, EdPorIva
+    QString tipocd = QStringLiteral("D");  // TIPOCD: "D" debit, "C" credit
     double valor = 0;      // VALORTRA
     double valorNiif = 0;  // VALORTRANIIF
     QString obs;           // OBSTRA
+    QString tipdocum, nrodocum, nrocontrol;  // the supporting document and the control number
     int areaEncabezado = 0;  // the header's AREADID
 };
 

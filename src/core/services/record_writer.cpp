@@ -413,4 +413,20 @@ bool RecordWriter::CompAsentado(const QString& movid)
     return !q.isEmpty() && !q.field(0).asString().trimmed().isEmpty();
 }
 
+void avisarErrorAlInsertar(const db::DbError& e)
+{
+    if (e.isLockConflict()) {
+        ui::dialogs().warning(kBloqueoInsertar);
+        return;
+    }
+    const QString upper = e.text().toUpper();
+    for (const auto& [needle, message] : kErroresInsertar) {
+        if (upper.contains(QLatin1String(needle))) {
+            ui::dialogs().warning(QString::fromUtf8(message));
+            return;
+        }
+    }
+    ui::dialogs().warning(kGeneralInsertar + e.text());
+}
+
 }  // namespace qor

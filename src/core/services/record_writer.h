@@ -26,6 +26,7 @@ class NavigatorButtons;
 
 namespace qor::db {
 class Connection;
+class DbError;
 class Query;
 class Transaction;
 }  // namespace qor::db
@@ -108,5 +109,9 @@ private:
                   const QString& reopenSql, bool generalConSalto, bool mensajesCortos,
                   const EscrituraConjunta& tambien = {});
 };
+
+// The warning an insert refused by the company database earns: a repeated key, a lock held
+// elsewhere, one of the database's own validations, or the general refusal with its text.
+void avisarErrorAlInsertar(const db::DbError& e);
 
 }  // namespace qor

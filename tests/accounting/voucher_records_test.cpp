@@ -1,0 +1,168 @@
+// Writing vouchers by hand: the numbering series under the voucher's number, deleting with
+// the series stepping back, a posted voucher kept until reversed, lines with their totals
+// and audit, and the internal note numbers.
+
+#include <gtest/gtest.h>
+
+#include "accounting/voucher_records.h"
+#include "voucher_fixture.h"
+
+using namespace qor;
+using namespace qor::test;
+using namespace qor::comprobantes;
+
+namespace {
+
+class VoucherRecordsTest : public VoucherTest {
+protected:
+    Guardado nuevo(const QString& numero)
+    {
+        return guardarEncabezado(Encabezado{"CC", "00", numero, QDate(2024, 5, 2), "00", "", true});
+    }
+    QString serie() { return uno("SELECT CONSECUTIVO FROM CONSECUTIVO WHERE SUCID = 1 AND CODCOMP = 'CC' AND CODPREFIJO = '00'"); }
+    void fijarSerie(const QString& v)
+    {
+        sql(QStringLiteral("UPDATE OR INSERT INTO CONSECUTIVO (SUCID, CODCOMP, CODPREFIJO, CONSECUTIVO) "
+                           "VALUES (1, 'CC', '00', '%1') MATCHING (SUCID, CODCOMP, CODPREFIJO)").arg(v));
+    }
+};
+
+}  // namespace
+
+TEST_F(VoucherRecordsTest, TheSeriesReachesTheNumberOfANewVoucherComparedAsNumbers)
+{
+    const struct {
+        const char* serie;
+        const char* numero;
+        const char* despues;
+    } casos[] = {
+        {"000099", "000100", "000100"},
+        {"000099", "000050", "000099"},
+        {"000099", "100", "100"},   // its next value, 000100, is the same number
+        {"9", "10", "10"},          // as text "10" would sort before "9"
+        {"000100", "99", "000100"},  // as text "99" would pass "000100"
+    };
+    for (const auto& k : casos) {
+        fijarSerie(k.serie);
+        const Guardado g = nuevo(k.numero);
+        ASSERT_TRUE(g.ok()) << k.numero;
+        EXPECT_EQ(serie(), k.despues) << k.serie << " " << k.numero;
+        sql(QStringLiteral("DELETE FROM MOVI WHERE MOVID = %1").arg(g.id));
+    }
+    EXPECT_TRUE(auditado("Inserta Comprobante No. 000100"));
+    EXPECT_TRUE(GlobalC().geninsert);
+
+    // per type, the series of prefix "00" counts vouchers of every prefix
+    GlobalC().gconsxtipo = true;
+    fijarSerie("5");
+    ASSERT_TRUE(guardarEncabezado(Encabezado{"CC", "ND", "6", QDate(2024, 5, 2), "00", "", true}).ok());
+    EXPECT_EQ(serie(), "6");
+}
+
+TEST_F(VoucherRecordsTest, ARepeatedVoucherIsRefusedAndNothingIsWritten)
+{
+    fijarSerie("1");
+    ASSERT_TRUE(nuevo("2").ok());
+    dialogs->clear();
+    const Guardado g = nuevo("2");
+    EXPECT_FALSE(g.ok());
+    EXPECT_EQ(g.rechazo->control, "EdCampo1");
+    EXPECT_EQ(dialogs->shown().at(0).text, "Advertencia al Insertar.  Registro ya Existente.");
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM MOVI"), "1");
+}
+
+TEST_F(VoucherRecordsTest, DeletingStepsTheSeriesBackOnlyForItsLastNumberAndNeverAPostedVoucher)
+{
+    fijarSerie("000009");
+    const int ultimo = nuevo("000010").id;
+    const int otro = nuevo("000004").id;
+    linea(ultimo, 11, "D", 5);
+
+    dialogs->answerNo();
+    EXPECT_FALSE(borrarEncabezado(ultimo));
+    dialogs->answerYes();
+    EXPECT_TRUE(borrarEncabezado(otro));
+    EXPECT_EQ(serie(), "000010");
+    dialogs->answerYes();
+    EXPECT_TRUE(borrarEncabezado(ultimo));
+    EXPECT_EQ(serie(), "000009");
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM DEMOVI"), "0");
+    EXPECT_TRUE(auditado("Borrar Comprobante de Contabilidad No. CC00000010"));
+
+    const int asentado = comprobante("77");
+    sql(QStringLiteral("UPDATE MOVI SET FECASENT = CURRENT_DATE WHERE MOVID = %1").arg(asentado));
+    dialogs->clear();
+    EXPECT_FALSE(borrarEncabezado(asentado));
+    EXPECT_EQ(dialogs->shown().at(0).text, "El Comprobante está Asentado. Debe Reversarlo antes de Eliminarlo.");
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM MOVI WHERE MOVID = %1").arg(asentado)), "1");
+}
+
+TEST_F(VoucherRecordsTest, EditingAnExistingHeaderAuditsEachIdentityChange)
+{
+    const int movid = nuevo("10").id;
+    EXPECT_TRUE(empezarEdicion(movid));
+    ASSERT_TRUE(guardarEncabezado(Encabezado{"ND", "ND", "11", QDate(2024, 6, 2), "02", "x", false}, movid).ok());
+    EXPECT_TRUE(auditado("Edita Comprobante No. 10"));
+    EXPECT_TRUE(auditado("Cambia Tipo del Comprobante No. 10 de CC a ND"));
+    EXPECT_TRUE(auditado("Cambia Prefijo del Comprobante No. 10 de 00 a ND"));
+    EXPECT_TRUE(auditado("Cambia Número del Comprobante de 10 a 11"));
+    EXPECT_EQ(uno(QStringLiteral("SELECT PERIODO || AREADID FROM MOVI WHERE MOVID = %1").arg(movid)), "062");
+
+    sql(QStringLiteral("UPDATE MOVI SET FECASENT = CURRENT_DATE WHERE MOVID = %1").arg(movid));
+    EXPECT_FALSE(empezarEdicion(movid));
+}
+
+TEST_F(VoucherRecordsTest, LinesStoreTheTotalsAndTheChequeCounterAndAreAudited)
+{
+    sql("INSERT INTO BANCO (BCOID, CONSECHEQ) VALUES (4, '100')");
+    const int movid = nuevo("1").id;
+    Linea l;
+    l.cuenta = "1105.01";
+    l.nit = "900100";
+    l.valor = 100;
+    l.valorNiif = 100;
+    l.nrodocum = "101";
+    l.areaEncabezado = 1;
+    const Guardado d = guardarLinea(movid, l, 0, "4");
+    ASSERT_TRUE(d.ok());
+    EXPECT_EQ(uno("SELECT CONSECHEQ FROM BANCO WHERE BCOID = 4"), "101");
+    EXPECT_EQ(uno(QStringLiteral("SELECT CAST(TOTDB AS INTEGER) || '/' || CAST(DIFERENCIA AS INTEGER) FROM MOVI "
+                                 "WHERE MOVID = %1").arg(movid)),
+              "100/100");
+    EXPECT_EQ(uno(QStringLiteral("SELECT CENID || FUENTERECID || BSINIVA FROM DEMOVI WHERE DMVID = %1").arg(d.id)), "11N");
+
+    l.tipocd = "C";
+    l.valor = 30;
+    ASSERT_TRUE(guardarLinea(movid, l, d.id).ok());
+    EXPECT_EQ(uno(QStringLiteral("SELECT CAST(TOTCR AS INTEGER) FROM MOVI WHERE MOVID = %1").arg(movid)), "30");
+
+    l.cuenta = "1105";
+    const Guardado mal = guardarLinea(movid, l);
+    EXPECT_FALSE(mal.ok());
+    EXPECT_EQ(mal.rechazo->control, "EdCodCta");
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM DEMOVI"), "1");
+
+    dialogs->answerYes();
+    EXPECT_TRUE(borrarLinea(d.id));
+    EXPECT_EQ(uno(QStringLiteral("SELECT CAST(TOTCR AS INTEGER) FROM MOVI WHERE MOVID = %1").arg(movid)), "0");
+    EXPECT_TRUE(auditado("Inserta Asiento No. 1105.01"));
+    EXPECT_TRUE(auditado("Edita Asiento No. 1105.01"));
+    EXPECT_TRUE(auditado("Borrar Asiento No. 1105.01"));
+}
+
+TEST_F(VoucherRecordsTest, InternalNoteNumbersAreUniqueButANoteKeepsItsOwn)
+{
+    const int movid = comprobante("1");
+    const Guardado a = guardarNota(movid, " N1 ", 5);
+    ASSERT_TRUE(a.ok());
+    EXPECT_TRUE(guardarNota(movid, "N1", 7, a.id).ok());  // re-saved with its own number
+    const Guardado b = guardarNota(movid, "N1", 5);
+    ASSERT_FALSE(b.ok());
+    EXPECT_EQ(b.rechazo->mensaje, "El Número de la Nota Interna ya Existe");
+    EXPECT_EQ(guardarNota(movid, "  ", 1).rechazo->mensaje, "Debe asignar el Número de la Nota Interna");
+    dialogs->answerYes();
+    EXPECT_TRUE(borrarNota(a.id));
+    EXPECT_TRUE(auditado("Edita Nota Interna . N1"));
+    EXPECT_TRUE(auditado("Borrar Nro Nota Interna. N1"));
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM MOVINOTA"), "0");
+}
