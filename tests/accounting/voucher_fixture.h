@@ -51,6 +51,7 @@ protected:
         g.gperiodo = QStringLiteral("05");
         g.gsucursal = 1;
         g.gnomusuario = QStringLiteral("ANA");
+        g.gusuario = QStringLiteral("2");
         g.gperbloq = QStringLiteral("00");
     }
 

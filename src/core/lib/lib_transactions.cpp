@@ -26,6 +26,21 @@ void LibTransactions::pausaReintento()
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
+namespace {
+
+// The end of a unit of work: the connection commits each statement again. A statement that ran
+// without a transaction during the unit (a lookup, a setting read) started the connection's
+// own transaction and left it open; it ends here, so later statements commit as they run and
+// see the unit's work.
+void backToAutoCommit(db::Connection& c, db::Transaction& unidad)
+{
+    c.setAutoCommit(true);
+    db::Transaction& propia = c.defaultTransaction();
+    if (&propia != &unidad && propia.isActive()) propia.commit();
+}
+
+}  // namespace
+
 void LibTransactions::StartTr(db::Connection& C, db::Transaction& Tr)
 {
     C.setAutoCommit(false);
@@ -52,12 +67,12 @@ bool LibTransactions::HacerCommit(db::Transaction& Tr, bool IsRet, int MaxReinte
             if (Tr.isActive()) {
                 if (IsRet) {
                     Tr.commitRetaining();
-                    if (db::Connection* c = Tr.defaultConnection()) c->setAutoCommit(true);
+                    if (db::Connection* c = Tr.defaultConnection()) backToAutoCommit(*c, Tr);
                 } else {
                     GetBookMarksForCommit(Tr);
                     Tr.commit();
                     // back in auto-commit first, so reading the datasets again opens no new unit of work
-                    if (db::Connection* c = Tr.defaultConnection()) c->setAutoCommit(true);
+                    if (db::Connection* c = Tr.defaultConnection()) backToAutoCommit(*c, Tr);
                     SetBookMarksAfterCommit();
                 }
             }
@@ -97,7 +112,7 @@ void LibTransactions::RollbackTr(db::Transaction& ATr, bool /*IsRet: always a fu
     if (!ATr.isActive()) return;
     GetBookMarksForCommit(ATr);
     ATr.rollback();
-    if (db::Connection* c = ATr.defaultConnection()) c->setAutoCommit(true);
+    if (db::Connection* c = ATr.defaultConnection()) backToAutoCommit(*c, ATr);
     SetBookMarksAfterCommit();
 }
 
