@@ -120,6 +120,16 @@ Guardado guardarEncabezado(const Encabezado& e, int movid)
     const EncabezadoValido& v = std::get<EncabezadoValido>(r);
     if (!v.avisoNiif.isEmpty()) ui::dialogs().information(v.avisoNiif);
     const QString tipo = e.tipo.trimmed(), prefijo = e.prefijo.trimmed(), numero = e.numero.trimmed();
+    // the values a header's insert and its rewrite both store
+    const auto datos = [&](db::Query& q) {
+        q.bind(QStringLiteral("CODCOMP"), tipo)
+            .bind(QStringLiteral("CODPREFIJO"), prefijo)
+            .bind(QStringLiteral("NUMERO"), numero)
+            .bind(QStringLiteral("FECHA"), QDateTime(v.fecha, QTime(0, 0)))
+            .bind(QStringLiteral("PERIODO"), v.periodo)
+            .bind(QStringLiteral("AREADID"), v.areadid)
+            .bind(QStringLiteral("OBS"), v.obs);
+    };
 
     if (e.nuevo) {
         try {
@@ -130,14 +140,8 @@ Guardado guardarEncabezado(const Encabezado& e, int movid)
                                          "VALUES (:CODCOMP, :CODPREFIJO, :NUMERO, :FECHA, :PERIODO, :AREADID, :OBS, :SUCID, "
                                          "0, 0, 0, 0, 0, 0, :USUARIO) RETURNING MOVID"),
                           &u.tr());
-            ins.bind(QStringLiteral("CODCOMP"), tipo)
-                .bind(QStringLiteral("CODPREFIJO"), prefijo)
-                .bind(QStringLiteral("NUMERO"), numero)
-                .bind(QStringLiteral("FECHA"), QDateTime(v.fecha, QTime(0, 0)))
-                .bind(QStringLiteral("PERIODO"), v.periodo)
-                .bind(QStringLiteral("AREADID"), v.areadid)
-                .bind(QStringLiteral("OBS"), v.obs)
-                .bind(QStringLiteral("SUCID"), g.gsucursal)
+            datos(ins);
+            ins.bind(QStringLiteral("SUCID"), g.gsucursal)
                 .bind(QStringLiteral("USUARIO"), g.gnomusuario.left(10));
             if (!ejecutar(ins)) {
                 ui::dialogs().warning(QStringLiteral("Advertencia al Insertar. Otro usuario tiene bloqueado el registro; no se "
@@ -172,14 +176,8 @@ Guardado guardarEncabezado(const Encabezado& e, int movid)
                       QStringLiteral("UPDATE MOVI SET CODCOMP = :CODCOMP, CODPREFIJO = :CODPREFIJO, NUMERO = :NUMERO, "
                                      "FECHA = :FECHA, PERIODO = :PERIODO, AREADID = :AREADID, OBS = :OBS WHERE MOVID = :MOVID"),
                       &u.tr());
-        upd.bind(QStringLiteral("CODCOMP"), tipo)
-            .bind(QStringLiteral("CODPREFIJO"), prefijo)
-            .bind(QStringLiteral("NUMERO"), numero)
-            .bind(QStringLiteral("FECHA"), QDateTime(v.fecha, QTime(0, 0)))
-            .bind(QStringLiteral("PERIODO"), v.periodo)
-            .bind(QStringLiteral("AREADID"), v.areadid)
-            .bind(QStringLiteral("OBS"), v.obs)
-            .bind(QStringLiteral("MOVID"), movid);
+        datos(upd);
+        upd.bind(QStringLiteral("MOVID"), movid);
         if (!ejecutar(upd) || upd.rowsAffected() != 1) {
             ui::dialogs().warning(kModificado);
             return {Rechazo{kModificado, QStringLiteral("EdCampo1")}, 0};
