@@ -106,14 +106,23 @@ int main(int argc, char** argv)
     QElapsedTimer reloj;
     reloj.start();
     int asentados = 0;
+    qint64 tEscritura = 0, tSoloAsentar = 0, tCommit = 0;  // the three steps of each voucher
     {
         db::Query cab(c, QString::fromLatin1(kCabecera), &g.IBCTD);
         db::Query lin(c, QString::fromLatin1(kLinea), &g.IBCTD);
         for (int i = 1; i <= n; ++i) {
+            QElapsedTimer paso;
+            paso.start();
             Lib().StartTr(c, g.IBCTD);
             const int movid = escribir(c, g.IBCTD, cab, lin, i);
-            if (g.Asentar(QString::number(movid), true, false)) {
+            tEscritura += paso.nsecsElapsed();
+            paso.restart();
+            const bool ok = g.Asentar(QString::number(movid), true, false);
+            tSoloAsentar += paso.nsecsElapsed();
+            paso.restart();
+            if (ok) {
                 Lib().CommitTr(g.IBCTD, false);
+                tCommit += paso.nsecsElapsed();
                 ++asentados;
             } else {
                 Lib().RollbackTr(g.IBCTD, false);
@@ -138,5 +147,7 @@ int main(int argc, char** argv)
     std::printf("Asentar:           %8.1f comprobantes/s  (%.3f s)\n", n / tAsentar, tAsentar);
     std::printf("INSERT preparados: %8.1f comprobantes/s  (%.3f s)\n", n / tPlano, tPlano);
     std::printf("razon Asentar/INSERT: %.2fx\n", tAsentar / tPlano);
+    std::printf("  de ello: escritura %.3f s, Asentar %.3f s, commit %.3f s\n", tEscritura / 1e9, tSoloAsentar / 1e9,
+                tCommit / 1e9);
     return asentados == n ? 0 : 1;
 }
