@@ -181,6 +181,24 @@ int idComprobante(const QString& movid)
     return movid.trimmed().toInt();
 }
 
+// A pass whose new lines carry the given document.
+Pasada pasadaConDocumento(const QString& prefijo, const QString& numero)
+{
+    Pasada p;
+    p.documentoDado = true;
+    p.prefijo = prefijo;
+    p.numero = numero;
+    return p;
+}
+
+// The variants of one pass: the signs, then the pass.
+void resumirUnaVez(db::Connection& c, db::Transaction* tr, const QString& movid, const Pasada& p)
+{
+    Resumidor r(c, tr, idComprobante(movid));
+    r.fijarSignos();
+    r.resumir(p);
+}
+
 }  // namespace
 
 void SummaryVouchers::compres(const QString& movid, const QString& prefijo, const QString& numero, const QString& vcontrol,
@@ -209,30 +227,20 @@ void SummaryVouchers::compres(const QString& movid, const QString& prefijo, cons
 void SummaryVouchers::compresdeting(const QString& movid, const QString& prefijo, const QString& numero,
                                     db::Transaction* tr)
 {
-    Resumidor r(DatosCAux().IBCBDActual, tr, idComprobante(movid));
-    r.fijarSignos();
-    Pasada p;
+    Pasada p = pasadaConDocumento(prefijo, numero);
     p.filtro = kSinTercero + kSinRetencion + QStringLiteral(" AND P.CODIGO NOT LIKE '4%'");
     p.porTercero = false;
     p.terceroFijo = 1;
-    p.documentoDado = true;
-    p.prefijo = prefijo;
-    p.numero = numero;
-    r.resumir(p);
+    resumirUnaVez(DatosCAux().IBCBDActual, tr, movid, p);
 }
 
 void SummaryVouchers::compresBDAnterior(const QString& movid, const QString& prefijo, const QString& numero,
                                         db::Transaction* tr)
 {
-    Resumidor r(DatosCAux().IBCBDAnterior, tr, idComprobante(movid));
-    r.fijarSignos();
-    Pasada p;
+    Pasada p = pasadaConDocumento(prefijo, numero);
     p.filtro = kSinRetencion;
     p.porArea = false;
-    p.documentoDado = true;
-    p.prefijo = prefijo;
-    p.numero = numero;
-    r.resumir(p);
+    resumirUnaVez(DatosCAux().IBCBDAnterior, tr, movid, p);
 }
 
 }  // namespace qor

@@ -268,3 +268,19 @@ TEST_F(SummaryVouchersTest, ALineStillLockedAfterTheRetriesRaisesAndNothingIsHal
     Lib().StartTr(c(), g().IBCTD);
     EXPECT_EQ(contenido(1), texto(QStringList({"1 C 30.00 t10 a- [FV/1] s- ORIGINAL", "1 D 100.00 t10 a- [FV/1] s- ORIGINAL"})));
 }
+
+TEST_F(SummaryVouchersTest, TheIfrsAmountsKeepTheirNetToo)
+{
+    lineas(1, {{Caja, "D", 100, 10}, {Caja, "C", 30, 10}, {Gasto, "D", 8, 10}, {Gasto, "D", 2, 10}});
+    db::Query(c(), "UPDATE DEMOVI SET VALORTRANIIF = VALORTRA / 2 WHERE PUCID = 1", tr()).exec();
+    g().compres("1", "", "", "1", tr());
+    db::Query q(c(), "SELECT PUCID, TIPOCD, VALORTRA, VALORTRANIIF FROM DEMOVI WHERE MOVID = 1 ORDER BY PUCID", tr());
+    q.open();
+    ASSERT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(q.field(1).asString(), "D");
+    EXPECT_DOUBLE_EQ(q.field(2).asFloat(), 70);
+    EXPECT_DOUBLE_EQ(q.field(3).asFloat(), 35);  // 50 debit less 15 credit
+    q.next();
+    EXPECT_DOUBLE_EQ(q.field(2).asFloat(), 10);
+    EXPECT_TRUE(q.field(3).isNull());  // no line of the group had one
+}
