@@ -56,6 +56,16 @@ QString sugerirCodigo(const QString& ancla, const std::function<QString(const QS
     return siguienteAuxiliar(u);
 }
 
+QString condicionRango(const QString& rango)
+{
+    if (rango == QLatin1String("1"))
+        return QStringLiteral(" AND (P.CODIGO STARTING WITH '1' OR P.CODIGO STARTING WITH '2' OR P.CODIGO STARTING WITH '3' "
+                              "OR P.CODIGO STARTING WITH '4' OR P.CODIGO STARTING WITH '5' OR P.CODIGO STARTING WITH '6' "
+                              "OR P.CODIGO STARTING WITH '7')");
+    if (rango == QLatin1String("2")) return QStringLiteral(" AND (P.CODIGO STARTING WITH '8' OR P.CODIGO STARTING WITH '9')");
+    return {};
+}
+
 QString tipoSaldoInicial(const QString& codigo)
 {
     for (const char* p : {"11", "15", "21", "25"})

@@ -31,6 +31,11 @@ QString siguienteAuxiliar(const QString& ultimo);
 // the greatest code beginning with prefix (empty when none).
 QString sugerirCodigo(const QString& ancla, const std::function<QString(const QString& prefijo)>& ultimo);
 
+// The condition that limits a statement over the chart (alias P) to a range of classes:
+// "1" the balance classes 1 to 7, "2" the memorandum classes 8 and 9, anything else no
+// limit (an empty text). The texts are fixed; nothing of the argument reaches the SQL.
+QString condicionRango(const QString& rango);
+
 // TIPOSAL of a new account: "C" (current) for codes beginning 11, 15, 21 or 25, else "N".
 QString tipoSaldoInicial(const QString& codigo);
 

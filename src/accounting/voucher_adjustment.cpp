@@ -1,5 +1,6 @@
 #include "accounting/voucher_adjustment.h"
 
+#include "accounting/account_codes.h"
 #include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
 #include "platform/db/query.h"
@@ -9,13 +10,8 @@ namespace qor {
 bool VoucherAdjustment::AjustaComp(const QString& vmovid, double vvalor, db::Transaction* tr)
 {
     db::Connection& c = DatosCAux().IBCBDActual;
-    QString filtro;
-    if (vvalor == 1)
-        filtro = QStringLiteral(" AND (P.CODIGO STARTING WITH '1' OR P.CODIGO STARTING WITH '2' OR P.CODIGO STARTING WITH '3' "
-                                "OR P.CODIGO STARTING WITH '4' OR P.CODIGO STARTING WITH '5' OR P.CODIGO STARTING WITH '6' "
-                                "OR P.CODIGO STARTING WITH '7')");
-    else if (vvalor == 2)
-        filtro = QStringLiteral(" AND (P.CODIGO STARTING WITH '8' OR P.CODIGO STARTING WITH '9')");
+    const QString filtro =
+        cuentas::condicionRango(vvalor == 1 ? QStringLiteral("1") : vvalor == 2 ? QStringLiteral("2") : QString());
 
     const db::Value movid(vmovid.trimmed().toInt());
     db::Query sumas(c,

@@ -146,6 +146,14 @@ bool LibTransactions::ExecSQLConReintentos(db::Query& Query, int MaxReintentos)
     return false;
 }
 
+void LibTransactions::ExecSQLConReintentosOError(db::Query& Query, int MaxReintentos)
+{
+    if (!ExecSQLConReintentos(Query, MaxReintentos))
+        throw db::DbError(QStringLiteral("Los registros siguen bloqueados por otro usuario después de %1 intentos "
+                                         "(deadlock). La operación no se completó.")
+                              .arg(MaxReintentos));
+}
+
 void LibTransactions::LimpiarCon(db::Query& consulta)
 {
     consulta.clear();

@@ -32,6 +32,9 @@ public:
     void RollbackTr(db::Transaction& ATr, bool IsRet);
     bool HacerRollback(db::Transaction& Tr);
     bool ExecSQLConReintentos(db::Query& Query, int MaxReintentos);
+    // The same for work that must not go on without the statement: a lock conflict that
+    // outlasts the last attempt raises a DbError (a lock conflict) so the caller rolls back.
+    void ExecSQLConReintentosOError(db::Query& Query, int MaxReintentos);
     void LimpiarCon(db::Query& consulta);
     bool ExisteCampoBD(const QString& vTabla, const QString& vCampo);
 

@@ -46,6 +46,8 @@
 #include "accounting/voucher_adjustment.h"
 #include "accounting/voucher_display.h"
 #include "accounting/voucher_posting.h"
+#include "accounting/summary_vouchers.h"
+#include "accounting/manifest_settlement.h"
 #include "accounting/withholding_check.h"
 
 namespace qor {
@@ -93,7 +95,9 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public VoucherPosting,
                  public VoucherAdjustment,
                  public WithholdingCheck,
-                 public VoucherDisplay {
+                 public VoucherDisplay,
+                 public SummaryVouchers,
+                 public ManifestSettlement {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;
