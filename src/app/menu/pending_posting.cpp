@@ -1,6 +1,8 @@
 #include "app/menu/pending_posting.h"
 
 #include <QDate>
+#include <cmath>
+#include <stdexcept>
 
 #include "accounting/datos_c.h"
 #include "accounting/posting_errors.h"
