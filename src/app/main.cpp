@@ -20,6 +20,7 @@
 
 #include "accounting/screens/accounting_menu_screens.h"
 #include "app/menu/screens/menu_tool_screens.h"
+#include "app/menu/screens/pending_posting_dialogs.h"
 #include "app/startup/main_window_rules.h"
 #include "app/main_window/screens/principal_form.h"
 #include "app/main_window/screens/program_screens.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
     qor::installSelectionForms();
     qor::registrarPantallasContabilidad();
     qor::instalarPantallasDeHerramientas();
+    qor::registrarDialogosAsentarPendientes();
     // in invoicing with touch selling, the main window builds the touch pages
     qor::ganchosPrincipal().prepararTouch = [] { qor::GlobalC().TouchScreen(true, true, false); };
     qor::setMailAccountPrompt(std::make_shared<qor::QtMailAccountPrompt>());

@@ -8,10 +8,11 @@
 
 #include "core/single_instance.h"
 #include "inventory/settings_fields_i.h"
+#include "inventory/inventory_posting.h"
 
 namespace qor {
 
-class TGlobalI : public SingleInstance<TGlobalI>, public SettingsFieldsI {
+class TGlobalI : public SingleInstance<TGlobalI>, public SettingsFieldsI, public InventoryPosting {
 public:
     TGlobalI() = default;
     TGlobalI(const TGlobalI&) = delete;

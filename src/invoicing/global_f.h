@@ -7,10 +7,11 @@
 
 #include "core/single_instance.h"
 #include "invoicing/settings_fields_f.h"
+#include "invoicing/sales_posting.h"
 
 namespace qor {
 
-class TGlobalF : public SingleInstance<TGlobalF>, public SettingsFieldsF {
+class TGlobalF : public SingleInstance<TGlobalF>, public SettingsFieldsF, public SalesPosting {
 public:
     TGlobalF() = default;
     TGlobalF(const TGlobalF&) = delete;

@@ -4,10 +4,11 @@
 
 #include "core/single_instance.h"
 #include "receivables/settings_fields_car.h"
+#include "receivables/receivable_posting.h"
 
 namespace qor {
 
-class TGlobalCar : public SingleInstance<TGlobalCar>, public SettingsFieldsCar {
+class TGlobalCar : public SingleInstance<TGlobalCar>, public SettingsFieldsCar, public ReceivablePosting {
 public:
     TGlobalCar() = default;
     TGlobalCar(const TGlobalCar&) = delete;

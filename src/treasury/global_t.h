@@ -4,10 +4,11 @@
 
 #include "core/single_instance.h"
 #include "treasury/settings_fields_t.h"
+#include "treasury/payable_posting.h"
 
 namespace qor {
 
-class TGlobalT : public SingleInstance<TGlobalT>, public SettingsFieldsT {
+class TGlobalT : public SingleInstance<TGlobalT>, public SettingsFieldsT, public PayablePosting {
 public:
     TGlobalT() = default;
     TGlobalT(const TGlobalT&) = delete;

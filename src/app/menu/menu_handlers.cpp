@@ -9,6 +9,7 @@
 #include "app/menu/menu_listings.h"
 #include "app/menu/menu_processes.h"
 #include "app/menu/menu_tool_actions.h"
+#include "app/menu/pending_posting.h"
 #include "core/lib/desktop_launcher.h"
 #include "core/services/document_totals.h"
 #include "core/services/global_c.h"
@@ -298,6 +299,7 @@ void TGlobalM::registrarAcciones()
         eventosPersonalizados());
     a.setPendingReason(QStringLiteral("RunViewReport"), q(menu::kEventosNoDisponibles));
     menu::registrarHerramientas(a);
+    menu::registrarAsentarPendientes(a);
 }
 
 }  // namespace qor

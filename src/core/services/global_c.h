@@ -16,6 +16,7 @@
 #include "core/mail/smtp_mail.h"
 #include "app/menu/custom_menu_items.h"
 #include "app/menu/module_state.h"
+#include "app/menu/pending_posting_choice.h"
 #include "app/menu/touch_launcher.h"
 #include "core/services/audit_log.h"
 #include "core/services/current_branch.h"
@@ -43,6 +44,7 @@
 #include "core/services/warnings_file.h"
 #include "core/single_instance.h"
 #include "app/alerts/res4505_regeneration.h"
+#include "accounting/document_posting_entry_points.h"
 #include "accounting/voucher_adjustment.h"
 #include "accounting/voucher_display.h"
 #include "accounting/voucher_posting.h"
@@ -97,7 +99,9 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public WithholdingCheck,
                  public VoucherDisplay,
                  public SummaryVouchers,
-                 public ManifestSettlement {
+                 public ManifestSettlement,
+                 public DocumentPostingEntryPoints,
+                 public PendingPostingChoice {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;

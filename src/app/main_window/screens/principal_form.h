@@ -37,8 +37,6 @@ public:
     QTimer* TimerSincronizaTablas;
     QTimer* TimerSK;
 
-    int gasentarpen = 9;  // the choice of the pending-posting dialog of the menus; 9: cancelled
-
     void Conectar(bool vmodo);
     void ActivarSegunVariables();
     void ActivarPeriodo();
