@@ -43,6 +43,8 @@
 #include "core/services/warnings_file.h"
 #include "core/single_instance.h"
 #include "app/alerts/res4505_regeneration.h"
+#include "accounting/balance_recalculation.h"
+#include "accounting/expense_funds.h"
 #include "accounting/voucher_adjustment.h"
 #include "accounting/voucher_display.h"
 #include "accounting/voucher_posting.h"
@@ -93,7 +95,9 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public VoucherPosting,
                  public VoucherAdjustment,
                  public WithholdingCheck,
-                 public VoucherDisplay {
+                 public VoucherDisplay,
+                 public BalanceRecalculation,
+                 public ExpenseFunds {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;
