@@ -40,7 +40,13 @@ QString lineaComprobante(const db::Row& r, const QString& texto)
 // One run of the recalculation: the steps after the question, in their order.
 class Recalculo {
 public:
-    explicit Recalculo(TGlobalC& g) : g_(g), c_(DatosCAux().IBCBDActual), tr_(g.IBCTD) {}
+    // The area setting is the database's own, as its balance procedures read it (and read
+    // before the transaction starts: a statement outside it would open a stray one).
+    explicit Recalculo(TGlobalC& g)
+        : g_(g), c_(DatosCAux().IBCBDActual), tr_(g.IBCTD),
+          multinivel_(g.LeeVar(QStringLiteral("GAREAADMMULNIVEL")) == QLatin1String("S"))
+    {
+    }
 
     void repararPeriodos();
     void ejecutar();
@@ -81,6 +87,7 @@ private:
     TGlobalC& g_;
     db::Connection& c_;
     db::Transaction& tr_;
+    bool multinivel_;
 };
 
 void Recalculo::repararPeriodos()
@@ -104,7 +111,7 @@ void Recalculo::ejecutar()
 {
     ui::ProgressScope barra(QStringLiteral("Verificando Estructura del Plan de Cuentas..."));
     estructuraDelPlan();
-    if (g_.LeeVar(QStringLiteral("GAREAADMMULNIVEL")) == QLatin1String("S")) areasDeLineas();
+    if (multinivel_) areasDeLineas();
     signos();
     desbalanceados(false);
     desbalanceados(true);
