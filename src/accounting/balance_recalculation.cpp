@@ -291,6 +291,11 @@ QStringList BalanceRecalculation::cadenaDeMayores(const QString& codigo)
     return cadena;
 }
 
+void BalanceRecalculation::RecalcularContDesdeMenu()
+{
+    if (ui::dialogs().confirm(QStringLiteral("Recalcular Contabilidad"), false)) RecalcularCont();
+}
+
 void BalanceRecalculation::RecalcularCont()
 {
     TGlobalC& g = GlobalC();

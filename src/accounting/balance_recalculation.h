@@ -22,6 +22,9 @@ class BalanceRecalculation : public virtual GlobalCState {
 public:
     // Asks "Recalcular Contabilidad" first; anything but Yes changes nothing.
     void RecalcularCont();
+    // The main menu's "Recalcular" and the command prompt's RECALCULAR: they ask
+    // "Recalcular Contabilidad" before the run asks it again, so the user confirms twice.
+    void RecalcularContDesdeMenu();
 
     // The codes of the ancestor chain of an account code, nearest first: an auxiliary code
     // starts with the part before its point, a major code with itself; then codes of one or
