@@ -14,6 +14,7 @@ void enlazarReglasMaestros(TDatosC& d)
     enlazarReportesNiif(d);
     enlazarConceptosNiif(d);
     enlazarImagenes(d);
+    enlazarFondos(d);
 }
 
 }  // namespace qor

@@ -16,6 +16,7 @@ void enlazarPantallasTactiles(TDatosC& d);  // TDISPLAY, TBotones, TSecuencias
 void enlazarReportesNiif(TDatosC& d);       // TReporteNIIF, TDereporteNIIF, TRepucInfNIIF, TNotasNIIF
 void enlazarConceptosNiif(TDatosC& d);      // TGrupoConNIIF, TEstrucResulIntegral
 void enlazarImagenes(TDatosC& d);           // TImagen
+void enlazarFondos(TDatosC& d);             // TFondos
 
 // All of the above.
 void enlazarReglasMaestros(TDatosC& d);

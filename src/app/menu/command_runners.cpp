@@ -57,8 +57,7 @@ bool ejecutarComandoContabilidad(const QString& comando)
                         QStringLiteral("Maneja Centros de Costos en Cuentas de Balance Desactivada"));
              }},
             {"ACTCONFACEQ", &consecutivoFacturaEquivalente},
-            // the recalculation of the account balances is not part of this version
-            {"RECALCULAR", [] { comandoNoDisponible(QStringLiteral("RECALCULAR")); }},
+            {"RECALCULAR", [] { GlobalC().RecalcularContDesdeMenu(); }},
         },
         comando);
 }

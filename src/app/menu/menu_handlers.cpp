@@ -194,6 +194,7 @@ void TGlobalM::registrarAcciones()
     a.registerHandler(QStringLiteral("Inventario1Click"), [this](const QString&) { Inventario1Click(); });
     a.registerHandler(QStringLiteral("Cartera1Click"), [this](const QString&) { Cartera1Click(); });
     a.registerHandler(QStringLiteral("Tesorera1Click"), [this](const QString&) { Tesorera1Click(); });
+    a.registerHandler(QStringLiteral("Recalcular1Click"), [](const QString&) { GlobalC().RecalcularContDesdeMenu(); });
 
     a.registerHandler(
         QStringLiteral("Salir"),

@@ -45,6 +45,8 @@
 #include "core/single_instance.h"
 #include "app/alerts/res4505_regeneration.h"
 #include "accounting/document_posting_entry_points.h"
+#include "accounting/balance_recalculation.h"
+#include "accounting/expense_funds.h"
 #include "accounting/voucher_adjustment.h"
 #include "accounting/voucher_display.h"
 #include "accounting/voucher_posting.h"
@@ -101,7 +103,9 @@ class TGlobalC : public SingleInstance<TGlobalC>,
                  public SummaryVouchers,
                  public ManifestSettlement,
                  public DocumentPostingEntryPoints,
-                 public PendingPostingChoice {
+                 public PendingPostingChoice,
+                 public BalanceRecalculation,
+                 public ExpenseFunds {
 public:
     TGlobalC() = default;
     TGlobalC(const TGlobalC&) = delete;

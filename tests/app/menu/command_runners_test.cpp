@@ -79,12 +79,16 @@ TEST_F(CommandRunnersTest, EachMenuKnowsItsOwnWords)
          [] { return false; }, [] {}});
     cartera(QStringLiteral("GENDOC"));
     EXPECT_EQ(abiertas, QStringList{"TExt_GenDoc" + QString::number(int(menu::Opening::Modal))});
-    for (const char* palabra : {"DISTRISAL", "GENINT", "RECALCULAR"}) {
+    for (const char* palabra : {"DISTRISAL", "GENINT"}) {
         contabilidad(QString::fromLatin1(palabra));
         EXPECT_EQ(dialogs->lastText(),
                   QStringLiteral("El comando %1 no está disponible en esta versión.").arg(palabra));
     }
     EXPECT_FALSE(dialogs->pendingAnswers());
+    dialogs->clear();
+    comando("Ejecutar1", QStringLiteral("RECALCULAR"), false);  // asked before the run; a No runs nothing
+    EXPECT_FALSE(dialogs->pendingAnswers());
+    EXPECT_EQ(dialogs->lastText(), "Recalcular Contabilidad");
 }
 
 // The period is typed as a number: "3" is "03"; anything else says "Periodo no valido" and
