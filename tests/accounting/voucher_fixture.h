@@ -20,6 +20,7 @@ protected:
     void SetUp() override
     {
         openStandardDatabases();
+        GlobalC().grutausu = folder.path();  // the warnings file of a refused posting
         db::runSqlScript(c(), R"(
             INSERT INTO PLANCUENTAS (PUCID, CODIGO, NOMBRE, TIPOC, MANEJATERC) VALUES (10, '1105', 'CAJA', 'A', 'N');
             INSERT INTO PLANCUENTAS (PUCID, CODIGO, NOMBRE, TIPOC, MANEJATERC) VALUES (11, '1105.01', 'CAJA GENERAL', 'A', 'N');
