@@ -1,7 +1,7 @@
 // Posting speed of accounting vouchers on the embedded engine: N vouchers of 10 lines are
-// written and posted through TGlobalC::Asentar, each in its unit of work, and the same rows
-// are then written into a second company database with plain prepared INSERTs in one
-// transaction. Prints vouchers per second of both and their ratio.
+// written and posted through TGlobalC::Asentar, each in its unit of work, then N more all in
+// one unit, and the same rows are written into a second company database with plain prepared
+// INSERTs in one transaction. Prints vouchers per second of each and their ratios.
 //
 //   voucher_posting_bench [N]   (200 by default)
 
@@ -131,6 +131,20 @@ int main(int argc, char** argv)
     }
     const double tAsentar = reloj.nsecsElapsed() / 1e9;
 
+    // the same work with every voucher in one unit of work, like the plain inserts below: what
+    // the posting's checks and balances cost beside the commits of a unit per voucher
+    reloj.restart();
+    int asentadosUna = 0;
+    {
+        db::Query cab(c, QString::fromLatin1(kCabecera), &g.IBCTD);
+        db::Query lin(c, QString::fromLatin1(kLinea), &g.IBCTD);
+        Lib().StartTr(c, g.IBCTD);
+        for (int i = n + 1; i <= 2 * n; ++i)
+            if (g.Asentar(QString::number(escribir(c, g.IBCTD, cab, lin, i)), true, false)) ++asentadosUna;
+        Lib().CommitTr(g.IBCTD, false);
+    }
+    const double tUna = reloj.nsecsElapsed() / 1e9;
+
     // plain inserts of the same rows in one transaction
     reloj.restart();
     {
@@ -149,5 +163,7 @@ int main(int argc, char** argv)
     std::printf("razon Asentar/INSERT: %.2fx\n", tAsentar / tPlano);
     std::printf("  de ello: escritura %.3f s, Asentar %.3f s, commit %.3f s\n", tEscritura / 1e9, tSoloAsentar / 1e9,
                 tCommit / 1e9);
-    return asentados == n ? 0 : 1;
+    std::printf("Asentar en una transaccion: %8.1f comprobantes/s  (%.3f s, asentados %d), razon %.2fx\n", n / tUna, tUna,
+                asentadosUna, tUna / tPlano);
+    return asentados == n && asentadosUna == n ? 0 : 1;
 }
