@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "accounting/datos_c.h"
+#include "app/startup/current_period.h"
 #include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
 #include "core/services/global_c.h"
@@ -21,6 +22,8 @@ namespace qor {
 namespace {
 
 constexpr int kIntentos = 10;
+const QString kBloqueados =
+    QStringLiteral("Otro usuario tiene bloqueados los datos de contabilidad. Intente de nuevo más tarde.");
 
 const QString kDesbalanceado = QStringLiteral("DESBALANCEADO!!!  SUCURSAL ");
 const QString kDesbalanceadoBalance = QStringLiteral("DESBALANCEADO EN CUENTAS DE BALANCE!!!  SUCURSAL ");
@@ -56,8 +59,7 @@ private:
     // since going on without it would leave the balances half rebuilt.
     void ejecutarSql(db::Query& q)
     {
-        if (!Lib().ExecSQLConReintentos(q, kIntentos))
-            throw db::DbError(QStringLiteral("Otro usuario tiene bloqueados los datos de contabilidad. Intente de nuevo más tarde."));
+        Lib().ExecSQLConReintentosOError(q, kIntentos, kBloqueados);
     }
     void ejecutarSql(const QString& sql)
     {
@@ -98,7 +100,7 @@ void Recalculo::repararPeriodos()
                                    "AND PERIODO NOT IN ('00', '13') ORDER BY NUMERO"));
     q.open();
     for (const db::Row& r : q.rows()) {
-        const QString mes = QStringLiteral("%1").arg(r.at(1).asDate().month(), 2, 10, QLatin1Char('0'));
+        const QString mes = periodoDePosicion(r.at(1).asDate().month());
         if (r.at(2).asString().trimmed() == mes) continue;
         // each repair is committed on its own, before the rebuild's transaction
         db::Query upd(c_, QStringLiteral("UPDATE MOVI SET PERIODO = :PERIODO WHERE MOVID = :MOVID"));
@@ -312,7 +314,7 @@ void BalanceRecalculation::RecalcularCont()
         recalculo.ejecutar();
         g.AddLog(QStringLiteral("951"), QStringLiteral("Recalcular Contabilidad"));
         if (!lib.CommitTr(g.IBCTD, false))
-            throw db::DbError(QStringLiteral("Otro usuario tiene bloqueados los datos de contabilidad. Intente de nuevo más tarde."));
+            throw db::DbError(kBloqueados);
     } catch (const std::exception& e) {
         lib.HacerRollback(g.IBCTD);
         ui::progress().close();

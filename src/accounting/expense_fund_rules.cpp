@@ -5,6 +5,7 @@
 #include "accounting/datos_c.h"
 #include "accounting/master_rules.h"
 #include "accounting/master_save_protocol.h"
+#include "app/startup/current_period.h"
 #include "core/services/global_c.h"
 #include "core/services/owning_screen.h"
 #include "platform/data/dataset.h"
@@ -40,10 +41,6 @@ QString periodoEsperado()
     return p;
 }
 
-QString dosDigitos(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
 
 // Value, rate or instalments changed against the stored row (as text).
 bool cambiaCalculo(Dataset& ds)
@@ -121,9 +118,9 @@ void TFondosBeforePost(Dataset& ds)
     }
 
     const QDate fecha = ds.field(QStringLiteral("FECHA")).value().asDate();
-    if (nuevo && (dosDigitos(fecha.month()) != periodoEsperado() || QString::number(fecha.year()) != g.ganofis.trimmed()))
+    if (nuevo && (periodoDePosicion(fecha.month()) != periodoEsperado() || QString::number(fecha.year()) != g.ganofis.trimmed()))
         rechazarCampo(ds, QStringLiteral("Fecha no Corresponde al Periodo Actual"), QStringLiteral("DBFecha"));
-    ds.field(QStringLiteral("PERIODO")).setValue(dosDigitos(fecha.month()));
+    ds.field(QStringLiteral("PERIODO")).setValue(periodoDePosicion(fecha.month()));
 
     if (!nuevo) {
         if (p && cambiaCalculo(ds)) p->refrescar(QStringLiteral("BtnCalcularClick"));

@@ -2,7 +2,6 @@
 
 #include <QDate>
 
-#include "accounting/datos_c.h"
 #include "accounting/posting_messages.h"
 #include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
@@ -47,8 +46,8 @@ private:
     // posting (the caller rolls back) instead of leaving it half written.
     void ejecutar(db::Query& q)
     {
-        if (!Lib().ExecSQLConReintentos(q, kIntentos))
-            throw db::DbError(QStringLiteral("Otro usuario tiene bloqueado el Fondo %1. Intente de nuevo.").arg(f_.documento()));
+        Lib().ExecSQLConReintentosOError(
+            q, kIntentos, QStringLiteral("Otro usuario tiene bloqueado el Fondo %1. Intente de nuevo.").arg(f_.documento()));
     }
     void insertarLinea(int movid, const db::Value& pucid, bool debito, bool niif);
     void auditar(const QString& codigo, const QString& accion);
@@ -171,8 +170,7 @@ bool PosteoFondo::asentar()
         insertarLinea(movid, f_.ctac, false, true);
         insertarLinea(movid, f_.ctad, true, true);
     }
-    DatosC().ActualizarDBCR(QString::number(movid), &tr_);
-
+    // the posting stores the voucher's totals from these lines first
     if (!g_.Asentar(QString::number(movid), true, prog_, &tr_)) return false;
 
     db::Query marca(c_, QStringLiteral("UPDATE FONDOS SET FECASENTAD = :HOY, MOVID = :MOVID "
@@ -183,8 +181,7 @@ bool PosteoFondo::asentar()
         .bind(QStringLiteral("ID"), fondoid_);
     ejecutar(marca);
     // posted meanwhile by another workstation: this voucher must not stay
-    db::Query marcado(c_, QStringLiteral("SELECT MOVID FROM FONDOS WHERE FONDOID = :ID"), &tr_);
-    if (marcado.bind(QStringLiteral("ID"), fondoid_).open().field(0).asInteger() != movid) {
+    if (marca.rowsAffected() != 1) {
         asiento::reportar(QStringLiteral("Fondo Asentado por otro Usuario"),
                           QStringLiteral("Fondo %1: Asentado por otro Usuario.").arg(f_.documento()), prog_);
         return false;
@@ -215,7 +212,8 @@ bool PosteoFondo::reversar()
         asiento::reportar(noPuede, noPuede, prog_);
         return false;
     }
-    db::Query suelta(c_, QStringLiteral("UPDATE FONDOS SET MOVID = NULL WHERE FONDOID = :ID"), &tr_);
+    // the fund lets go of its voucher before the voucher goes
+    db::Query suelta(c_, QStringLiteral("UPDATE FONDOS SET FECASENTAD = NULL, MOVID = NULL WHERE FONDOID = :ID"), &tr_);
     suelta.bind(QStringLiteral("ID"), fondoid_);
     ejecutar(suelta);
     try {
@@ -226,9 +224,6 @@ bool PosteoFondo::reversar()
         asiento::reportar(noPuede, noPuede, prog_);
         return false;
     }
-    db::Query limpia(c_, QStringLiteral("UPDATE FONDOS SET FECASENTAD = NULL, MOVID = NULL WHERE FONDOID = :ID"), &tr_);
-    limpia.bind(QStringLiteral("ID"), fondoid_);
-    ejecutar(limpia);
     auditar(QStringLiteral("778"), QStringLiteral("Reversar Documento No. "));
     return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "accounting/posting_messages.h"
+#include "app/startup/current_period.h"
 #include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
 #include "core/services/global_c.h"
@@ -59,6 +60,8 @@ private:
     QString leerSetting(const char* clave) { return g_.LeeVar(QString::fromLatin1(clave)).trimmed(); }
 
     db::Query leerManifiesto();
+    // The freight and its adjustment less their withholdings: what the manifest owes once accrued.
+    double netoCausado(const db::Query& m) const;
     double totalAPagar(const db::Query& m) const;
     bool comprobanteExiste();
     int insertarCabecera(double total, const db::Value& beneficiario);
@@ -126,17 +129,20 @@ db::Query Liquidacion::leerManifiesto()
     return q;
 }
 
+double Liquidacion::netoCausado(const db::Query& m) const
+{
+    return (numero(m, "VRFLETE") - numero(m, "VRRFTE") - numero(m, "VRRCREE") - numero(m, "VRRICA")) +
+           (numero(m, "AJUSTEFLETE") - numero(m, "AJUSVRRICA") - numero(m, "AJUSVRRCREE") - numero(m, "AJUSVRRFTE"));
+}
+
 double Liquidacion::totalAPagar(const db::Query& m) const
 {
     double descuentos = 0;
     for (const char* d : {"DESCTO1", "DESCTO2", "DESCTO3", "DESCTO4", "DESCTO5", "DESCTO6"}) descuentos += numero(m, d);
     const double anticipo = numero(m, "VRANTICIPO");
-    const double fte = numero(m, "VRRFTE"), ica = numero(m, "VRRICA"), cree = numero(m, "VRRCREE");
-    if (g_.gcausarmanifi)
-        return (numero(m, "VRFLETE") - fte - cree - ica) +
-               (numero(m, "AJUSTEFLETE") - numero(m, "AJUSVRRICA") - numero(m, "AJUSVRRCREE") - numero(m, "AJUSVRRFTE")) -
-               (descuentos + anticipo);
-    return numero(m, "VRFLETE") + numero(m, "AJUSTEFLETE") - (descuentos + anticipo + fte + cree + ica);
+    if (g_.gcausarmanifi) return netoCausado(m) - (descuentos + anticipo);
+    return numero(m, "VRFLETE") + numero(m, "AJUSTEFLETE") -
+           (descuentos + anticipo + numero(m, "VRRFTE") + numero(m, "VRRCREE") + numero(m, "VRRICA"));
 }
 
 bool Liquidacion::comprobanteExiste()
@@ -162,7 +168,7 @@ int Liquidacion::insertarCabecera(double total, const db::Value& beneficiario)
         .bind(QStringLiteral("FECHA"), pago_.fecha.isValid() ? db::Value(pago_.fecha) : db::Value())
         .bind(QStringLiteral("TOTAL"), total)
         .bind(QStringLiteral("PERIODO"), pago_.fecha.isValid()
-                                             ? QStringLiteral("%1").arg(pago_.fecha.month(), 2, 10, QLatin1Char('0'))
+                                             ? periodoDePosicion(pago_.fecha.month())
                                              : QString())
         .bind(QStringLiteral("SUCID"), g_.gsucursal)
         .bind(QStringLiteral("USUARIO"), g_.gnomusuario);
@@ -268,10 +274,7 @@ void Liquidacion::lineasDelManifiesto(const db::Query& m)
 
     const double flete = numero(m, "VRFLETE");
     if (g_.gcausarmanifi) {
-        lineaPago(s.cxp, (flete - numero(m, "VRRFTE") - numero(m, "VRRCREE") - numero(m, "VRRICA")) +
-                             (numero(m, "AJUSTEFLETE") - numero(m, "AJUSVRRICA") - numero(m, "AJUSVRRCREE") -
-                              numero(m, "AJUSVRRFTE")),
-                  QStringLiteral("D"));
+        lineaPago(s.cxp, netoCausado(m), QStringLiteral("D"));
     } else {
         lineaPago(s.ingresosRecibidos, flete, QStringLiteral("D"));
         const struct {

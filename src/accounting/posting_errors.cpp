@@ -5,8 +5,6 @@
 namespace qor::asiento {
 
 namespace {
-constexpr long kIndiceUnico = 335544349;   // duplicate value in a unique index
-constexpr long kLlaveUnica = 335544665;    // PRIMARY or UNIQUE KEY constraint
 constexpr long kRestriccion = 335544558;   // CHECK constraint
 
 const db::DbError* conCodigos(const std::exception& e)
@@ -29,7 +27,7 @@ QString textoError(const std::exception& e)
 
 bool esDuplicado(const std::exception& e)
 {
-    if (const db::DbError* d = conCodigos(e)) return d->hasGdsCode(kIndiceUnico) || d->hasGdsCode(kLlaveUnica);
+    if (const auto* d = dynamic_cast<const db::DbError*>(&e)) return d->isUniqueViolation();
     return nombra(e, QStringLiteral("UNIQUE INDEX")) || nombra(e, QStringLiteral("UNIQUE KEY"));
 }
 

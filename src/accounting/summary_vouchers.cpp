@@ -36,8 +36,8 @@ struct Pasada {
     bool soloRepetidos = false;  // only groups of more than one line
     // the new line
     db::Value terceroFijo;       // the third party of every new line; null: the group's
-    bool documentoDado = false;  // TIPDOCUM/NRODOCUM = prefijo/numero
-    bool documentoGrupo = false; // else the group's own document; neither: empty texts
+    bool documentoDado = false;  // TIPDOCUM/NRODOCUM = prefijo/numero; else, by document, the
+                                 // group's own document; neither: empty texts
     QString prefijo, numero;
     bool signoYTexto = false;    // SIGNO and OBSTRA are written
     QString obs;
@@ -145,7 +145,7 @@ private:
         if (p.documentoDado) {
             tipdoc = p.prefijo;
             nrodoc = p.numero;
-        } else if (p.documentoGrupo) {
+        } else if (p.porDocumento) {
             tipdoc = g.tipdoc;
             nrodoc = g.nrodoc;
         }
@@ -212,7 +212,6 @@ void SummaryVouchers::compres(const QString& movid, const QString& prefijo, cons
     p.signoYTexto = true;
     p.porDocumento = GlobalC().LeeVar(QStringLiteral("GGENCOMRESCONXDOC")).trimmed() == QLatin1String("S");
     p.documentoDado = p.porDocumento && (!prefijo.isEmpty() || !numero.isEmpty());
-    p.documentoGrupo = p.porDocumento && !p.documentoDado;
     p.prefijo = prefijo;
     p.numero = numero;
 

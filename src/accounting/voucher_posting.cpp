@@ -1,7 +1,7 @@
 #include "accounting/voucher_posting.h"
 
-#include <QCoreApplication>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "accounting/account_centre_list.h"
@@ -9,6 +9,7 @@
 #include "accounting/posting_messages.h"
 #include "accounting/voucher_totals.h"
 #include "accounting/withholding_check.h"
+#include "app/startup/current_period.h"
 #include "app/startup/datos_c_aux.h"
 #include "core/lib/conversion_error.h"
 #include "core/lib/lib.h"
@@ -74,42 +75,6 @@ struct Resumen {
     double valor = 0;
 };
 
-// Closes the progress window on the way out when this posting showed it.
-class Progreso {
-public:
-    ~Progreso()
-    {
-        if (mostrado_) ui::progress().close();
-    }
-    void mostrar(const QString& mensaje, int maximo)
-    {
-        ui::ProgressReporter& p = ui::progress();
-        p.setMessage(mensaje);
-        p.setMaximum(maximo);
-        p.setPosition(0);
-        p.show(mensaje);
-        mostrado_ = true;
-    }
-    void avanzar(int posicion)
-    {
-        ui::progress().setPosition(posicion);
-        if (QCoreApplication::instance()) QCoreApplication::processEvents();
-    }
-    void cerrar()
-    {
-        if (mostrado_) ui::progress().close();
-        mostrado_ = false;
-    }
-
-private:
-    bool mostrado_ = false;
-};
-
-QString dosDigitos(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 // A two-digit period as a number (-1 when it is not one).
 int numeroPeriodo(const QString& periodo)
 {
@@ -147,7 +112,7 @@ private:
     bool cuentasDeOrden();
     void desbalanceado(const TotalesComprobante& t);
     std::vector<Resumen> resumen() const;
-    bool validarFilas(const std::vector<Resumen>& filas, Progreso& progreso);
+    bool validarFilas(const std::vector<Resumen>& filas);
     bool marcarFecha();
     void auditar();
 
@@ -374,7 +339,7 @@ bool Asiento::presupuesto()
     int dim = 0;
     if (g_.gtipopresu != 0 && g_.gmanarea) dim = g_.gAreaAdmMulNivel ? 1 : 2;
     const auto pieza = [&](int i) { return QString::fromLatin1(piezas[dim][i]); };
-    const QString per = dosDigitos(np);
+    const QString per = periodoDePosicion(np);
     const QString sql =
         QStringLiteral(" SELECT pc.codigo,(pr.prdb%1-pr.prcr%1) presupuesto,"
                        " (pr.prdb%1-pr.prcr%1)-(coalesce((select sum(iif(mv.periodo=:PERIODO,"
@@ -536,13 +501,13 @@ std::vector<Resumen> Asiento::resumen() const
     return out;
 }
 
-bool Asiento::validarFilas(const std::vector<Resumen>& filas, Progreso& progreso)
+bool Asiento::validarFilas(const std::vector<Resumen>& filas)
 {
-    if (prog_) progreso.mostrar(QStringLiteral("Validando Comprobante..."), int(filas.size()));
+    std::optional<ui::ProgressScope> progreso;
+    if (prog_) progreso.emplace(QStringLiteral("Validando Comprobante..."), int(filas.size()));
     std::optional<std::pair<int, QString>> empresa;  // the company's TERID and regime, when asked
-    int posicion = 0;
     for (const Resumen& fila : filas) {
-        if (prog_) progreso.avanzar(++posicion);
+        if (progreso) progreso->step();
         const Linea& l = *fila.primera;
         if (!l.codigo.contains(QLatin1Char('.'))) {
             const QString texto = QStringLiteral(" La Cuenta ") + l.codigo + QStringLiteral(" No es Auxiliar");
@@ -630,13 +595,11 @@ bool Asiento::ejecutar()
         return false;
     }
     const std::vector<Resumen> filas = resumen();  // 15
-    Progreso progreso;
-    if (modo_ && !validarFilas(filas, progreso)) return false;  // 16-18
-    if (prog_) {                                                 // 19
-        progreso.mostrar(modo_ ? QStringLiteral("Asentando Comprobante Fase 1 de 2...")
-                               : QStringLiteral("Reversando Comprobante Fase 1 de 2..."),
-                         int(filas.size()));
-        progreso.cerrar();
+    if (modo_ && !validarFilas(filas)) return false;  // 16-18
+    if (prog_) {  // 19: shown and closed at once
+        const ui::ProgressScope fase(modo_ ? QStringLiteral("Asentando Comprobante Fase 1 de 2...")
+                                           : QStringLiteral("Reversando Comprobante Fase 1 de 2..."),
+                                     int(filas.size()));
     }
     if (!marcarFecha()) return false;  // 20
     auditar();                         // 21
@@ -665,7 +628,7 @@ void VoucherPosting::ActSalCuentaRecal(const QString& vsuc, const QString& varea
     const QString columna = vtipo.trimmed().toUpper();
     const bool debito = columna.left(5) == QLatin1String("TOTDB");
     if (periodo < 0 || periodo > 13 || (!debito && columna.left(5) != QLatin1String("TOTCR")) ||
-        columna.mid(5) != dosDigitos(periodo))
+        columna.mid(5) != periodoDePosicion(periodo))
         throw db::DbError(QStringLiteral("Columna de saldos no válida: %1 del periodo %2").arg(vtipo, vper));
     bool ok = false;
     const double valor = vvalor.trimmed().toDouble(&ok);
@@ -682,7 +645,7 @@ void VoucherPosting::ActSalCuentaRecal(const QString& vsuc, const QString& varea
             .bind(QStringLiteral("PUCID"), vpuc.trimmed().toInt());
     };
     QStringList columnas;
-    for (int p = 0; p <= 13; ++p) columnas << QStringLiteral("TOTDB") + dosDigitos(p) << QStringLiteral("TOTCR") + dosDigitos(p);
+    for (int p = 0; p <= 13; ++p) columnas << QStringLiteral("TOTDB") + periodoDePosicion(p) << QStringLiteral("TOTCR") + periodoDePosicion(p);
     db::Query fila(c, QStringLiteral("SELECT %1 FROM SALCUENTAS").arg(columnas.join(QStringLiteral(", "))) + where, tr);
     llave(fila);
     fila.open();
@@ -701,13 +664,13 @@ void VoucherPosting::ActSalCuentaRecal(const QString& vsuc, const QString& varea
     for (int p = 0; p <= 12; ++p) {
         saldo += fila.field(2 * p).asFloat() - fila.field(2 * p + 1).asFloat();
         if (p == periodo) saldo += debito ? importe : -importe;
-        sets << QStringLiteral("SALAN%1 = :S%1").arg(dosDigitos(p + 1));
+        sets << QStringLiteral("SALAN%1 = :S%1").arg(periodoDePosicion(p + 1));
         saldos[p] = saldo;
     }
     db::Query upd(c, QStringLiteral("UPDATE SALCUENTAS SET ") + sets.join(QStringLiteral(", ")) + where, tr);
     llave(upd);
     upd.bind(QStringLiteral("VALOR"), importe);
-    for (int p = 0; p <= 12; ++p) upd.bind(QStringLiteral("S") + dosDigitos(p + 1), saldos[p]);
+    for (int p = 0; p <= 12; ++p) upd.bind(QStringLiteral("S") + periodoDePosicion(p + 1), saldos[p]);
     Lib().ExecSQLConReintentos(upd, kIntentos);
 }
 

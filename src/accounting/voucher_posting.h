@@ -15,7 +15,7 @@
 // The account balances SALCUENTAS are not written here: the company database keeps them
 // current from the posting date and the lines of posted vouchers (see
 // schema/company/035_account_balances.sql), and the recalculation of the books rebuilds them
-// through ActSalCuentaRecal.
+// with the same procedure.
 
 #include <QString>
 

@@ -10,6 +10,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "platform/db/unit_of_work.h"
 #include "platform/ui/dialog_service.h"
 
 namespace qor::comprobantes {
@@ -35,19 +36,12 @@ Guardado rechazado(const Rechazo& r)
     return {r, 0};
 }
 
-// A unit of work of its own on the company database, rolled back unless committed.
-class Unidad {
+// One save, written whole or not at all on the company database: in the caller's open work
+// transaction, else in one of its own rolled back unless committed.
+class Unidad : public db::UnitOfWork {
 public:
-    Unidad() : tr_(empresa(), QStringLiteral("COMPROBANTE")) { tr_.start(); }
-    ~Unidad()
-    {
-        if (tr_.isActive()) tr_.rollback();
-    }
-    db::Transaction& tr() { return tr_; }
-    void commit() { tr_.commit(); }
-
-private:
-    db::Transaction tr_;
+    Unidad() : db::UnitOfWork(empresa(), QStringLiteral("COMPROBANTE")) {}
+    db::Transaction& tr() { return transaction(); }
 };
 
 // Runs a statement with retries on lock conflicts; false when it stays locked.
@@ -193,7 +187,7 @@ Guardado guardarEncabezado(const Encabezado& e, int movid)
             auditar(QStringLiteral("Cambia Número del Comprobante de ") + antes->numero + QStringLiteral(" a ") + numero);
         return {std::nullopt, movid};
     } catch (const db::DbError& err) {
-        if (err.contains(QStringLiteral("UNIQUE INDEX"))) ui::dialogs().warning(QStringLiteral("Advertencia al Grabar.  Registro ya Existente."));
+        if (err.isUniqueViolation()) ui::dialogs().warning(QStringLiteral("Advertencia al Grabar.  Registro ya Existente."));
         else ui::dialogs().warning(kModificado);
         return {Rechazo{kModificado, QStringLiteral("EdCampo1")}, 0};
     }

@@ -2,6 +2,7 @@
 
 #include "accounting/account_centre_list.h"
 #include "accounting/account_codes.h"
+#include "app/startup/current_period.h"
 #include "app/startup/datos_c_aux.h"
 #include "core/lib/lib_rounding.h"
 #include "core/services/global_c.h"
@@ -66,17 +67,13 @@ std::optional<Cuenta> cuentaPorCodigo(const QString& codigo)
     return c;
 }
 
-QString dosDigitos(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
 
 }  // namespace
 
 QString periodoDeComprobante(const QString& tipo, const QDate& fecha, const QString& actual)
 {
     if (tipo.trimmed() == QLatin1String("NF")) return QStringLiteral("12");
-    const QString mes = dosDigitos(fecha.month());
+    const QString mes = periodoDePosicion(fecha.month());
     if (actual == QLatin1String("00") && mes == QLatin1String("01")) return actual;
     if (actual == QLatin1String("13") && mes == QLatin1String("12")) return actual;
     return mes;
@@ -109,7 +106,7 @@ std::variant<Rechazo, EncabezadoValido> validarEncabezado(const Encabezado& e)
         if (esperado == QLatin1String("00")) esperado = QStringLiteral("01");
         else if (esperado == QLatin1String("13")) esperado = QStringLiteral("12");
         if (tipo == QLatin1String("NF")) esperado = QStringLiteral("12");
-        if (dosDigitos(v.fecha.month()) != esperado || v.fecha.year() != ano)
+        if (periodoDePosicion(v.fecha.month()) != esperado || v.fecha.year() != ano)
             return rechazo(QStringLiteral("Fecha no Corresponde al Periodo Actual"), "EdFecha");
     }
     if (v.fecha.year() != ano) return rechazo(QStringLiteral("Fecha no Corresponde al Año Fiscal de la Empresa"), "EdFecha");

@@ -45,11 +45,13 @@ protected:
     {
         EntryPointsTest::SetUp();
         int id = 1;
-        for (const char* c : {"FV", "FC", "NI", "CO", "PV", "PC", "RE", "DC", "RS", "CT", "DV"})
+        for (const char* c : {"FV", "FC", "NI", "CO", "PV", "PC", "RE", "DC", "RS", "CT", "DV"}) {
             run(QStringLiteral("INSERT INTO KARDEX (KARDEXID, CODCOMP, CODPREFIJO, NUMERO) VALUES (%1, '%2', '01', '%3')")
-                    .arg(id++)
+                    .arg(id)
                     .arg(QLatin1String(c))
-                    .arg(100 + id));
+                    .arg(101 + id));
+            ++id;
+        }
     }
     QStringList& calls() { return doubles_.log.calls; }
     test::RecordingPostings doubles_;

@@ -118,8 +118,11 @@ TEST_F(VoucherPostingTest, LockedPeriodsAndTheFiscalYearStopEvenABatchRunWithADi
         const int m = cuadrado(QString::number(++n), 10, QDate(2024, k.mes, 5), k.periodo);
         dialogs->clear();
         EXPECT_EQ(asentar(m, true, false), k.pasa) << k.periodo;
-        if (!k.pasa) EXPECT_EQ(mostrado(), "Periodo bloqueado. No puede asentar el comprobante!!!");
-        if (k.pasa) EXPECT_TRUE(asentar(m, false, false)) << k.periodo;
+        if (!k.pasa) {
+            EXPECT_EQ(mostrado(), "Periodo bloqueado. No puede asentar el comprobante!!!");
+        } else {
+            EXPECT_TRUE(asentar(m, false, false)) << k.periodo;
+        }
     }
     GlobalC().gperbloq = "00";
     const int otroAno = cuadrado("50", 10, QDate(2023, 5, 5));
@@ -163,7 +166,9 @@ TEST_F(VoucherPostingTest, BalanceMemorandumAndNegativeLines)
         dialogs->clear();
         const bool ok = asentar(m);
         EXPECT_EQ(ok, !*k.mensaje) << k.orden << " " << k.niif;
-        if (*k.mensaje) EXPECT_EQ(dialogs->shown().at(0).text, k.mensaje);
+        if (*k.mensaje) {
+            EXPECT_EQ(dialogs->shown().at(0).text, k.mensaje);
+        }
         EXPECT_EQ(asentado(m), ok);
     }
 

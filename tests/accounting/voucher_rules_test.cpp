@@ -215,7 +215,9 @@ TEST_F(VoucherRulesTest, AreasPerAccountWithAndWithoutMultilevelAreas)
         l.area = k.area;
         const auto r = validarLinea(l);
         EXPECT_EQ(mensaje(r), k.rechazo) << k.area;
-        if (!*k.rechazo) EXPECT_EQ(std::get<LineaValida>(r).areadid, k.areadid);
+        if (!*k.rechazo) {
+            EXPECT_EQ(std::get<LineaValida>(r).areadid, k.areadid);
+        }
     }
     Linea cualquiera = asiento("1105.01", 10);  // an account without area takes any
     cualquiera.area = "03";

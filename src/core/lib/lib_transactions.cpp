@@ -146,12 +146,13 @@ bool LibTransactions::ExecSQLConReintentos(db::Query& Query, int MaxReintentos)
     return false;
 }
 
-void LibTransactions::ExecSQLConReintentosOError(db::Query& Query, int MaxReintentos)
+void LibTransactions::ExecSQLConReintentosOError(db::Query& Query, int MaxReintentos, const QString& mensaje)
 {
-    if (!ExecSQLConReintentos(Query, MaxReintentos))
-        throw db::DbError(QStringLiteral("Los registros siguen bloqueados por otro usuario después de %1 intentos "
-                                         "(deadlock). La operación no se completó.")
-                              .arg(MaxReintentos));
+    if (ExecSQLConReintentos(Query, MaxReintentos)) return;
+    if (!mensaje.isEmpty()) throw db::DbError(mensaje);
+    throw db::DbError(QStringLiteral("Los registros siguen bloqueados por otro usuario después de %1 intentos "
+                                     "(deadlock). La operación no se completó.")
+                          .arg(MaxReintentos));
 }
 
 void LibTransactions::LimpiarCon(db::Query& consulta)

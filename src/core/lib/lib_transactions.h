@@ -33,8 +33,9 @@ public:
     bool HacerRollback(db::Transaction& Tr);
     bool ExecSQLConReintentos(db::Query& Query, int MaxReintentos);
     // The same for work that must not go on without the statement: a lock conflict that
-    // outlasts the last attempt raises a DbError (a lock conflict) so the caller rolls back.
-    void ExecSQLConReintentosOError(db::Query& Query, int MaxReintentos);
+    // outlasts the last attempt raises a DbError (a lock conflict) so the caller rolls back;
+    // its text is the caller's message, or a general one.
+    void ExecSQLConReintentosOError(db::Query& Query, int MaxReintentos, const QString& mensaje = {});
     void LimpiarCon(db::Query& consulta);
     bool ExisteCampoBD(const QString& vTabla, const QString& vCampo);
 

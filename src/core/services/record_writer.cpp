@@ -224,13 +224,7 @@ bool RecordWriter::insertar(Dataset& ds, data::NavigatorButtons* nav, const Fila
                 ui::dialogs().error(e.text());
             return false;
         }
-        for (const auto& [needle, message] : kErroresInsertar) {
-            if (upper.contains(QLatin1String(needle))) {
-                ui::dialogs().warning(QString::fromUtf8(message));
-                return false;
-            }
-        }
-        ui::dialogs().warning(kGeneralInsertar + (generalConSalto ? QStringLiteral("\n") : QString()) + e.text());
+        avisarErrorAlInsertar(e, generalConSalto);
         return false;
     }
     if (tambien) {
@@ -413,7 +407,7 @@ bool RecordWriter::CompAsentado(const QString& movid)
     return !q.isEmpty() && !q.field(0).asString().trimmed().isEmpty();
 }
 
-void avisarErrorAlInsertar(const db::DbError& e)
+void avisarErrorAlInsertar(const db::DbError& e, bool generalConSalto)
 {
     if (e.isLockConflict()) {
         ui::dialogs().warning(kBloqueoInsertar);
@@ -426,7 +420,7 @@ void avisarErrorAlInsertar(const db::DbError& e)
             return;
         }
     }
-    ui::dialogs().warning(kGeneralInsertar + e.text());
+    ui::dialogs().warning(kGeneralInsertar + (generalConSalto ? QStringLiteral("\n") : QString()) + e.text());
 }
 
 }  // namespace qor

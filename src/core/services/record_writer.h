@@ -111,7 +111,8 @@ private:
 };
 
 // The warning an insert refused by the company database earns: a repeated key, a lock held
-// elsewhere, one of the database's own validations, or the general refusal with its text.
-void avisarErrorAlInsertar(const db::DbError& e);
+// elsewhere, one of the database's own validations, or the general refusal with its text
+// (after a line break when asked).
+void avisarErrorAlInsertar(const db::DbError& e, bool generalConSalto = false);
 
 }  // namespace qor

@@ -28,6 +28,14 @@ bool DbError::isLockConflict() const
     return isLockConflictText(text_);
 }
 
+bool DbError::isUniqueViolation() const
+{
+    constexpr long kIndiceUnico = 335544349;  // duplicate value in a unique index
+    constexpr long kLlaveUnica = 335544665;   // PRIMARY or UNIQUE KEY constraint
+    if (!gds_.empty()) return hasGdsCode(kIndiceUnico) || hasGdsCode(kLlaveUnica);
+    return contains(QStringLiteral("UNIQUE INDEX")) || contains(QStringLiteral("UNIQUE KEY"));
+}
+
 bool isLockConflictText(const QString& text)
 {
     const QString t = text.toLower();

@@ -27,6 +27,9 @@ public:
     // A lock conflict between transactions: the text holds "deadlock", "concurrent" or
     // "update conflict".
     bool isLockConflict() const;
+    // A unique index or key refused a duplicate: by its Firebird codes, or by the words
+    // "UNIQUE INDEX" / "UNIQUE KEY" for an error that carries none.
+    bool isUniqueViolation() const;
 
 private:
     QString text_;
