@@ -1,5 +1,5 @@
 // Posting speed of accounting vouchers on the embedded engine: N vouchers of 10 lines are
-// written and posted through TGlobalC::Asentar, each in its unit of work, then N more all in
+// written and posted through VoucherPosting::Asentar, each in its unit of work, then N more all in
 // one unit, and the same rows are written into a second company database with plain prepared
 // INSERTs in one transaction. Prints vouchers per second of each and their ratios.
 //
@@ -10,11 +10,12 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "accounting/api/voucher_posting.h"
 #include "app/schema/database_creator.h"
-#include "app/startup/datos_c_aux.h"
 #include "app/startup/global_objects.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_script.h"
@@ -117,7 +118,7 @@ int main(int argc, char** argv)
             const int movid = escribir(c, g.IBCTD, cab, lin, i);
             tEscritura += paso.nsecsElapsed();
             paso.restart();
-            const bool ok = g.Asentar(QString::number(movid), true, false);
+            const bool ok = VoucherPosting::Asentar(QString::number(movid), true, false);
             tSoloAsentar += paso.nsecsElapsed();
             paso.restart();
             if (ok) {
@@ -140,7 +141,8 @@ int main(int argc, char** argv)
         db::Query lin(c, QString::fromLatin1(kLinea), &g.IBCTD);
         Lib().StartTr(c, g.IBCTD);
         for (int i = n + 1; i <= 2 * n; ++i)
-            if (g.Asentar(QString::number(escribir(c, g.IBCTD, cab, lin, i)), true, false)) ++asentadosUna;
+            if (VoucherPosting::Asentar(QString::number(escribir(c, g.IBCTD, cab, lin, i)), true, false))
+                ++asentadosUna;
         Lib().CommitTr(g.IBCTD, false);
     }
     const double tUna = reloj.nsecsElapsed() / 1e9;

@@ -1,4 +1,4 @@
-#include "accounting/area_prefixes.h"
+#include "accounting/api/area_prefixes.h"
 
 namespace qor {
 

@@ -6,10 +6,13 @@
 #include <cmath>
 
 #include "accounting/datos_c.h"
-#include "app/startup/current_period.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/lib/period_names.h"
+#include "core/services/audit_log.h"
+#include "core/services/settings_store.h"
+#include "core/services/warnings_file.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -47,7 +50,7 @@ public:
     // before the transaction starts: a statement outside it would open a stray one).
     explicit Recalculo(TGlobalC& g)
         : g_(g), c_(DatosCAux().IBCBDActual), tr_(g.IBCTD),
-          multinivel_(g.LeeVar(QStringLiteral("GAREAADMMULNIVEL")) == QLatin1String("S"))
+          multinivel_(SettingsStore::LeeVar(QStringLiteral("GAREAADMMULNIVEL")) == QLatin1String("S"))
     {
     }
 
@@ -74,7 +77,7 @@ private:
         p.setMaximum(maximo);
         p.setPosition(0);
     }
-    void advertir(const QString& linea) { g_.EscribirAdvertencia(linea); }
+    void advertir(const QString& linea) { WarningsFile::EscribirAdvertencia(linea); }
 
     void estructuraDelPlan();
     void areasDeLineas();
@@ -306,13 +309,13 @@ void BalanceRecalculation::RecalcularCont()
     recalculo.repararPeriodos();
 
     g.gerror = false;
-    if (!g.CrearErroresLog()) return;
+    if (!WarningsFile::CrearErroresLog()) return;
     g.gFlogAdvertencias.writeLine(QStringLiteral("Resultados de Recalcular Contabilidad:"));
     TLib& lib = Lib();
     try {
         lib.StartTr(DatosCAux().IBCBDActual, g.IBCTD);
         recalculo.ejecutar();
-        g.AddLog(QStringLiteral("951"), QStringLiteral("Recalcular Contabilidad"));
+        AuditLog::AddLog(QStringLiteral("951"), QStringLiteral("Recalcular Contabilidad"));
         if (!lib.CommitTr(g.IBCTD, false))
             throw db::DbError(kBloqueados);
     } catch (const std::exception& e) {
@@ -324,7 +327,8 @@ void BalanceRecalculation::RecalcularCont()
     }
     ui::progress().close();
     if (g.gerror)
-        g.CerrarErroresLog(QStringLiteral("Se Produjeron Advertencias o Inconsistencias al Recalcular Contabilidad."));
+        WarningsFile::CerrarErroresLog(
+            QStringLiteral("Se Produjeron Advertencias o Inconsistencias al Recalcular Contabilidad."));
     else {
         g.gFlogAdvertencias.close();
         ui::dialogs().information(QStringLiteral("Proceso de Recalculo Finalizado"));

@@ -14,17 +14,15 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
-class BalanceRecalculation : public virtual GlobalCState {
+class BalanceRecalculation {
 public:
     // Asks "Recalcular Contabilidad" first; anything but Yes changes nothing.
-    void RecalcularCont();
+    static void RecalcularCont();
     // The main menu's "Recalcular" and the command prompt's RECALCULAR: they ask
     // "Recalcular Contabilidad" before the run asks it again, so the user confirms twice.
-    void RecalcularContDesdeMenu();
+    static void RecalcularContDesdeMenu();
 
     // The codes of the ancestor chain of an account code, nearest first: an auxiliary code
     // starts with the part before its point, a major code with itself; then codes of one or

@@ -6,7 +6,12 @@
 #include "accounting/branch_screen_link.h"
 #include "accounting/datos_c.h"
 #include "accounting/master_save_protocol.h"
-#include "core/services/global_c.h"
+#include "core/print/report_loading.h"
+#include "core/services/audit_log.h"
+#include "core/services/record_writer.h"
+#include "core/services/service_cities.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/dialog_service.h"
@@ -70,7 +75,6 @@ void TDatosC::TSucursalBeforePost(Dataset& ds)
         if (pantalla) pantalla->enfocarCampo(campo, pagina);
         data::silentAbort();
     };
-    TGlobalC& g = GlobalC();
 
     const QString codigo = codigoSucursal(ds);
     if (codigo.isEmpty()) rechazar(QStringLiteral("Debe asignar un Código a la Sucursal"), QStringLiteral("CODSUC"), -1);
@@ -85,11 +89,13 @@ void TDatosC::TSucursalBeforePost(Dataset& ds)
         const QString ciudad = campos->ciudad.trimmed();
         if (ciudad.isEmpty())
             rechazar(QStringLiteral("Debe asignar la Ciudad de la Sucursal"), QStringLiteral("CIUDAD"), 0);
-        if (g.modoCiudadesServicio()) {
-            if (!g.ciudadServicio(ciudad)) rechazar(QStringLiteral("Ciudad NO EXISTE!!!"), QStringLiteral("CIUDAD"), 0);
+        if (ServiceCities::modoCiudadesServicio()) {
+            if (!ServiceCities::ciudadServicio(ciudad))
+                rechazar(QStringLiteral("Ciudad NO EXISTE!!!"), QStringLiteral("CIUDAD"), 0);
             ds.field(QStringLiteral("CODCIUDADAPI")).setValue(ciudad);
         } else {
-            const QString id = g.Lockup(ciudad, QStringLiteral("CIUDANE"), QStringLiteral("CODIGO"), QStringLiteral("CIUDANEID"));
+            const QString id = RecordWriter::Lockup(ciudad, QStringLiteral("CIUDANE"), QStringLiteral("CODIGO"),
+                                                    QStringLiteral("CIUDANEID"));
             if (id.isEmpty()) rechazar(QStringLiteral("Ciudad NO EXISTE!!!"), QStringLiteral("CIUDAD"), 0);
             ds.field(QStringLiteral("CIUDANEID")).setValue(id.toInt());
         }
@@ -98,7 +104,7 @@ void TDatosC::TSucursalBeforePost(Dataset& ds)
 
         for (const CampoCodigoSucursal& c : camposCodigoSucursal()) {
             const QString texto = campos->codigos.value(c.campo).trimmed();
-            const QString llave = g.Lockup(texto, c.tabla(), QStringLiteral("CODIGO"), c.llave());
+            const QString llave = RecordWriter::Lockup(texto, c.tabla(), QStringLiteral("CODIGO"), c.llave());
             if (!texto.isEmpty() && llave.isEmpty())
                 rechazar((c.tipo == TipoCodigoSucursal::Cuenta ? QStringLiteral("La Cuenta ") : QStringLiteral("El Concepto ")) +
                              texto + QStringLiteral(" no Existe!!"),
@@ -117,11 +123,11 @@ void TDatosC::TSucursalBeforePost(Dataset& ds)
             ajustes = [&campos](db::Transaction& tr, const db::Value& llave) {
                 grabarAjustesSucursal(tr, llave.asString(), *campos);
             };
-        if (!g.Insertar(ds, pantalla ? pantalla->navegador() : nullptr, 1, ajustes)) {
+        if (!RecordWriter::Insertar(ds, pantalla ? pantalla->navegador() : nullptr, 1, ajustes)) {
             if (pantalla) pantalla->enfocarCampo(QStringLiteral("CODSUC"), -1);
             data::silentAbort();
         }
-        g.AddLog(QStringLiteral("000"), QStringLiteral("Insertar Sucursal No. ") + codigo);
+        AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Insertar Sucursal No. ") + codigo);
         data::silentAbort();  // the row is in the database already
     }
 
@@ -138,7 +144,7 @@ void TDatosC::TSucursalBeforePost(Dataset& ds)
         }
         bodegasGrabadas_ = campos->bodegasPermitidas.trimmed();
     }
-    g.ValidaUpdate(ds);
+    RecordWriter::ValidaUpdate(ds);
 }
 
 void TDatosC::TSucursalAfterPost(Dataset& ds)
@@ -147,7 +153,7 @@ void TDatosC::TSucursalAfterPost(Dataset& ds)
     // the branch being worked in takes its new folder and warehouses at once
     TGlobalC& g = GlobalC();
     if (pantallaSucursal && ds.field(QStringLiteral("SUCID")).asInteger() == g.gsucursal) {
-        g.AsignaNomEspecificos();
+        ReportLoading::AsignaNomEspecificos();
         g.gBodegasPer = bodegasGrabadas_;
     }
 }
@@ -155,7 +161,7 @@ void TDatosC::TSucursalAfterPost(Dataset& ds)
 void TDatosC::TSucursalBeforeDelete(Dataset& ds)
 {
     confirmarBorrado(QStringLiteral("Eliminar Sucursal"));
-    GlobalC().AddLog(QStringLiteral("000"), QStringLiteral("Borrar Sucursal No. ") + codigoSucursal(ds));
+    AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Borrar Sucursal No. ") + codigoSucursal(ds));
 }
 
 void TDatosC::TSucursalAfterDelete(Dataset& ds)

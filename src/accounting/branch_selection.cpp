@@ -1,11 +1,14 @@
 #include "accounting/branch_selection.h"
 
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/print/report_loading.h"
+#include "core/services/permissions.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
-#include "receivables/global_car.h"
+#include "receivables/api/global_car.h"
 
 namespace qor {
 
@@ -16,7 +19,7 @@ bool cambiarSucursalActual(int sucid)
                   QStringLiteral("SELECT CODSUC, PERBLOQ, PERBLOQHOS FROM SUCURSAL WHERE SUCID = :SUCID"));
     suc.bind(QStringLiteral("SUCID"), sucid).open();
     const QString codsuc = suc.eof() ? QString() : suc.field(0).asString().trimmed();
-    if (suc.eof() || !g.validarsuc(codsuc)) {
+    if (suc.eof() || !Permissions::validarsuc(codsuc)) {
         ui::dialogs().warning(QStringLiteral("El Usuario no tiene permiso para entrar a esta Sucursal "));
         return false;
     }
@@ -32,25 +35,26 @@ bool cambiarSucursalActual(int sucid)
     g.gcodsuc = codsuc;
     g.gperbloq = perbloq;
     g.gperbloqHosp = perbloqHosp;
-    g.AsignaNomEspecificos();
+    ReportLoading::AsignaNomEspecificos();
     const QString id = QString::number(sucid);
-    g.gBodegasPer = g.LeeVar(QStringLiteral("GBODEGASPER") + id);
+    g.gBodegasPer = SettingsStore::LeeVar(QStringLiteral("GBODEGASPER") + id);
 
     // the cash-receipt format of the branch, taken from the company's the first time
-    QString formato = g.LeeVar(QStringLiteral("GTIPORECCAJCAR") + id);
+    QString formato = SettingsStore::LeeVar(QStringLiteral("GTIPORECCAJCAR") + id);
     if (formato.isEmpty()) {
-        formato = g.LeeVar(QStringLiteral("GTIPORECCAJ"));
+        formato = SettingsStore::LeeVar(QStringLiteral("GTIPORECCAJ"));
         if (formato.isEmpty()) formato = QStringLiteral("3");
-        g.GrabaVar(QStringLiteral("GTIPORECCAJCAR") + id, formato);
+        SettingsStore::GrabaVar(QStringLiteral("GTIPORECCAJCAR") + id, formato);
     }
     bool numero = false;
     const int tipo = formato.trimmed().toInt(&numero);
     if (numero) GlobalCar().gTipoRecCaj = tipo;
 
     // freight: the CREE self-withholding settings of the branch, from the company's
-    if (g.LeeVar(QStringLiteral("GMODTRANS")) == QLatin1String("S") && !g.ExisteVar(QStringLiteral("GEMPAUTOCREE") + id))
+    if (SettingsStore::LeeVar(QStringLiteral("GMODTRANS")) == QLatin1String("S") &&
+        !SettingsStore::ExisteVar(QStringLiteral("GEMPAUTOCREE") + id))
         for (const char* clave : {"GEMPAUTOCREE", "GRETCREEFIJO", "GRETECREE"})
-            g.GrabaVar(QString::fromLatin1(clave) + id, g.LeeVar(QString::fromLatin1(clave)));
+            SettingsStore::GrabaVar(QString::fromLatin1(clave) + id, SettingsStore::LeeVar(QString::fromLatin1(clave)));
     return true;
 }
 

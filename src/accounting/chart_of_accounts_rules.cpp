@@ -8,7 +8,9 @@
 #include "accounting/datos_c.h"
 #include "accounting/master_save_protocol.h"
 #include "core/lib/conversion_error.h"
-#include "core/services/global_c.h"
+#include "core/services/audit_log.h"
+#include "core/services/record_writer.h"
+#include "core/session/global_c.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -145,7 +147,6 @@ void TDatosC::TPlanCuentasBeforePost(Dataset& ds)
         ds.field(QStringLiteral("RETENCIONES")).setValue(campos.retenciones ? QStringLiteral("S") : QStringLiteral("N"));
     }
 
-    TGlobalC& g = GlobalC();
     if (ds.state() == data::DatasetState::Insert) {
         // the account and its extension row are written together, then shown as stored
         RecordWriter::EscrituraConjunta tambien;
@@ -153,11 +154,11 @@ void TDatosC::TPlanCuentasBeforePost(Dataset& ds)
             tambien = [this, &extension](db::Transaction& tr, const db::Value& llave) {
                 grabarExtension(BDActual(), tr, llave.asInteger(), *extension);
             };
-        if (!g.Insertar(ds, pantalla ? pantalla->navegador() : nullptr, 1, tambien)) {
+        if (!RecordWriter::Insertar(ds, pantalla ? pantalla->navegador() : nullptr, 1, tambien)) {
             if (pantalla) pantalla->enfocarCampo(CampoPlan::Codigo, false);
             data::silentAbort();
         }
-        g.AddLog(QStringLiteral("000"), QStringLiteral("Insertar Cuenta No. ") + codigo);
+        AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Insertar Cuenta No. ") + codigo);
         if (pantalla) {
             pantalla->Actualizarcmb();
             pantalla->Actualizalockup();
@@ -177,11 +178,12 @@ void TDatosC::TPlanCuentasBeforePost(Dataset& ds)
         }
     }
     if (codigo != plan_->codigoAntes)
-        g.AddLog(QStringLiteral("000"), QStringLiteral("Cambia Código de Cuenta %1 a %2").arg(plan_->codigoAntes, codigo));
+        AuditLog::AddLog(QStringLiteral("000"),
+                         QStringLiteral("Cambia Código de Cuenta %1 a %2").arg(plan_->codigoAntes, codigo));
     if (manejaTerc != plan_->manejaTercAntes)
-        g.AddLog(QStringLiteral("000"),
-                 QStringLiteral("Cambia Manejo de terceros a %1 en Cuenta %2").arg(manejaTerc, codigo));
-    g.ValidaUpdate(ds);
+        AuditLog::AddLog(QStringLiteral("000"),
+                         QStringLiteral("Cambia Manejo de terceros a %1 en Cuenta %2").arg(manejaTerc, codigo));
+    RecordWriter::ValidaUpdate(ds);
 }
 
 void TDatosC::TPlanCuentasAfterPost(Dataset& ds)
@@ -200,7 +202,7 @@ void TDatosC::TPlanCuentasBeforeDelete(Dataset& ds)
         ui::dialogs().warning(QStringLiteral("Cuenta Mayor con Subdivisiones No se puede Eliminar!!!"));
         data::silentAbort();
     }
-    GlobalC().AddLog(QStringLiteral("000"), QStringLiteral("Borrar Cuenta No. ") + codigo);
+    AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Borrar Cuenta No. ") + codigo);
 }
 
 void TDatosC::TPlanCuentasAfterDelete(Dataset& ds)
@@ -212,7 +214,7 @@ void TDatosC::TPlanCuentasAfterDelete(Dataset& ds)
 
 data::UpdateAction TDatosC::TPlanCuentasUpdateError(Dataset&, const db::DbError& e, data::UpdateKind)
 {
-    GlobalC().MenErrorBorra(e.text());
+    RecordWriter::MenErrorBorra(e.text());
     return data::UpdateAction::Fail;
 }
 

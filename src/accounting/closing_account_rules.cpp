@@ -4,8 +4,8 @@
 #include "accounting/master_rules.h"
 #include "accounting/master_save_protocol.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
 #include "core/services/owning_screen.h"
+#include "core/services/record_writer.h"
 #include "platform/data/dataset.h"
 #include "platform/db/query.h"
 
@@ -28,7 +28,7 @@ QString llaveTecleada(Dataset& ds, PantallaDuena* p, const QString& control, con
 {
     const QString codigo = p ? p->texto(control).trimmed() : QString();
     if (codigo.isEmpty()) rechazarCampo(ds, faltante, control);
-    const QString id = GlobalC().Lockup(codigo, tabla, columnaCodigo, llave);
+    const QString id = RecordWriter::Lockup(codigo, tabla, columnaCodigo, llave);
     if (id.isEmpty()) rechazarCampo(ds, inexistente, control);
     return id;
 }
@@ -81,19 +81,19 @@ void TCiexccBeforePost(Dataset& ds)
     if (ds.state() == DatasetState::Insert) {
         const QString centro = p->texto(QStringLiteral("EdCen1")).trimmed();
         const QString cuenta = p->texto(QStringLiteral("EdPuc1")).trimmed();
-        if (GlobalC().Insertar(ds, p->navegador(), QStringLiteral("C"), kConsultaBase, 2)) {
+        if (RecordWriter::Insertar(ds, p->navegador(), QStringLiteral("C"), kConsultaBase, 2)) {
             auditar(QStringLiteral("Insertar Centro No. ") + centro + QStringLiteral(" a la Cuenta No. ") + cuenta);
             p->refrescar(QStringLiteral("Actualiza"));
         }
         data::silentAbort();
     }
-    GlobalC().ValidaUpdate(ds);
+    RecordWriter::ValidaUpdate(ds);
 }
 
 void TCiexccAfterPost(Dataset& ds)
 {
     const QString centro = textoDe(ds, QStringLiteral("CodCen"));
-    if (GlobalC().Grabar(ds)) auditar(QStringLiteral("Editar Cuenta por Centro No. ") + centro);
+    if (RecordWriter::Grabar(ds)) auditar(QStringLiteral("Editar Cuenta por Centro No. ") + centro);
 }
 
 void TCiexccBeforeDelete(Dataset& ds)

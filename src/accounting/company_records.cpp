@@ -10,11 +10,12 @@
 
 #include "accounting/company_screen_link.h"
 #include "accounting/datos_c.h"
-#include "app/schema/database_creator.h"
-#include "app/startup/datos_c_aux.h"
-#include "app/startup/demo_installation.h"
-#include "core/services/global_c.h"
+#include "core/services/audit_log.h"
+#include "core/services/database_creation.h"
 #include "core/services/installation_settings.h"
+#include "core/services/record_writer.h"
+#include "core/session/database_files.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/progress.h"
@@ -53,19 +54,18 @@ QString normalizarArchivoEmpresa(const QString& archivo, const QString& carpetaD
 CreacionEmpresa crearBasesEmpresa(const QString& archivo)
 {
     if (QFileInfo::exists(archivo)) return CreacionEmpresa::YaExistia;
-    TGlobalC& g = GlobalC();
     ui::ProgressScope progreso(QStringLiteral("Creando la Base de Datos de la Empresa"), 2);
     progreso.step(archivo);
     try {
-        createDatabase(DatabaseKind::Company, g.parametrosBD(archivo));
+        databaseCreation().crearEmpresa(DatabaseFiles::parametrosBD(archivo));
     } catch (const db::DbError&) {
         QFile::remove(archivo);  // a database left half built is no company
         return CreacionEmpresa::RutaInvalida;
     }
-    const QString log = logDatabasePath(archivo);
+    const QString log = DatabaseFiles::rutaLog(archivo);
     progreso.step(log);
     try {
-        if (!QFileInfo::exists(log)) createDatabase(DatabaseKind::Log, g.parametrosBD(log));
+        if (!QFileInfo::exists(log)) databaseCreation().crearLog(DatabaseFiles::parametrosBD(log));
     } catch (const db::DbError&) {
         // the company opening creates a missing log database
     }
@@ -138,9 +138,8 @@ void TDatosC::TEmpresasBeforePost(Dataset& ds)
         ui::dialogs().information(QStringLiteral("Empresa Creada con Exito."));
         break;
     }
-    TGlobalC& g = GlobalC();
-    g.InsertarAdmin(ds, pantalla ? pantalla->navegador() : nullptr);
-    g.AddLogAdmin(QStringLiteral("901"), QStringLiteral("Inserta Empresa No. ") + codigo);
+    RecordWriter::InsertarAdmin(ds, pantalla ? pantalla->navegador() : nullptr);
+    AuditLog::AddLogAdmin(QStringLiteral("901"), QStringLiteral("Inserta Empresa No. ") + codigo);
     data::silentAbort();  // the row is in the database already
 }
 
@@ -152,13 +151,13 @@ void TDatosC::TEmpresasAfterPost(Dataset& ds)
         ds.refresh();
         ui::dialogs().message(QStringLiteral("Los datos han sido modificados por otro usuario"));
     }
-    GlobalC().AddLogAdmin(QStringLiteral("903"), QStringLiteral("Edita Empresa No. ") + codigo);
+    AuditLog::AddLogAdmin(QStringLiteral("903"), QStringLiteral("Edita Empresa No. ") + codigo);
 }
 
 void TDatosC::TEmpresasBeforeDelete(Dataset& ds)
 {
     const bool si = ui::dialogs().confirm(QStringLiteral("Eliminar Empresa"));
-    if (si) GlobalC().AddLogAdmin(QStringLiteral("904"), QStringLiteral("Borrar Empresa No. ") + codigoEmpresa(ds));
+    if (si) AuditLog::AddLogAdmin(QStringLiteral("904"), QStringLiteral("Borrar Empresa No. ") + codigoEmpresa(ds));
     if (pantallaEmpresas) pantallaEmpresas->enfocarCampo(CampoEmpresa::Lista);
     if (!si) data::silentAbort();
 }

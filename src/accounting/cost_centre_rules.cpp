@@ -3,8 +3,8 @@
 #include "accounting/datos_c.h"
 #include "accounting/master_rules.h"
 #include "accounting/master_save_protocol.h"
-#include "core/services/global_c.h"
 #include "core/services/owning_screen.h"
+#include "core/services/record_writer.h"
 #include "platform/data/dataset.h"
 
 namespace qor {
@@ -34,8 +34,8 @@ QString codigoDe(Dataset& ds)
 
 QString pucidDeCuenta(const QString& codigo)
 {
-    return GlobalC().Lockup(codigo.trimmed(), QStringLiteral("PLANCUENTAS"), QStringLiteral("CODIGO"),
-                            QStringLiteral("PUCID"));
+    return RecordWriter::Lockup(codigo.trimmed(), QStringLiteral("PLANCUENTAS"), QStringLiteral("CODIGO"),
+                                QStringLiteral("PUCID"));
 }
 
 void enlazarCentros(TDatosC& d)

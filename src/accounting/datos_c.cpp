@@ -3,7 +3,7 @@
 #include "accounting/account_codes.h"
 #include "accounting/chart_state.h"
 #include "accounting/master_rules.h"
-#include "app/startup/datos_c_aux.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -16,16 +16,16 @@ using data::Dataset;
 TDatosC::TDatosC() : plan_(std::make_unique<EstadoPlan>())
 {
     for (Dataset* ds : std::initializer_list<Dataset*>{
-             &TEmpresas,   &TPiensa,      &TPlanCuentas,    &TCentros,      &TAread,         &TSucursal,
-             &TPrefijo,    &TConsecutivo, &TConsecutivoUnico, &TMovi,       &TDeMovi,        &TMovinota,
-             &TFondos,     &TDeFondos,    &TRecurso,        &TConcdian,     &TCiexcc,        &TPresupuesto,
-             &TListaPre,   &TDListaPre,   &TconceSARLAFT,   &TDISPLAY,      &TBotones,       &TSecuencias,
-             &TReporteNIIF, &TDereporteNIIF, &TRepucInfNIIF, &TNotasNIIF,   &TGrupoConNIIF,  &TEstrucResulIntegral,
-             &TImagen,     &TTipoComp,    &TOperacion,      &QInforme,      &QSeleccion,     &QGeneral,
-             &QTempo,      &QConsult2,    &QConsult3,       &QConsult4,     &QConsult5,      &QAsenPSPen,
-             &QTemporal,   &QGeneralFEL,  &QFastScript,     &QFastScript1,  &QFastScript2,   &FsEditarTabla,
-             &FsEditarTablaAnt, &QAnterior, &QAnterior3,    &QAnterior4,    &QAnterior5,     &QEmpresas,
-             &QSalCtaSuc,  &QSalCtaTot,   &QConsulTemp})
+             &TEmpresas,    &TPiensa,        &TPlanCuentas,      &TCentros,     &TAread,        &TSucursal,
+             &TPrefijo,     &TConsecutivo,   &TConsecutivoUnico, &TMovi,        &TDeMovi,       &TMovinota,
+             &TFondos,      &TDeFondos,      &TRecurso,          &TConcdian,    &TCiexcc,       &TPresupuesto,
+             &TListaPre,    &TDListaPre,     &TconceSARLAFT,     &TDISPLAY,     &TBotones,      &TSecuencias,
+             &TReporteNIIF, &TDereporteNIIF, &TRepucInfNIIF,     &TNotasNIIF,   &TGrupoConNIIF, &TEstrucResulIntegral,
+             &TImagen,      &TTipoComp,      &TOperacion,        &QInforme,     &QGeneral,      &QTempo,
+             &QConsult2,    &QConsult3,      &QConsult4,         &QConsult5,    &QAsenPSPen,    &QTemporal,
+             &QGeneralFEL,  &QFastScript,    &QFastScript1,      &QFastScript2, &FsEditarTabla, &FsEditarTablaAnt,
+             &QAnterior,    &QAnterior3,     &QAnterior4,        &QAnterior5,   &QEmpresas,     &QSalCtaSuc,
+             &QSalCtaTot,   &QConsulTemp})
         Modulo.add(*ds);
 }
 

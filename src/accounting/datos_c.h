@@ -92,7 +92,6 @@ public:
     // --- Shared work queries ---------------------------------------------------------------
     // Every user clears one first (close, empty statement), sets its own statement and opens it.
     data::ClientDataset QInforme{QStringLiteral("QInforme")};
-    data::ClientDataset QSeleccion{QStringLiteral("QSeleccion")};
     data::ClientDataset QGeneral{QStringLiteral("QGeneral")};
     data::ClientDataset QTempo{QStringLiteral("QTempo")};
     data::ClientDataset QConsult2{QStringLiteral("QConsult2")};

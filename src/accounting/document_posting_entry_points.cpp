@@ -4,16 +4,17 @@
 #include <optional>
 
 #include "accounting/posting_errors.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
-#include "inventory/global_i.h"
-#include "invoicing/global_f.h"
+#include "core/services/operating_day.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
+#include "inventory/api/global_i.h"
+#include "invoicing/api/global_f.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/silent_abort.h"
-#include "receivables/global_car.h"
-#include "treasury/global_t.h"
+#include "receivables/api/global_car.h"
+#include "treasury/api/global_t.h"
 
 namespace qor {
 
@@ -173,9 +174,9 @@ std::optional<Refusal> revisarDocumento(const db::Query& d, const qlonglong id, 
     const QDate fecha = d.field(QStringLiteral("FECHA")).isNull() ? QDate() : d.field(QStringLiteral("FECHA")).asDate();
     const QString periodo = d.field(QStringLiteral("PERIODO")).asString().trimmed();
     const auto diaOperativo = [&]() -> std::optional<Refusal> {
-        if (t.gResDiaOperTes && !g.DiaOperativoF(QStringLiteral("DT"), fecha))
+        if (t.gResDiaOperTes && !OperatingDay::DiaOperativoF(QStringLiteral("DT"), fecha))
             return Refusal{QStringLiteral("Transacción Restringida al Dia Operativo")};
-        if (t.ggencontes && g.gResDiaOperCont && !g.DiaOperativoF(QStringLiteral("CONT"), fecha))
+        if (t.ggencontes && g.gResDiaOperCont && !OperatingDay::DiaOperativoF(QStringLiteral("CONT"), fecha))
             return Refusal{QStringLiteral(
                 "No se puede Asentar Comprobante de Contabilidad, Transacción Restringida al Dia Operativo")};
         return std::nullopt;

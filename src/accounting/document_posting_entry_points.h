@@ -9,30 +9,29 @@
 
 #include <QString>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
-class DocumentPostingEntryPoints : public virtual GlobalCState {
+class DocumentPostingEntryPoints {
 public:
     // A stock document (KARDEX) by its id; vmodo true posts, false reverses.
-    bool asentarDocumento(const QString& vdocid, bool vmodo);
+    static bool asentarDocumento(const QString& vdocid, bool vmodo);
     // The same, found by its code, prefix and number (first match).
-    bool asentarDocumento(const QString& vcodcomp, const QString& vcodprefijo, const QString& vnumero, bool vmodo);
+    static bool asentarDocumento(const QString& vcodcomp, const QString& vcodprefijo, const QString& vnumero,
+                                 bool vmodo);
     // Voids a sales invoice, sales order or purchase order.
-    bool anularDocumento(const QString& vdocid);
+    static bool anularDocumento(const QString& vdocid);
     // Prints a sales invoice: the sales invoice routine, the counter-sale one when that fails.
-    void ImprimirFact(const QString& vkarxid);
+    static void ImprimirFact(const QString& vkarxid);
     // Prints through the counter-sale routine; its errors are ignored.
-    void ImprimirFactMos(const QString& vkarxid);
+    static void ImprimirFactMos(const QString& vkarxid);
     // A cash receipt ("RC") or payment voucher ("CE") by RECIBOID.
-    bool asentarDocumentoCar(const QString& vdocid, bool vmodo);
+    static bool asentarDocumentoCar(const QString& vdocid, bool vmodo);
     // A receivable ("I") or payable ("E") document by DOCUID.
-    bool asentarDocCar(const QString& vdocid, bool vmodo);
+    static bool asentarDocCar(const QString& vdocid, bool vmodo);
     // A payable document, in its own transaction "TD": its totals are computed again from
     // its lines and withholdings, the treasury checks run, then the payables posting. The
     // new totals are kept only when the posting (or reversal) is committed. True when it was.
-    bool asentarDocuTesoreria(const QString& vdocid, bool vmodo);
+    static bool asentarDocuTesoreria(const QString& vdocid, bool vmodo);
 };
 
 }  // namespace qor

@@ -5,9 +5,11 @@
 #include "accounting/datos_c.h"
 #include "accounting/master_rules.h"
 #include "accounting/master_save_protocol.h"
-#include "app/startup/current_period.h"
-#include "core/services/global_c.h"
+#include "core/lib/period_names.h"
+#include "core/services/document_numbering.h"
 #include "core/services/owning_screen.h"
+#include "core/services/record_writer.h"
+#include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -26,9 +28,8 @@ namespace {
 QString claveDe(Dataset& ds, PantallaDuena* p, const QString& control, const QString& campo, const QString& tabla,
                 const QString& columnaCodigo, const QString& columnaClave)
 {
-    TGlobalC& g = GlobalC();
-    if (p) return g.Lockup(p->texto(control).trimmed(), tabla, columnaCodigo, columnaClave);
-    return g.Lockup(textoDe(ds, campo), tabla, columnaClave, columnaClave);
+    if (p) return RecordWriter::Lockup(p->texto(control).trimmed(), tabla, columnaCodigo, columnaClave);
+    return RecordWriter::Lockup(textoDe(ds, campo), tabla, columnaClave, columnaClave);
 }
 
 // The period a new fund must be dated in: the current one, the opening period read as
@@ -40,7 +41,6 @@ QString periodoEsperado()
     if (p == QLatin1String("13")) return QStringLiteral("12");
     return p;
 }
-
 
 // Value, rate or instalments changed against the stored row (as text).
 bool cambiaCalculo(Dataset& ds)
@@ -81,7 +81,7 @@ void TFondosBeforePost(Dataset& ds)
 
     const QString prefijo = textoDe(ds, QStringLiteral("CODPREFIJO"));
     if (prefijo.isEmpty()) rechazarCampo(ds, QStringLiteral("Debe asignar un Prefijo al Fondo"), QStringLiteral("EdCodPrefijo"));
-    if (!g.Buscar(prefijo, QStringLiteral("PREFIJO"), QStringLiteral("CODPREFIJO")))
+    if (!RecordWriter::Buscar(prefijo, QStringLiteral("PREFIJO"), QStringLiteral("CODPREFIJO")))
         rechazarCampo(ds, QStringLiteral("Prefijo de Fondo NO ES VALIDO!!!"), QStringLiteral("EdCodPrefijo"));
     if (vacio(ds, QStringLiteral("NUMERO")))
         rechazarCampo(ds, QStringLiteral("Debe asignar un Numero al Fondo"), QStringLiteral("EdCampo1"));
@@ -124,7 +124,7 @@ void TFondosBeforePost(Dataset& ds)
 
     if (!nuevo) {
         if (p && cambiaCalculo(ds)) p->refrescar(QStringLiteral("BtnCalcularClick"));
-        g.ValidaUpdate(ds);
+        RecordWriter::ValidaUpdate(ds);
         return;
     }
 
@@ -134,11 +134,12 @@ void TFondosBeforePost(Dataset& ds)
     const QString numero = textoDe(ds, QStringLiteral("NUMERO"));
     const int sucid = int(ds.field(QStringLiteral("SUCID")).value().asInteger());
     const QString serie = g.gconsxtipo ? QStringLiteral("00") : prefijo;
-    const bool escrito = g.Insertar(ds, p ? p->navegador() : nullptr, 4, [&](db::Transaction& tr, const db::Value&) {
-        if (!DocumentNumbering::alcanzarNumero(DatosC().BDActual(), tr, sucid, codcomp, serie, numero))
-            throw db::DbError(QStringLiteral("Otro usuario tiene bloqueada la numeración %1 %2. Intente de nuevo.")
-                                  .arg(codcomp, serie));
-    });
+    const bool escrito =
+        RecordWriter::Insertar(ds, p ? p->navegador() : nullptr, 4, [&](db::Transaction& tr, const db::Value&) {
+            if (!DocumentNumbering::alcanzarNumero(DatosC().BDActual(), tr, sucid, codcomp, serie, numero))
+                throw db::DbError(QStringLiteral("Otro usuario tiene bloqueada la numeración %1 %2. Intente de nuevo.")
+                                      .arg(codcomp, serie));
+        });
     if (escrito) {
         auditar(QStringLiteral("Insertar Fondos No. ") + textoDe(ds, QStringLiteral("FONDOID")));
         if (p) p->refrescar(QStringLiteral("ActualizaLookup"));

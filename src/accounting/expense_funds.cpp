@@ -2,10 +2,13 @@
 
 #include <QDate>
 
+#include "accounting/api/voucher_posting.h"
 #include "accounting/posting_messages.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/audit_log.h"
+#include "core/services/operating_day.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -117,7 +120,7 @@ void PosteoFondo::insertarLinea(int movid, const db::Value& pucid, bool debito, 
 
 void PosteoFondo::auditar(const QString& codigo, const QString& accion)
 {
-    g_.AddLog(codigo, accion + f_.documento() + g_.DiaOperativo(QStringLiteral("DT"), f_.fecha));
+    AuditLog::AddLog(codigo, accion + f_.documento() + OperatingDay::DiaOperativo(QStringLiteral("DT"), f_.fecha));
 }
 
 bool PosteoFondo::asentar()
@@ -171,7 +174,7 @@ bool PosteoFondo::asentar()
         insertarLinea(movid, f_.ctad, true, true);
     }
     // the posting stores the voucher's totals from these lines first
-    if (!g_.Asentar(QString::number(movid), true, prog_, &tr_)) return false;
+    if (!VoucherPosting::Asentar(QString::number(movid), true, prog_, &tr_)) return false;
 
     db::Query marca(c_, QStringLiteral("UPDATE FONDOS SET FECASENTAD = :HOY, MOVID = :MOVID "
                                        "WHERE FONDOID = :ID AND FECASENTAD IS NULL"),
@@ -208,7 +211,7 @@ bool PosteoFondo::reversar()
     }
     const QString noPuede = QStringLiteral(" No puede reversar el Documento ") + documento + QStringLiteral("!!");
     const QString movid = f_.movid.asString();
-    if (!g_.Asentar(movid, false, prog_, &tr_)) {
+    if (!VoucherPosting::Asentar(movid, false, prog_, &tr_)) {
         asiento::reportar(noPuede, noPuede, prog_);
         return false;
     }
@@ -232,7 +235,7 @@ bool PosteoFondo::reversar()
 
 bool ExpenseFunds::AsentarFon(const QString& vfondoid, bool vmodo, bool vprog, db::Transaction* tr)
 {
-    db::Transaction& t = tr ? *tr : IBCTD;
+    db::Transaction& t = tr ? *tr : GlobalC().IBCTD;
     if (!t.isActive() || t.defaultConnection() != &DatosCAux().IBCBDActual)
         throw db::DbError(QStringLiteral("El Fondo %1 solo se asienta dentro de la transacción de quien lo asienta")
                               .arg(vfondoid.trimmed()));

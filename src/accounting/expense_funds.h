@@ -8,12 +8,10 @@
 // exception (a voucher identity already used raises the database's unique-index error).
 //
 //   lib.StartTr(DatosCAux().IBCBDActual, g.IBCTD);
-//   if (g.AsentarFon(fondoid, true, true)) lib.CommitTr(g.IBCTD, false);
+//   if (ExpenseFunds::AsentarFon(fondoid, true, true)) lib.CommitTr(g.IBCTD, false);
 //   else lib.RollbackTr(g.IBCTD, false);
 
 #include <QString>
-
-#include "core/services/global_state.h"
 
 namespace qor::db {
 class Transaction;
@@ -21,13 +19,13 @@ class Transaction;
 
 namespace qor {
 
-class ExpenseFunds : public virtual GlobalCState {
+class ExpenseFunds {
 public:
     // vfondoid: the fund's FONDOID; vmodo: true posts, false reverses; vprog: a user at the
     // screen (refusals as messages) or a batch run (refusals as warning lines, gerror
     // raised). tr: the caller's active transaction on the company database (IBCTD when
     // none). True when the posting or the reversal is complete.
-    bool AsentarFon(const QString& vfondoid, bool vmodo, bool vprog, db::Transaction* tr = nullptr);
+    static bool AsentarFon(const QString& vfondoid, bool vmodo, bool vprog, db::Transaction* tr = nullptr);
 };
 
 }  // namespace qor

@@ -3,7 +3,6 @@
 #include "accounting/datos_c.h"
 #include "accounting/master_rules.h"
 #include "accounting/master_save_protocol.h"
-#include "core/services/global_c.h"
 #include "platform/data/dataset.h"
 
 namespace qor {

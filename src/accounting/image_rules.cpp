@@ -5,8 +5,8 @@
 #include "accounting/datos_c.h"
 #include "accounting/master_rules.h"
 #include "accounting/master_save_protocol.h"
-#include "core/services/global_c.h"
 #include "core/services/owning_screen.h"
+#include "core/services/record_writer.h"
 #include "platform/data/dataset.h"
 
 namespace qor {
@@ -79,15 +79,15 @@ void TImagenBeforePost(Dataset& ds)
         // the row and its file are written by one statement; the gallery then shows it
         const QString titulo = tituloDe(ds);
         db::Value llave;
-        const bool escrita = GlobalC().Insertar(ds, p ? p->navegador() : nullptr, 2,
-                                                [&llave](db::Transaction&, const db::Value& id) { llave = id; });
+        const bool escrita = RecordWriter::Insertar(ds, p ? p->navegador() : nullptr, 2,
+                                                    [&llave](db::Transaction&, const db::Value& id) { llave = id; });
         if (escrita) {
             auditar(QStringLiteral("Insertar imagen ") + titulo);
             mostrarGuardada(ds, llave.asString());
         }
         data::silentAbort();
     }
-    GlobalC().ValidaUpdate(ds);
+    RecordWriter::ValidaUpdate(ds);
 }
 
 void TImagenAfterPost(Dataset& ds)

@@ -4,11 +4,15 @@
 #include <stdexcept>
 #include <vector>
 
+#include "accounting/api/voucher_posting.h"
 #include "accounting/posting_messages.h"
-#include "app/startup/current_period.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/lib/period_names.h"
+#include "core/services/audit_log.h"
+#include "core/services/service_cities.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -57,7 +61,7 @@ private:
         asiento::advertir(linea);
         throw Rechazo{};
     }
-    QString leerSetting(const char* clave) { return g_.LeeVar(QString::fromLatin1(clave)).trimmed(); }
+    QString leerSetting(const char* clave) { return SettingsStore::LeeVar(QString::fromLatin1(clave)).trimmed(); }
 
     db::Query leerManifiesto();
     // The freight and its adjustment less their withholdings: what the manifest owes once accrued.
@@ -114,7 +118,7 @@ void Liquidacion::leerPago(int reciboid)
 db::Query Liquidacion::leerManifiesto()
 {
     // the origin and destination: the service's city codes while its token is held, else CIUDANE
-    const bool servicio = g_.modoCiudadesServicio();
+    const bool servicio = ServiceCities::modoCiudadesServicio();
     const QString ciudades = servicio ? QStringLiteral("M.CODCIUDADAPIDADO AS ORIGEN, M.CODCIUDADAPID AS DESTINO ")
                                       : QStringLiteral("CO.NOMBRE AS ORIGEN, CD.NOMBRE AS DESTINO ");
     db::Query q = consulta(
@@ -187,17 +191,18 @@ QString Liquidacion::textoLinea(const db::Query& m) const
 {
     QString origen = m.field(QStringLiteral("ORIGEN")).asString().trimmed();
     QString destino = m.field(QStringLiteral("DESTINO")).asString().trimmed();
-    if (g_.modoCiudadesServicio()) {
-        if (auto ciudad = g_.ciudadServicio(origen)) origen = ciudad->nombre;
-        if (auto ciudad = g_.ciudadServicio(destino)) destino = ciudad->nombre;
+    if (ServiceCities::modoCiudadesServicio()) {
+        if (auto ciudad = ServiceCities::ciudadServicio(origen)) origen = ciudad->nombre;
+        if (auto ciudad = ServiceCities::ciudadServicio(destino)) destino = ciudad->nombre;
     }
     const QString nro = m.field(QStringLiteral("NROMANIFI")).asString().trimmed();
     const QString ruta = origen + QStringLiteral(" - ") + destino;
-    QString texto = g_.LeeVar(QStringLiteral("GMANIF_GEMPVENEZUELA")).trimmed() == QLatin1String("S")
-                        ? QStringLiteral("Preliquidación No. ") + pago_.prefijo + QLatin1Char(' ') + nro + QLatin1Char(' ') + ruta
-                        : QStringLiteral("Manifiesto de Carga No. ") + pago_.prefijo + QLatin1Char(' ') + nro +
-                              QStringLiteral(" Placa:") + m.field(QStringLiteral("PLACA")).asString().trimmed() +
-                              QLatin1Char(' ') + ruta;
+    QString texto =
+        SettingsStore::LeeVar(QStringLiteral("GMANIF_GEMPVENEZUELA")).trimmed() == QLatin1String("S")
+            ? QStringLiteral("Preliquidación No. ") + pago_.prefijo + QLatin1Char(' ') + nro + QLatin1Char(' ') + ruta
+            : QStringLiteral("Manifiesto de Carga No. ") + pago_.prefijo + QLatin1Char(' ') + nro +
+                  QStringLiteral(" Placa:") + m.field(QStringLiteral("PLACA")).asString().trimmed() + QLatin1Char(' ') +
+                  ruta;
     const QString viaje = m.field(QStringLiteral("NVIAJE")).asString().trimmed();
     if (!viaje.isEmpty()) texto += QStringLiteral(" Viaje:") + viaje;
     return texto;
@@ -353,9 +358,9 @@ void Liquidacion::marcarManifiestos(const db::Query& m, int movid)
         .bind(QStringLiteral("MOVID"), movid)
         .bind(QStringLiteral("ID"), m.field(QStringLiteral("MANIFIID")));
     ejecutar(q);
-    g_.AddLog(QStringLiteral("000"), QStringLiteral("Actualizar Manifiesto No. ") +
-                                         m.field(QStringLiteral("NROMANIFI")).asString().trimmed() +
-                                         QStringLiteral(" al Regenerar Comprobante a Contabilidad"));
+    AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Actualizar Manifiesto No. ") +
+                                                m.field(QStringLiteral("NROMANIFI")).asString().trimmed() +
+                                                QStringLiteral(" al Regenerar Comprobante a Contabilidad"));
 }
 
 bool Liquidacion::generar()
@@ -383,7 +388,7 @@ bool Liquidacion::generar()
     if (!LibRounding::esCero(total)) lineaBanco(total);
     progreso.step();
 
-    if (!g_.Asentar(QString::number(movid_), modo_, prog_, &tr_))
+    if (!VoucherPosting::Asentar(QString::number(movid_), modo_, prog_, &tr_))
         rechazar(QStringLiteral("Ocurrieron Advertencias al Asentar el Comprobante del Recibo Número ") + pago_.numero +
                  QStringLiteral(" Revisar Recibo !!."));
     progreso.step();
@@ -405,7 +410,7 @@ bool ManifestSettlement::GenCELiqConta(const QString& vmanifiid, bool vmodo, boo
                                        db::Transaction* tr)
 {
     TGlobalC& g = GlobalC();
-    Liquidacion liq(g, tr ? *tr : IBCTD, vmanifiid.trimmed().toInt(), vmodo, vprog);
+    Liquidacion liq(g, tr ? *tr : g.IBCTD, vmanifiid.trimmed().toInt(), vmodo, vprog);
     try {
         liq.leerPago(vreciboid.trimmed().toInt());
         return liq.generar();

@@ -5,15 +5,13 @@
 
 #include <QString>
 
-#include "core/services/global_state.h"
-
 namespace qor::db {
 class Transaction;
 }
 
 namespace qor {
 
-class ManifestSettlement : public virtual GlobalCState {
+class ManifestSettlement {
 public:
     // vmanifiid: the manifest; vreciboid: the payment voucher (RECIBO) that settles it, as
     // the caller holds it in its transaction; vmodo and vprog go to Asentar. Runs in the
@@ -21,8 +19,8 @@ public:
     // file open: every refusal is a line there with gerror raised, and the answer false tells
     // the caller to roll back. True when the voucher was written, posted and the manifest
     // carries its settlement date, receipt and voucher.
-    bool GenCELiqConta(const QString& vmanifiid, bool vmodo, bool vprog, const QString& vreciboid,
-                       db::Transaction* tr = nullptr);
+    static bool GenCELiqConta(const QString& vmanifiid, bool vmodo, bool vprog, const QString& vreciboid,
+                              db::Transaction* tr = nullptr);
 };
 
 }  // namespace qor

@@ -1,7 +1,9 @@
 #include "accounting/master_save_protocol.h"
 
-#include "core/services/global_c.h"
+#include "core/services/audit_log.h"
 #include "core/services/owning_screen.h"
+#include "core/services/record_writer.h"
+#include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/db/transaction.h"
 
@@ -81,7 +83,7 @@ bool vacio(data::Dataset& ds, const QString& campo)
 
 void auditar(const QString& linea)
 {
-    GlobalC().AddLog(QStringLiteral("000"), linea);
+    AuditLog::AddLog(QStringLiteral("000"), linea);
 }
 
 void rechazarCampo(const data::Dataset& ds, const QString& mensaje, const QString& control, ui::MessageKind tipo)
@@ -94,13 +96,13 @@ void rechazarCampo(const data::Dataset& ds, const QString& mensaje, const QStrin
 bool insertarNuevo(data::Dataset& ds, int numCampos)
 {
     PantallaDuena* p = pantallaDuena(ds);
-    return GlobalC().Insertar(ds, p ? p->navegador() : nullptr, numCampos);
+    return RecordWriter::Insertar(ds, p ? p->navegador() : nullptr, numCampos);
 }
 
 void grabarNueva(data::Dataset& ds, int numCampos, const QString& lineaLog, const std::function<void()>& alInsertar)
 {
     if (ds.state() != data::DatasetState::Insert) {
-        GlobalC().ValidaUpdate(ds);
+        RecordWriter::ValidaUpdate(ds);
         return;
     }
     if (insertarNuevo(ds, numCampos)) {

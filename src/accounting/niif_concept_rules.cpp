@@ -3,8 +3,8 @@
 #include "accounting/datos_c.h"
 #include "accounting/master_rules.h"
 #include "accounting/master_save_protocol.h"
-#include "core/services/global_c.h"
 #include "core/services/owning_screen.h"
+#include "core/services/record_writer.h"
 #include "platform/data/dataset.h"
 
 namespace qor {
@@ -58,7 +58,7 @@ void TGrupoConNIIFBeforePost(Dataset& ds)
     if (vacio(ds, QStringLiteral("NOMBRE")))
         rechazarCampo(ds, QStringLiteral("La descripción es un dato obligatorio"), QStringLiteral("DBNOMBRE"));
     if (ds.state() == DatasetState::Insert) {
-        if (GlobalC().Buscar(codigo, QStringLiteral("CONCEPTONIIF"), QStringLiteral("CODIGO")))
+        if (RecordWriter::Buscar(codigo, QStringLiteral("CONCEPTONIIF"), QStringLiteral("CODIGO")))
             rechazarCampo(ds, QStringLiteral("El codigo ya Existe"), {});
     } else {
         auditar(QStringLiteral("Se edito el Grupo de conceptos NIIF ") + codigo);
@@ -94,7 +94,7 @@ void TEstrucResulIntegralBeforePost(Dataset& ds)
         ds.field(QStringLiteral("ACUMULA"))
             .setValue(p->marcado(QStringLiteral("ChkAcumula")) ? QStringLiteral("S") : QStringLiteral("N"));
     if (ds.state() == DatasetState::Insert) {
-        if (GlobalC().Buscar(posicion, QStringLiteral("ESTRUCRESULINT"), QStringLiteral("POSICION")))
+        if (RecordWriter::Buscar(posicion, QStringLiteral("ESTRUCRESULINT"), QStringLiteral("POSICION")))
             rechazarCampo(ds, QStringLiteral("La posición ya Existe"), {});
     } else {
         auditar(QStringLiteral("Se edito Estructura de Resultado Integral") + posicion);

@@ -7,8 +7,9 @@
 #include "accounting/master_save_protocol.h"
 #include "accounting/niif_formula.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
 #include "core/services/owning_screen.h"
+#include "core/services/record_writer.h"
+#include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -94,7 +95,7 @@ void TReporteNIIFBeforePost(Dataset& ds)
 {
     const QString tecleado = ds.field(QStringLiteral("CODIGOREP")).asString();
     if (ds.state() == DatasetState::Insert &&
-        GlobalC().Buscar(tecleado.trimmed(), QStringLiteral("REPORTENIIF"), QStringLiteral("CODIGOREP")))
+        RecordWriter::Buscar(tecleado.trimmed(), QStringLiteral("REPORTENIIF"), QStringLiteral("CODIGOREP")))
         rechazarCampo(ds, QStringLiteral("Reporte ") + tecleado + QStringLiteral("  Ya Existe!!!"), QStringLiteral("EdCampo1"));
     grabarNueva(ds, 1, QStringLiteral("Insertar Reporte de NIIF No. ") + tecleado.trimmed());
 }
@@ -165,14 +166,15 @@ void TDereporteNIIFBeforePost(Dataset& ds)
     }
     if (ds.state() == DatasetState::Insert) {
         PantallaDuena* p = pantallaDuena(ds);
-        if (GlobalC().Insertar(ds, p ? p->navegador() : nullptr, QString(), QString(), QStringLiteral("DEREPORTENIIF"), 1)) {
+        if (RecordWriter::Insertar(ds, p ? p->navegador() : nullptr, QString(), QString(),
+                                   QStringLiteral("DEREPORTENIIF"), 1)) {
             Dataset& r = DatosC().TReporteNIIF;
             auditar(QStringLiteral("Insertar Item para Reporte NIIF No. ") +
                     (r.active() && !r.isEmpty() ? textoDe(r, QStringLiteral("CODIGOREP")) : QString()));
         }
         data::silentAbort();
     }
-    GlobalC().ValidaUpdate(ds);
+    RecordWriter::ValidaUpdate(ds);
 }
 
 void TDereporteNIIFAfterPost(Dataset& ds)
@@ -199,7 +201,7 @@ void TRepucInfNIIFBeforePost(Dataset& ds)
     PantallaDuena* p = pantallaDuena(ds);
     const QString codigo = p ? p->texto(QStringLiteral("EdcodPuc")).trimmed() : QString();
     const QString pucid =
-        GlobalC().Lockup(codigo, QStringLiteral("PLANCUENTAS"), QStringLiteral("CODIGO"), QStringLiteral("PUCID"));
+        RecordWriter::Lockup(codigo, QStringLiteral("PLANCUENTAS"), QStringLiteral("CODIGO"), QStringLiteral("PUCID"));
     if (pucid.isEmpty()) rechazarCampo(ds, QStringLiteral("Cuenta No Existe !!!"), QStringLiteral("EdcodPuc"), ui::MessageKind::Plain);
     ds.field(QStringLiteral("PUCID")).setValue(pucid.toInt());
     ds.field(QStringLiteral("OPERAC")).setValue(QStringLiteral("+"));
@@ -222,7 +224,7 @@ void TRepucInfNIIFBeforePost(Dataset& ds)
     if (!Lib().ExecSQLConReintentos(q, kIntentos))
         rechazarCampo(ds, QStringLiteral("Otro usuario tiene bloqueado el registro; no se pudo grabar. Intente de nuevo."),
                       QStringLiteral("EdcodPuc"));
-    GlobalC().ValidaUpdate(ds);
+    RecordWriter::ValidaUpdate(ds);
 }
 
 void TRepucInfNIIFCalcFields(Dataset& ds)
@@ -259,8 +261,8 @@ void TNotasNIIFBeforePost(Dataset& ds)
         const QString concepto = p->texto(QStringLiteral("EdConceptoNIIF")).trimmed();
         db::Value id;
         if (!concepto.isEmpty()) {
-            const QString encontrado = GlobalC().Lockup(concepto, QStringLiteral("CONCEPTONIIF"), QStringLiteral("CODIGO"),
-                                                        QStringLiteral("CONCEPTONIIFID"));
+            const QString encontrado = RecordWriter::Lockup(concepto, QStringLiteral("CONCEPTONIIF"),
+                                                            QStringLiteral("CODIGO"), QStringLiteral("CONCEPTONIIFID"));
             if (encontrado.isEmpty())
                 rechazarCampo(ds, QStringLiteral("Concepto NIIF NO EXISTE!!!"), QStringLiteral("EdConceptoNIIF"));
             id = encontrado.toInt();

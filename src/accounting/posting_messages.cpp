@@ -1,8 +1,8 @@
 #include "accounting/posting_messages.h"
 
-#include "core/services/global_c.h"
 #include "core/services/process_warnings.h"
 #include "core/services/warnings_window.h"
+#include "core/session/global_c.h"
 #include "platform/ui/dialog_service.h"
 
 namespace qor::asiento {

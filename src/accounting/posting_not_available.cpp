@@ -1,4 +1,4 @@
-#include "accounting/posting_not_available.h"
+#include "accounting/api/posting_not_available.h"
 
 #include "accounting/posting_messages.h"
 

@@ -8,7 +8,11 @@
 #include "accounting/master_save_protocol.h"
 #include "accounting/prefix_screen_link.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/audit_log.h"
+#include "core/services/record_writer.h"
+#include "core/services/script_events.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 #include "platform/ui/dialog_service.h"
 
 namespace qor {
@@ -56,7 +60,6 @@ void TDatosC::TPrefijoBeforePost(Dataset& ds)
         data::silentAbort();
     };
     auto poner = [&ds](const char* columna, const db::Value& v) { ds.field(QString::fromLatin1(columna)).setValue(v); };
-    TGlobalC& g = GlobalC();
 
     const QString codigo = codigoPrefijo(ds).trimmed();
     if (codigo.isEmpty()) rechazar(QStringLiteral("Debe asignar un Código al Prefijo"), CampoPrefijo::Codigo);
@@ -94,13 +97,15 @@ void TDatosC::TPrefijoBeforePost(Dataset& ds)
 
     if (sel) {
         const QString cuenta = sel->cuentaDeudores.trimmed();
-        const QString pucid = g.Lockup(cuenta, QStringLiteral("PLANCUENTAS"), QStringLiteral("CODIGO"), QStringLiteral("PUCID"));
+        const QString pucid = RecordWriter::Lockup(cuenta, QStringLiteral("PLANCUENTAS"), QStringLiteral("CODIGO"),
+                                                   QStringLiteral("PUCID"));
         if (!cuenta.isEmpty() && pucid.isEmpty())
             rechazar(QStringLiteral("La Cuenta ") + cuenta + QStringLiteral(" no Existe!!"), CampoPrefijo::CuentaDeudores);
         poner("CTACLIDEU", pucid.isEmpty() ? db::Value() : db::Value(pucid.toInt()));
 
         const QString bodega = sel->bodega.trimmed();
-        const QString bodid = g.Lockup(bodega, QStringLiteral("BODEGA"), QStringLiteral("CODIGO"), QStringLiteral("BODID"));
+        const QString bodid =
+            RecordWriter::Lockup(bodega, QStringLiteral("BODEGA"), QStringLiteral("CODIGO"), QStringLiteral("BODID"));
         if (!bodega.isEmpty() && bodid.isEmpty())
             rechazar(QStringLiteral("La Bodega ") + bodega + QStringLiteral(" no Existe!!"), CampoPrefijo::Bodega);
         poner("BODEGA", bodid.isEmpty() ? db::Value() : db::Value(bodid.toInt()));
@@ -114,7 +119,7 @@ void TDatosC::TPrefijoBeforePost(Dataset& ds)
         rechazar(QStringLiteral("Check NO Enviar Prefijo al Facturar Activado, NO Permitido Cuando el Prefijo es VALIDA "),
                  CampoPrefijo::Codigo);
 
-    if (g.LeeVar(QStringLiteral("GNOVALIDAPREFEL")) != QLatin1String("S")) {
+    if (SettingsStore::LeeVar(QStringLiteral("GNOVALIDAPREFEL")) != QLatin1String("S")) {
         const struct {
             const char* columna;
             const char* mensaje;
@@ -127,7 +132,7 @@ void TDatosC::TPrefijoBeforePost(Dataset& ds)
             if (!valor.trimmed().isEmpty() && !terminaEnLetra(valor)) rechazar(QString::fromUtf8(e.mensaje), e.campo);
         }
     }
-    g.ValidaUpdate(ds);
+    RecordWriter::ValidaUpdate(ds);
 }
 
 void TDatosC::TPrefijoAfterPost(Dataset& ds)
@@ -136,13 +141,13 @@ void TDatosC::TPrefijoAfterPost(Dataset& ds)
     aplicarEdicion(ds, QStringLiteral("Grabar Prefijo No. ") + codigo);
     TGlobalC& g = GlobalC();
     g.gFsPar1 = codigo;
-    if (g.EjecutarEvento(QStringLiteral("EDIT_PREFIJO"))) ds.refresh();
+    if (ScriptEvents::EjecutarEvento(QStringLiteral("EDIT_PREFIJO"))) ds.refresh();
 }
 
 void TDatosC::TPrefijoBeforeDelete(Dataset& ds)
 {
     confirmarBorrado(QStringLiteral("Eliminar Prefijo"));
-    GlobalC().AddLog(QStringLiteral("000"), QStringLiteral("Borrar Prefijo No. ") + codigoPrefijo(ds).trimmed());
+    AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Borrar Prefijo No. ") + codigoPrefijo(ds).trimmed());
 }
 
 void TDatosC::TPrefijoAfterDelete(Dataset& ds)

@@ -3,8 +3,9 @@
 #include "accounting/datos_c.h"
 #include "accounting/master_rules.h"
 #include "accounting/master_save_protocol.h"
-#include "core/services/global_c.h"
 #include "core/services/owning_screen.h"
+#include "core/services/record_writer.h"
+#include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/db/query.h"
 
@@ -85,13 +86,13 @@ void TDListaPreBeforePost(Dataset& ds)
     const QString articulo = p ? p->texto(QStringLiteral("EdArticulo")).trimmed() : QString();
     if (articulo.isEmpty()) rechazarCampo(ds, QStringLiteral("Debe asignar un Articulo"), QStringLiteral("EdArticulo"));
     // a price belongs to an item: a code of no item is refused, never stored without one
-    const QString matid = GlobalC().Lockup(articulo, QStringLiteral("MATERIAL"), QStringLiteral("CODIGO"),
-                                           QStringLiteral("MATID"));
+    const QString matid =
+        RecordWriter::Lockup(articulo, QStringLiteral("MATERIAL"), QStringLiteral("CODIGO"), QStringLiteral("MATID"));
     if (matid.isEmpty()) rechazarCampo(ds, QStringLiteral("Articulo no Existe"), QStringLiteral("EdArticulo"));
     ds.field(QStringLiteral("MATID")).setValue(matid.toInt());
     if (ds.state() == DatasetState::Insert) {
         // the detail table itself: read again and left on its last row
-        if (GlobalC().Insertar(ds, p->navegador(), QString(), QString(), QStringLiteral("DELISTAPRECIO"), 1)) {
+        if (RecordWriter::Insertar(ds, p->navegador(), QString(), QString(), QStringLiteral("DELISTAPRECIO"), 1)) {
             Dataset& lista = DatosC().TListaPre;
             auditar(QStringLiteral("Insertar Articulos Lista Precio No. ") +
                     (lista.active() && !lista.isEmpty() ? textoDe(lista, QStringLiteral("CODIGO")) : QString()));
@@ -99,7 +100,7 @@ void TDListaPreBeforePost(Dataset& ds)
         }
         data::silentAbort();
     }
-    GlobalC().ValidaUpdate(ds);
+    RecordWriter::ValidaUpdate(ds);
 }
 
 void TDListaPreAfterPost(Dataset& ds)

@@ -6,8 +6,9 @@
 #include <QUrl>
 
 #include "core/mail/mail_hosts.h"
-#include "core/services/global_c.h"
 #include "core/services/installation_settings.h"
+#include "core/services/record_writer.h"
+#include "core/services/settings_store.h"
 #include "platform/net/http_client.h"
 
 namespace qor {
@@ -42,9 +43,10 @@ QByteArray parametro(const char* nombre, const QString& valor)
 
 QString nitEmpresaResolucion()
 {
-    TGlobalC& g = GlobalC();
-    const QString nit = g.LeeVar(QStringLiteral("GNITTEREMP")).trimmed();
-    const QString nittri = g.Lockup(nit, QStringLiteral("TERCEROS"), QStringLiteral("NIT"), QStringLiteral("NITTRI")).trimmed();
+    const QString nit = SettingsStore::LeeVar(QStringLiteral("GNITTEREMP")).trimmed();
+    const QString nittri =
+        RecordWriter::Lockup(nit, QStringLiteral("TERCEROS"), QStringLiteral("NIT"), QStringLiteral("NITTRI"))
+            .trimmed();
     return nittri.section(QLatin1Char('-'), 0, 0).trimmed();
 }
 

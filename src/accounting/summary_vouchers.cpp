@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "accounting/account_codes.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/query.h"
 
 namespace qor {
@@ -210,7 +210,7 @@ void SummaryVouchers::compres(const QString& movid, const QString& prefijo, cons
     Pasada p;
     p.obs = r.observacion();
     p.signoYTexto = true;
-    p.porDocumento = GlobalC().LeeVar(QStringLiteral("GGENCOMRESCONXDOC")).trimmed() == QLatin1String("S");
+    p.porDocumento = SettingsStore::LeeVar(QStringLiteral("GGENCOMRESCONXDOC")).trimmed() == QLatin1String("S");
     p.documentoDado = p.porDocumento && (!prefijo.isEmpty() || !numero.isEmpty());
     p.prefijo = prefijo;
     p.numero = numero;

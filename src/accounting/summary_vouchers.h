@@ -12,15 +12,13 @@
 
 #include <QString>
 
-#include "core/services/global_state.h"
-
 namespace qor::db {
 class Transaction;
 }
 
 namespace qor {
 
-class SummaryVouchers : public virtual GlobalCState {
+class SummaryVouchers {
 public:
     // The general summary on the company database. vcontrol: "1" the accounts of classes 1 to 7,
     // "2" classes 8 and 9, any other value every account; callers run "1" and then "2".
@@ -30,20 +28,20 @@ public:
     // NRODOCUM) is one more key and stays on the new line; prefijo/numero, when given, are
     // written on the new lines in its place. Otherwise the new lines carry empty documents. New
     // lines carry SIGNO and the voucher's remark MOVI.OBS in OBSTRA.
-    void compres(const QString& movid, const QString& prefijo, const QString& numero, const QString& vcontrol,
-                 db::Transaction* tr = nullptr);
+    static void compres(const QString& movid, const QString& prefijo, const QString& numero, const QString& vcontrol,
+                        db::Transaction* tr = nullptr);
 
     // The summary of receipt vouchers that keep income detailed by third party: accounts
     // without detail by third party, not of class 4, grouped by account, centre, source and
     // area into lines of third party 1 carrying prefijo/numero.
-    void compresdeting(const QString& movid, const QString& prefijo, const QString& numero,
-                       db::Transaction* tr = nullptr);
+    static void compresdeting(const QString& movid, const QString& prefijo, const QString& numero,
+                              db::Transaction* tr = nullptr);
 
     // The summary of a voucher in the other database (TDatosCAux.IBCBDAnterior): every
     // account grouped by account, centre, source and third party, areas merged; new lines
     // carry prefijo/numero and no area.
-    void compresBDAnterior(const QString& movid, const QString& prefijo, const QString& numero,
-                           db::Transaction* tr = nullptr);
+    static void compresBDAnterior(const QString& movid, const QString& prefijo, const QString& numero,
+                                  db::Transaction* tr = nullptr);
 };
 
 }  // namespace qor

@@ -3,8 +3,8 @@
 #include "accounting/datos_c.h"
 #include "accounting/master_rules.h"
 #include "accounting/master_save_protocol.h"
-#include "core/services/global_c.h"
 #include "core/services/owning_screen.h"
+#include "core/services/record_writer.h"
 #include "platform/data/dataset.h"
 #include "platform/db/query.h"
 
@@ -26,7 +26,7 @@ void informar(Dataset& ds, const QString& mensaje, const QString& control)
 // Some CONFIGTOUCH row (a page or a button) has the code.
 bool existePantalla(const QString& codigo)
 {
-    return GlobalC().Buscar(codigo, QStringLiteral("CONFIGTOUCH"), kCodigo);
+    return RecordWriter::Buscar(codigo, QStringLiteral("CONFIGTOUCH"), kCodigo);
 }
 
 QString siNo(bool si)
@@ -177,7 +177,7 @@ void TSecuenciasBeforePost(Dataset& ds)
     PantallaDuena* p = pantallaDuena(ds);
     const QString articulo = p ? p->texto(QStringLiteral("EdcodArtIni")).trimmed() : QString();
     const QString matid =
-        GlobalC().Lockup(articulo, QStringLiteral("MATERIAL"), QStringLiteral("CODIGO"), QStringLiteral("MATID"));
+        RecordWriter::Lockup(articulo, QStringLiteral("MATERIAL"), QStringLiteral("CODIGO"), QStringLiteral("MATID"));
     if (matid.isEmpty()) rechazarCampo(ds, QStringLiteral("Articulo no Existe"), QStringLiteral("EdcodArtIni"));
     ds.field(QStringLiteral("MATID")).setValue(matid.toInt());
 

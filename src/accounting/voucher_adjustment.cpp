@@ -1,8 +1,8 @@
 #include "accounting/voucher_adjustment.h"
 
 #include "accounting/account_codes.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/query.h"
 
 namespace qor {

@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include "core/services/global_state.h"
-
 namespace qor::db {
 class Transaction;
 }
@@ -17,7 +15,7 @@ namespace qor {
 // The largest difference the adjustment absorbs: a few cents.
 inline constexpr double kToleranciaAjuste = 0.05;
 
-class VoucherAdjustment : public virtual GlobalCState {
+class VoucherAdjustment {
 public:
     // vvalor: the accounts compared, 1 classes 1 to 7, 2 memorandum classes 8 and 9, any other
     // value all. The debits and the credits of those lines are summed over cents and their
@@ -26,7 +24,7 @@ public:
     // left to the posting. Runs in the caller's transaction (the connection's work one when
     // none). False when a difference is left as it was: beyond kToleranciaAjuste, no line of
     // the side to raise, or a line still locked after its retries.
-    bool AjustaComp(const QString& vmovid, double vvalor, db::Transaction* tr = nullptr);
+    static bool AjustaComp(const QString& vmovid, double vvalor, db::Transaction* tr = nullptr);
 };
 
 }  // namespace qor

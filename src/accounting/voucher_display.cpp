@@ -1,7 +1,9 @@
 #include "accounting/voucher_display.h"
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/print/report_loading.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/data/record_source.h"
 #include "platform/db/query.h"
 #include "platform/report/report.h"
@@ -24,9 +26,9 @@ void VoucherDisplay::mostrarContabilizacion(const QString& codcomp, const QStrin
     q.bind(QStringLiteral("CODCOMP"), codcomp.trimmed())
         .bind(QStringLiteral("CODPREFIJO"), codprefijo.trimmed())
         .bind(QStringLiteral("NUMERO"), numero.trimmed())
-        .bind(QStringLiteral("SUCID"), gsucursal)
+        .bind(QStringLiteral("SUCID"), g.gsucursal)
         .open();
-    const bool fechaHora = g.LeeVar(QStringLiteral("GFECHOR")) != QLatin1String("N");
+    const bool fechaHora = SettingsStore::LeeVar(QStringLiteral("GFECHOR")) != QLatin1String("N");
     g.gfechor = fechaHora;
 
     data::QueryRecordSource filas(q);
@@ -34,13 +36,13 @@ void VoucherDisplay::mostrarContabilizacion(const QString& codcomp, const QStrin
     rep.setDataset(QStringLiteral("Data"), &filas);
     rep.setValueCallback([&g, fechaHora](const QString& nombre) -> std::optional<db::Value> {
         if (nombre == QLatin1String("vimpfechor")) return db::Value(fechaHora);
-        return g.frReport1GetValue(nombre);
+        return ReportLoading::frReport1GetValue(nombre);
     });
     // the print date and hour show only when asked
     rep.setBeforePrint([fechaHora](report::PrintEvent& e) {
         if (e.name == QLatin1String("FechaHora")) e.setVisible(fechaHora);
     });
-    g.previsualizarReporte(QStringLiteral("RepF_CompCon.fr3"), rep);
+    ReportLoading::previsualizarReporte(QStringLiteral("RepF_CompCon.fr3"), rep);
 }
 
 }  // namespace qor

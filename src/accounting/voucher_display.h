@@ -5,17 +5,15 @@
 
 #include <QString>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
-class VoucherDisplay : public virtual GlobalCState {
+class VoucherDisplay {
 public:
     // The lines of the current branch's voucher, in account order, in the layout
     // "RepF_CompCon.fr3" (dataset "Data", variable "vimpfechor": print the date and hour
     // unless setting GFECHOR is "N"). A missing layout: "No se encuentra el archivo
     // RepF_CompCon.fr3" and a silent stop. A document without voucher shows an empty report.
-    void mostrarContabilizacion(const QString& codcomp, const QString& codprefijo, const QString& numero);
+    static void mostrarContabilizacion(const QString& codcomp, const QString& codprefijo, const QString& numero);
 };
 
 }  // namespace qor

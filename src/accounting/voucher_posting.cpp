@@ -1,22 +1,26 @@
-#include "accounting/voucher_posting.h"
+#include "accounting/api/voucher_posting.h"
 
 #include <map>
 #include <optional>
 #include <tuple>
 
 #include "accounting/account_centre_list.h"
-#include "accounting/area_prefixes.h"
+#include "accounting/api/area_prefixes.h"
 #include "accounting/posting_messages.h"
 #include "accounting/voucher_totals.h"
 #include "accounting/withholding_check.h"
-#include "app/startup/current_period.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/conversion_error.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/lib/period_names.h"
+#include "core/services/audit_log.h"
+#include "core/services/permissions.h"
 #include "core/services/process_warnings.h"
+#include "core/services/record_writer.h"
+#include "core/services/supervisor_authorisation.h"
+#include "core/services/warnings_file.h"
 #include "core/services/warnings_window.h"
-#include "invoicing/global_f.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -267,7 +271,7 @@ bool Asiento::tercerosAlDia()
     const bool errorPrevio = g_.gerror;
     const bool memo = g_.gLogMEMOAsenPend;
     if (!memo && !abierto) {
-        if (!g_.CrearErroresLog()) return false;
+        if (!WarningsFile::CrearErroresLog()) return false;
         g_.gFlogAdvertencias.writeLine(QStringLiteral("SUCEDIERON LAS SIGUIENTES ADVERTENCIAS AL ASENTAR:"));
     }
     db::Query q(c_,
@@ -293,7 +297,7 @@ bool Asiento::tercerosAlDia()
         return true;
     }
     if (!desactualizado) return true;
-    if (!abierto) g_.AbrirErroresLog();  // the batch run shows its own file at its end
+    if (!abierto) WarningsFile::AbrirErroresLog();  // the batch run shows its own file at its end
     return false;
 }
 
@@ -364,12 +368,14 @@ bool Asiento::presupuesto()
     if (!ui::dialogs().confirm(QStringLiteral(" El valor de la Operación Supera el montó presupuestado para la cuenta ") +
                                QStringLiteral("\n\r") + QStringLiteral("Desea Autorizar la Operación ")))
         return false;
-    if (!g_.Permiso(QStringLiteral("XB4"), false) &&
-        !GlobalF().validaUsu(QStringLiteral("Autorizar Configuración"), QStringLiteral("Contraseña"),
-                             QStringLiteral("Autorizar el sobrepaso del monto de una Cuenta"), QStringLiteral("T")))
+    if (!Permissions::Permiso(QStringLiteral("XB4"), false) &&
+        !SupervisorAuthorisation::autorizar(QStringLiteral("Autorizar Configuración"), QStringLiteral("Contraseña"),
+                                            QStringLiteral("T"),
+                                            QStringLiteral("Autorizar el sobrepaso del monto de una Cuenta")))
         throw ui::SilentAbort();
-    g_.AddLog(QStringLiteral("000"), QStringLiteral("Autorización de sobrepasar tope de presupuesto para la cuenta  ") +
-                                         q.field(0).asString().trimmed());
+    AuditLog::AddLog(QStringLiteral("000"),
+                     QStringLiteral("Autorización de sobrepasar tope de presupuesto para la cuenta  ") +
+                         q.field(0).asString().trimmed());
     return true;
 }
 
@@ -461,7 +467,7 @@ void Asiento::desbalanceado(const TotalesComprobante& t)
     }
     ui::dialogs().warning(texto);
     const bool memo = g_.gLogMEMOAsenPend;
-    if (!memo && !g_.CrearErroresLog()) return;
+    if (!memo && !WarningsFile::CrearErroresLog()) return;
     QStringList salida{QStringLiteral("Comprobante de contabilidad : ") + cab_.codcomp + cab_.codprefijo + cab_.numero,
                        QString(), QStringLiteral("    CUENTA        | TIPO |          VALOR"),
                        QStringLiteral("--------------------------------------------")};
@@ -476,7 +482,7 @@ void Asiento::desbalanceado(const TotalesComprobante& t)
         return;
     }
     for (const QString& s : salida) g_.gFlogAdvertencias.writeLine(s);
-    g_.AbrirErroresLog();
+    WarningsFile::AbrirErroresLog();
 }
 
 std::vector<Resumen> Asiento::resumen() const
@@ -528,11 +534,13 @@ bool Asiento::validarFilas(const std::vector<Resumen>& filas)
             if (!empresa) {
                 QString terid;
                 if (!aj_.nitEmpresa.isEmpty())
-                    terid = g_.Lockup(aj_.nitEmpresa, QStringLiteral("TERCEROS"), QStringLiteral("NIT"), QStringLiteral("TERID"));
+                    terid = RecordWriter::Lockup(aj_.nitEmpresa, QStringLiteral("TERCEROS"), QStringLiteral("NIT"),
+                                                 QStringLiteral("TERID"));
                 empresa.emplace(terid.toInt(), terid.isEmpty() ? QStringLiteral("C") : regimenTributario(terid.toInt()));
             }
-            if (!g_.ValidaReten(l.terid.asString(), QString::number(l.pucid), QString::number(empresa->first), cab_.codcomp,
-                                cab_.codprefijo, cab_.numero, empresa->second, prog_))
+            if (!WithholdingCheck::ValidaReten(l.terid.asString(), QString::number(l.pucid),
+                                               QString::number(empresa->first), cab_.codcomp, cab_.codprefijo,
+                                               cab_.numero, empresa->second, prog_))
                 return false;
         }
     }
@@ -562,8 +570,9 @@ void Asiento::auditar()
                                    QStringLiteral(" DOP:") + hoy.toString(QStringLiteral("dd/MM/yyyy")) +
                                    QStringLiteral(" MOD: Contabilidad")
                              : QStringLiteral(" SIN DOP ");
-    g_.AddLog(QStringLiteral("000"), (modo_ ? QStringLiteral("Asentar Comprobante No. ") : QStringLiteral("Reversar Comprobante No. ")) +
-                                         documento() + nota);
+    AuditLog::AddLog(QStringLiteral("000"), (modo_ ? QStringLiteral("Asentar Comprobante No. ")
+                                                   : QStringLiteral("Reversar Comprobante No. ")) +
+                                                documento() + nota);
 }
 
 bool Asiento::ejecutar()
@@ -612,7 +621,7 @@ bool VoucherPosting::Asentar(const QString& vmovid, bool vmodo, bool vprog, db::
 {
     TGlobalC& g = GlobalC();
     db::Connection& c = DatosCAux().IBCBDActual;
-    db::Transaction& t = tr ? *tr : IBCTD;
+    db::Transaction& t = tr ? *tr : g.IBCTD;
     if (!t.isActive() || t.defaultConnection() != &c)
         throw db::DbError(QStringLiteral("El comprobante %1 solo se asienta dentro de la transacción de quien lo asienta")
                               .arg(vmovid.trimmed()));

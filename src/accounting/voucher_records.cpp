@@ -1,11 +1,13 @@
 #include "accounting/voucher_records.h"
 
 #include "accounting/datos_c.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
+#include "core/services/audit_log.h"
 #include "core/services/document_numbering.h"
-#include "core/services/global_c.h"
 #include "core/services/record_writer.h"
+#include "core/services/script_events.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -27,7 +29,7 @@ db::Connection& empresa()
 
 void auditar(const QString& texto)
 {
-    GlobalC().AddLog(QStringLiteral("000"), texto);
+    AuditLog::AddLog(QStringLiteral("000"), texto);
 }
 
 Guardado rechazado(const Rechazo& r)
@@ -74,8 +76,9 @@ std::optional<Identidad> identidad(int movid, db::Transaction* tr = nullptr)
 
 QString codigoCuenta(int pucid)
 {
-    return GlobalC().Lockup(QString::number(pucid), QStringLiteral("PLANCUENTAS"), QStringLiteral("PUCID"),
-                            QStringLiteral("CODIGO")).trimmed();
+    return RecordWriter::Lockup(QString::number(pucid), QStringLiteral("PLANCUENTAS"), QStringLiteral("PUCID"),
+                                QStringLiteral("CODIGO"))
+        .trimmed();
 }
 
 // The user script run after a line was written; when one ran, the header's totals are stored
@@ -85,7 +88,7 @@ void eventoLinea(int movid, int dmvid)
     TGlobalC& g = GlobalC();
     g.gFsPar1 = QString::number(movid);
     g.gFsPar2 = QString::number(dmvid);
-    if (g.EjecutarEvento(QStringLiteral("EDIT_DECOM"))) DatosC().ActualizarDBCR(QString::number(movid));
+    if (ScriptEvents::EjecutarEvento(QStringLiteral("EDIT_DECOM"))) DatosC().ActualizarDBCR(QString::number(movid));
 }
 
 }  // namespace
@@ -100,7 +103,8 @@ EncabezadoInicial encabezadoNuevo()
     e.prefijo = g.gPrefSist.trimmed().isEmpty() ? QStringLiteral("00") : g.gPrefSist.trimmed();
     e.periodo = g.gperiodo;
     e.sucid = g.gsucursal;
-    e.areadid = g.Lockup(QStringLiteral("00"), QStringLiteral("AREAD"), QStringLiteral("CODAREAD"), QStringLiteral("AREADID"))
+    e.areadid = RecordWriter::Lockup(QStringLiteral("00"), QStringLiteral("AREAD"), QStringLiteral("CODAREAD"),
+                                     QStringLiteral("AREADID"))
                     .toInt();
     e.usuario = g.gnomusuario;
     return e;
@@ -297,11 +301,11 @@ Guardado guardarLinea(int movid, const Linea& l, int dmvid, const QString& banco
             q.setSql(QStringLiteral("UPDATE DEMOVI SET %1 WHERE DMVID = :DMVID AND MOVID = :MOVID").arg(columnas));
             q.bind(QStringLiteral("DMVID"), dmvid);
         }
-        const db::Value cenid = v.cenid ? db::Value(*v.cenid)
-                                        : db::Value(GlobalC()
-                                                        .Lockup(QStringLiteral("00"), QStringLiteral("CENTROS"),
-                                                                QStringLiteral("NRO"), QStringLiteral("CENID"))
-                                                        .toInt());
+        const db::Value cenid = v.cenid
+                                    ? db::Value(*v.cenid)
+                                    : db::Value(RecordWriter::Lockup(QStringLiteral("00"), QStringLiteral("CENTROS"),
+                                                                     QStringLiteral("NRO"), QStringLiteral("CENID"))
+                                                    .toInt());
         q.bind(QStringLiteral("MOVID"), movid)
             .bind(QStringLiteral("PUCID"), v.pucid)
             .bind(QStringLiteral("TIPOCD"), l.tipocd.trimmed().toUpper())

@@ -2,10 +2,13 @@
 
 #include "accounting/account_centre_list.h"
 #include "accounting/account_codes.h"
-#include "app/startup/current_period.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib_rounding.h"
-#include "core/services/global_c.h"
+#include "core/lib/period_names.h"
+#include "core/services/permissions.h"
+#include "core/services/record_writer.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 
 namespace qor::comprobantes {
@@ -19,8 +22,8 @@ db::Connection& empresa()
 
 QString buscar(const QString& valor, const char* tabla, const char* columna, const char* devuelta)
 {
-    return GlobalC().Lockup(valor.trimmed(), QString::fromLatin1(tabla), QString::fromLatin1(columna),
-                            QString::fromLatin1(devuelta));
+    return RecordWriter::Lockup(valor.trimmed(), QString::fromLatin1(tabla), QString::fromLatin1(columna),
+                                QString::fromLatin1(devuelta));
 }
 
 Rechazo rechazo(const QString& mensaje, const char* control)
@@ -67,7 +70,6 @@ std::optional<Cuenta> cuentaPorCodigo(const QString& codigo)
     return c;
 }
 
-
 }  // namespace
 
 QString periodoDeComprobante(const QString& tipo, const QDate& fecha, const QString& actual)
@@ -86,7 +88,7 @@ std::variant<Rechazo, EncabezadoValido> validarEncabezado(const Encabezado& e)
     const QString prefijo = e.prefijo.trimmed();
     if (tipo.isEmpty()) return rechazo(QStringLiteral("Debe asignar Tipo de Comprobante"), "EdCodComp");
     if (prefijo.isEmpty()) return rechazo(QStringLiteral("Debe asignar un Prefijo al Comprobante"), "EdCodPrefijo");
-    if (!g.gPrefPerSist.isEmpty() && !g.prefijoPermitidoSistema(prefijo))
+    if (!g.gPrefPerSist.isEmpty() && !Permissions::prefijoPermitidoSistema(prefijo))
         return rechazo(QStringLiteral("Prefijo No permitido Para el usuario por el Sistema"), "EdCodPrefijo");
     if (e.numero.trimmed().isEmpty()) return rechazo(QStringLiteral("Debe asignar un Número al Comprobante"), "EdCampo1");
     if (!e.fecha.isValid()) return rechazo(QStringLiteral("Debe asignar una Fecha al Comprobante"), "EdFecha");
@@ -142,8 +144,8 @@ std::variant<Rechazo, LineaValida> validarLinea(const Linea& l)
     if (lado != QLatin1String("D") && lado != QLatin1String("C"))
         return rechazo(QStringLiteral("El Asiento debe ser Débito (D) o Crédito (C)"), "EdValor");
     const QString nit = l.nit.trimmed();
-    if (l.conRetencion && nit != g.LeeVar(QStringLiteral("GNITDIAN")).trimmed() &&
-        nit != g.LeeVar(QStringLiteral("GNITICA") + QString::number(g.gsucursal)).trimmed()) {
+    if (l.conRetencion && nit != SettingsStore::LeeVar(QStringLiteral("GNITDIAN")).trimmed() &&
+        nit != SettingsStore::LeeVar(QStringLiteral("GNITICA") + QString::number(g.gsucursal)).trimmed()) {
         if (l.base.trimmed().isEmpty()) return rechazo(QStringLiteral("Debe Digitar la Base de la Retención"), "EdBase");
         if (l.porcentaje.trimmed().isEmpty())
             return rechazo(QStringLiteral("Debe Digitar Porcentaje de Retención"), "EdPorRete");

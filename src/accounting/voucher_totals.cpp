@@ -3,7 +3,7 @@
 #include "accounting/datos_c.h"
 #include "core/lib/lib.h"
 #include "core/lib/lib_rounding.h"
-#include "core/services/global_c.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 
 namespace qor {

@@ -1,7 +1,7 @@
 #include "accounting/withholding_check.h"
 
 #include "accounting/posting_messages.h"
-#include "app/startup/datos_c_aux.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/progress.h"

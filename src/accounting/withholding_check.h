@@ -9,21 +9,19 @@
 
 #include <QString>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
 // The regime letter of a third party ("C" when it has no extension row).
 QString regimenTributario(int terid);
 
-class WithholdingCheck : public virtual GlobalCState {
+class WithholdingCheck {
 public:
     // vprovee: the supplier's TERID; vpucret: the account's PUCID; vteremp: the company's
     // TERID (not consulted); vcod, vpref, vnum: the voucher, for batch messages; vtipemp: the
     // company's regime letter. A refusal is reported here (a dialog with vprog, closing the
     // progress window; else a batch warning line) and answers false.
-    bool ValidaReten(const QString& vprovee, const QString& vpucret, const QString& vteremp, const QString& vcod,
-                     const QString& vpref, const QString& vnum, const QString& vtipemp, bool vprog);
+    static bool ValidaReten(const QString& vprovee, const QString& vpucret, const QString& vteremp, const QString& vcod,
+                            const QString& vpref, const QString& vnum, const QString& vtipemp, bool vprog);
 };
 
 }  // namespace qor

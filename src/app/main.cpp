@@ -19,19 +19,20 @@
 #include <cstdio>
 
 #include "accounting/screens/accounting_menu_screens.h"
-#include "app/menu/screens/menu_tool_screens.h"
-#include "app/menu/screens/pending_posting_dialogs.h"
-#include "app/startup/main_window_rules.h"
 #include "app/main_window/screens/principal_form.h"
 #include "app/main_window/screens/program_screens.h"
+#include "app/main_window/screens/selection_forms_service.h"
+#include "app/menu/screens/menu_tool_screens.h"
+#include "app/menu/screens/pending_posting_dialogs.h"
+#include "app/menu/touch_launcher.h"
 #include "app/schema/database_creator.h"
 #include "app/startup/demo_installation.h"
 #include "app/startup/global_objects.h"
+#include "app/startup/main_window_rules.h"
 #include "app/startup/program_start.h"
 #include "core/forms/screen_registry.h"
-#include "core/forms/selection_forms_service.h"
 #include "core/mail/screens/user_pass_email.h"
-#include "core/services/global_c.h"
+#include "core/session/global_c.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/desktop_service.h"
@@ -91,7 +92,7 @@ int main(int argc, char** argv)
     qor::instalarPantallasDeHerramientas();
     qor::registrarDialogosAsentarPendientes();
     // in invoicing with touch selling, the main window builds the touch pages
-    qor::ganchosPrincipal().prepararTouch = [] { qor::GlobalC().TouchScreen(true, true, false); };
+    qor::ganchosPrincipal().prepararTouch = [] { qor::TouchLauncher::get().TouchScreen(true, true, false); };
     qor::setMailAccountPrompt(std::make_shared<qor::QtMailAccountPrompt>());
     qor::ui::TProgreso progreso;
     qor::ui::setProgressReporter(std::make_shared<qor::ui::ProgressWindowReporter>(&progreso));

@@ -1,6 +1,7 @@
 #pragma once
-// The global objects of the system (TLib, TGlobalC, the data modules) exist once per run
-// and are reached by every subsystem. Each registers itself while it lives; tests create
+// The global objects of the system (TLib, TGlobalC, the data modules, the areas' global
+// objects and the services that keep something of their own) exist once per run and are
+// reached through their own headers. Each registers itself while it lives; tests create
 // and destroy their own set.
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "inventory/inventory_posting.h"
+#include "inventory/api/inventory_posting.h"
 
-#include "accounting/posting_not_available.h"
+#include "accounting/api/posting_not_available.h"
 
 namespace qor {
 

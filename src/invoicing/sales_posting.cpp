@@ -1,6 +1,6 @@
-#include "invoicing/sales_posting.h"
+#include "invoicing/api/sales_posting.h"
 
-#include "accounting/posting_not_available.h"
+#include "accounting/api/posting_not_available.h"
 
 namespace qor {
 

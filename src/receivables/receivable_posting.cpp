@@ -1,6 +1,6 @@
-#include "receivables/receivable_posting.h"
+#include "receivables/api/receivable_posting.h"
 
-#include "accounting/posting_not_available.h"
+#include "accounting/api/posting_not_available.h"
 
 namespace qor {
 

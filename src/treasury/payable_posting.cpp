@@ -1,6 +1,6 @@
-#include "treasury/payable_posting.h"
+#include "treasury/api/payable_posting.h"
 
-#include "accounting/posting_not_available.h"
+#include "accounting/api/posting_not_available.h"
 
 namespace qor {
 

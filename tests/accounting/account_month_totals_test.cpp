@@ -6,7 +6,7 @@
 
 #include "accounting/account_month_totals.h"
 #include "accounting/datos_c.h"
-#include "app/startup/datos_c_aux.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/data/dataset.h"
 #include "platform/db/sql_script.h"
 #include "support/test_env.h"

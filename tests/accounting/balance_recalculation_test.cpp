@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "accounting/balance_recalculation.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_script.h"
 #include "support/db_helpers.h"
@@ -45,7 +46,7 @@ protected:
         g.gnomusuario = QStringLiteral("ANA");
         g.ganofis = QStringLiteral("2024");
         g.gsucursal = 1;
-        g.GrabaVar(QStringLiteral("GRUTAUSUANA"), folder.path());
+        SettingsStore::GrabaVar(QStringLiteral("GRUTAUSUANA"), folder.path());
         db::runSqlScript(c(), R"(
             INSERT INTO CENTROS (CENID, NRO, DESCRIP) VALUES (5, '05', 'VENTAS');
             INSERT INTO AREAD (AREADID, CODAREAD, NOMAREAD) VALUES (2, '02', 'COMERCIAL');
@@ -160,7 +161,7 @@ protected:
     void recalcular()
     {
         dialogs->answerYes();
-        GlobalC().RecalcularCont();
+        BalanceRecalculation::RecalcularCont();
     }
 
     QString advertencias()
@@ -191,8 +192,8 @@ TEST_F(BalanceRecalculationTest, RebuildsExactlyWhatThePostingsKeptUnderEveryBal
     for (const auto& caso : casos) {
         SCOPED_TRACE(QStringLiteral("GMANBALXCC %1 GAREAADMMULNIVEL %2").arg(caso.porCentro, caso.multinivel).toStdString());
         db::runSqlScript(c(), "DELETE FROM MOVI; DELETE FROM SALCUENTAS;");
-        GlobalC().GrabaVar("GMANBALXCC", caso.porCentro);
-        GlobalC().GrabaVar("GAREAADMMULNIVEL", caso.multinivel);
+        SettingsStore::GrabaVar("GMANBALXCC", caso.porCentro);
+        SettingsStore::GrabaVar("GAREAADMMULNIVEL", caso.multinivel);
         unAnoDeTrabajo();
         const QStringList antes = saldos();
         ASSERT_FALSE(antes.isEmpty());
@@ -209,7 +210,7 @@ TEST_F(BalanceRecalculationTest, RebuildsExactlyWhatThePostingsKeptUnderEveryBal
                   "WHERE C.CODIGO = '1105.05' AND S.CENID = 5"),
               "0");  // the last case kept centres
     db::runSqlScript(c(), "DELETE FROM MOVI; DELETE FROM SALCUENTAS;");
-    GlobalC().GrabaVar("GMANBALXCC", "N");
+    SettingsStore::GrabaVar("GMANBALXCC", "N");
     comprobante("9", "2024-05-02", "05", {{"5105.06", "D", 70, 5}, {"1105.05", "C", 70, 5}});
     recalcular();
     EXPECT_EQ(uno("SELECT LIST(DISTINCT C.CODIGO || '@' || S.CENID) FROM SALCUENTAS S JOIN PLANCUENTAS C "
@@ -231,7 +232,7 @@ TEST_F(BalanceRecalculationTest, TamperedBalancesComeBackAndANoLeavesThemAlone)
     ASSERT_NE(alterados, buenos);
 
     dialogs->answerNo();
-    GlobalC().RecalcularCont();
+    BalanceRecalculation::RecalcularCont();
     EXPECT_EQ(saldos(), alterados);
 
     recalcular();

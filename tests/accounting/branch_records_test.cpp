@@ -8,11 +8,12 @@
 #include "accounting/branch_screen_link.h"
 #include "accounting/branch_selection.h"
 #include "accounting/datos_c.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_script.h"
-#include "receivables/global_car.h"
+#include "receivables/api/global_car.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
 
@@ -142,9 +143,9 @@ TEST_F(BranchRecordsTest, ANewBranchIsWrittenOnceWithItsSettingsUnderItsRealId)
     EXPECT_EQ(uno("SELECT CIUDANEID || '/' || CTACARCTAXCOB || '/' || CONCXP || '/' || PERBLOQ || '/' || NOPLANOMIN "
                   "FROM SUCURSAL WHERE SUCID = 41"),
               "8/40/60/00/S");
-    EXPECT_EQ(GlobalC().LeeVar("GNOMESPECIFICOS41"), "NORTE");
-    EXPECT_EQ(GlobalC().LeeVar("GBODEGASPER41"), "01,02");
-    EXPECT_FALSE(GlobalC().ExisteVar("GNOMESPECIFICOS"));  // never under an empty key
+    EXPECT_EQ(SettingsStore::LeeVar("GNOMESPECIFICOS41"), "NORTE");
+    EXPECT_EQ(SettingsStore::LeeVar("GBODEGASPER41"), "01,02");
+    EXPECT_FALSE(SettingsStore::ExisteVar("GNOMESPECIFICOS"));  // never under an empty key
     EXPECT_TRUE(auditLines().contains("Insertar Sucursal No. 02 Suc.: 01"));
 
     // a code already used is refused by the database: no second row, no setting moved
@@ -168,7 +169,7 @@ TEST_F(BranchRecordsTest, AnEditRewritesTheKeysFromTheBoxesAndTheCurrentBranchTa
     EXPECT_EQ(uno("SELECT NOMSUC || '/' || COALESCE(CTACARCTAXCOB, 'nulo') || '/' || CONCEPTOFAC || '/' || CTAAJUS "
                   "FROM SUCURSAL WHERE SUCID = 1"),
               "CENTRO/nulo/60/41");
-    EXPECT_EQ(GlobalC().LeeVar("GNOMESPECIFICOS1"), "PRINCIPAL");
+    EXPECT_EQ(SettingsStore::LeeVar("GNOMESPECIFICOS1"), "PRINCIPAL");
     EXPECT_EQ(GlobalC().gNomEspecificos, "PRINCIPAL");
     EXPECT_EQ(GlobalC().gBodegasPer, "03");
     EXPECT_TRUE(auditLines().contains("Edita Sucursal No. 01 Suc.: 01"));
@@ -181,7 +182,7 @@ TEST_F(BranchRecordsTest, AnEditRewritesTheKeysFromTheBoxesAndTheCurrentBranchTa
     pantalla.campos.carpetaEspecificos = "SUR";
     pantalla.campos.bodegasPermitidas = "09";
     EXPECT_TRUE(ds.post());
-    EXPECT_EQ(GlobalC().LeeVar("GNOMESPECIFICOS5"), "SUR");
+    EXPECT_EQ(SettingsStore::LeeVar("GNOMESPECIFICOS5"), "SUR");
     EXPECT_EQ(GlobalC().gNomEspecificos, "PRINCIPAL");
     EXPECT_EQ(GlobalC().gBodegasPer, "03");
 }
@@ -197,7 +198,7 @@ TEST_F(BranchRecordsTest, AnEditMadeStaleByAnotherWorkstationKeepsNothing)
     EXPECT_EQ(dialogs->lastText(), "Los datos han sido modificados por otro usuario");
     EXPECT_EQ(ds.field("NOMSUC").asString(), "DE OTRO");
     EXPECT_EQ(uno("SELECT NOMSUC FROM SUCURSAL WHERE SUCID = 1"), "DE OTRO");
-    EXPECT_FALSE(GlobalC().ExisteVar("GNOMESPECIFICOS1"));  // the settings went with the edit
+    EXPECT_FALSE(SettingsStore::ExisteVar("GNOMESPECIFICOS1"));  // the settings went with the edit
 }
 
 TEST_F(BranchRecordsTest, ABranchInUseIsNotDeleted)
@@ -241,7 +242,7 @@ TEST_F(BranchRecordsTest, ChangingTheCurrentBranch)
     EXPECT_FALSE(cambiarSucursalActual(5));
     EXPECT_EQ(dialogs->lastText(), "El Usuario no tiene permiso para entrar a esta Sucursal ");
     EXPECT_EQ(g.gsucursal, 1);
-    EXPECT_FALSE(g.ExisteVar("GTIPORECCAJCAR5"));
+    EXPECT_FALSE(SettingsStore::ExisteVar("GTIPORECCAJCAR5"));
 
     g.gsucpermitida = "01,05";
     ASSERT_TRUE(cambiarSucursalActual(5));
@@ -253,6 +254,6 @@ TEST_F(BranchRecordsTest, ChangingTheCurrentBranch)
     EXPECT_EQ(g.gNomEspecificos, "SURESP");
     EXPECT_EQ(scalar(DatosCAux().IBCBDAdmin, "SELECT ULTSUC FROM EMPRESAS WHERE EMPRESAID = 3"), "5");
     // without a receipt format of its own nor of the company the branch gets "3"
-    EXPECT_EQ(g.LeeVar("GTIPORECCAJCAR5"), "3");
+    EXPECT_EQ(SettingsStore::LeeVar("GTIPORECCAJCAR5"), "3");
     EXPECT_EQ(GlobalCar().gTipoRecCaj, 3);
 }

@@ -9,8 +9,10 @@
 #include "accounting/company_records.h"
 #include "accounting/company_screen_link.h"
 #include "accounting/datos_c.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "app/startup/database_path.h"
+#include "core/services/settings_store.h"
+#include "core/session/database_files.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
@@ -53,7 +55,7 @@ protected:
     void SetUp() override
     {
         openStandardDatabases();
-        GlobalC().GrabaVarAd(kClaveCarpetaEmpresas, folder.path());
+        SettingsStore::GrabaVarAd(kClaveCarpetaEmpresas, folder.path());
         DatosC().pantallaEmpresas = &pantalla;
         ds.open();
     }
@@ -129,7 +131,7 @@ TEST_F(CompanyRecordsTest, ANewCompanyGetsItsDatabasesInTheDefaultFolderAndIsReg
 
     // the new database is a company database with its system rows
     db::Connection nueva("NUEVA");
-    nueva.setParams(GlobalC().parametrosBD(archivo));
+    nueva.setParams(DatabaseFiles::parametrosBD(archivo));
     nueva.open();
     EXPECT_EQ(scalar(nueva, "SELECT CODSUC FROM SUCURSAL WHERE SUCID = 1"), "01");
 }

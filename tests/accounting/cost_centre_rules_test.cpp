@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "accounting/datos_c.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/data/dataset.h"
 #include "platform/db/sql_script.h"
 #include "support/db_helpers.h"

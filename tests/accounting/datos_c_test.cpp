@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "accounting/datos_c.h"
-#include "app/startup/datos_c_aux.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/data/data_module.h"
 #include "platform/db/sql_script.h"
 #include "support/test_env.h"
@@ -25,7 +25,7 @@ TEST_F(DatosCTest, TheDatasetsRunOnTheConnectionsOfTheDirectModule)
     TDatosCAux& aux = DatosCAux();
     EXPECT_EQ(&d.BDActual(), &aux.IBCBDActual);
     EXPECT_EQ(d.TPlanCuentas.connection(), &aux.IBCBDActual);
-    EXPECT_EQ(d.QSeleccion.connection(), &aux.IBCBDActual);
+    EXPECT_EQ(aux.QSeleccion.connection(), &aux.IBCBDActual);
     EXPECT_EQ(d.QEmpresas.connection(), &aux.IBCBDAdmin);
     EXPECT_EQ(d.QAnterior.connection(), &aux.IBCBDAnterior);
     EXPECT_EQ(data::DataModule::find("TDatosC")->dataset("qsalctatot"), &d.QSalCtaTot);

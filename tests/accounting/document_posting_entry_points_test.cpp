@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "accounting/document_posting_entry_points.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
@@ -77,7 +78,7 @@ TEST_F(DispatchTest, StockDocumentsGoToTheirAreasServiceWithTheModeAsked)
     };
     for (const Case& c : cases) {
         calls().clear();
-        const bool hecho = GlobalC().asentarDocumento(QString::fromLatin1(c.id), c.modo);
+        const bool hecho = DocumentPostingEntryPoints::asentarDocumento(QString::fromLatin1(c.id), c.modo);
         const QString esperada = QString::fromLatin1(c.call);
         EXPECT_EQ(hecho, !esperada.isEmpty()) << c.id;
         EXPECT_EQ(calls(), esperada.isEmpty() ? QStringList() : QStringList{esperada}) << c.id;
@@ -88,31 +89,32 @@ TEST_F(DispatchTest, StockDocumentsGoToTheirAreasServiceWithTheModeAsked)
 TEST_F(DispatchTest, TheServicesAnswerIsTheResult)
 {
     doubles_.log.answers.insert(QStringLiteral("AsentarVta"), false);
-    EXPECT_FALSE(GlobalC().asentarDocumento(QStringLiteral("1"), true));
+    EXPECT_FALSE(DocumentPostingEntryPoints::asentarDocumento(QStringLiteral("1"), true));
     // the inventory note starts with the transfer and discount-note marks cleared
     doubles_.f.gasentandotr = doubles_.f.gasentanNDcto = true;
-    EXPECT_TRUE(GlobalC().asentarDocumento(QStringLiteral("3"), true));
+    EXPECT_TRUE(DocumentPostingEntryPoints::asentarDocumento(QStringLiteral("3"), true));
     EXPECT_FALSE(doubles_.f.gasentandotr);
     EXPECT_FALSE(doubles_.f.gasentanNDcto);
 }
 
 TEST_F(DispatchTest, TheScriptFormFindsTheDocumentByCodePrefixAndNumber)
 {
-    EXPECT_TRUE(GlobalC().asentarDocumento(QStringLiteral("RE"), QStringLiteral("01"), QStringLiteral("108"), false));
+    EXPECT_TRUE(DocumentPostingEntryPoints::asentarDocumento(QStringLiteral("RE"), QStringLiteral("01"),
+                                                             QStringLiteral("108"), false));
     EXPECT_EQ(calls(), QStringList{"AsentarRemEntrada 7 0 1"});
     calls().clear();
-    EXPECT_FALSE(GlobalC().asentarDocumento(QStringLiteral("RE"), QStringLiteral("01"), QStringLiteral("'OR''='"), true));
+    EXPECT_FALSE(DocumentPostingEntryPoints::asentarDocumento(QStringLiteral("RE"), QStringLiteral("01"),
+                                                              QStringLiteral("'OR''='"), true));
     EXPECT_TRUE(calls().isEmpty());
 }
 
 TEST_F(DispatchTest, VoidingReachesInvoicesAndOrdersOnly)
 {
-    TGlobalC& g = GlobalC();
-    EXPECT_TRUE(g.anularDocumento(QStringLiteral("1")));
-    EXPECT_TRUE(g.anularDocumento(QStringLiteral("5")));
-    EXPECT_TRUE(g.anularDocumento(QStringLiteral("6")));
-    EXPECT_FALSE(g.anularDocumento(QStringLiteral("3")));
-    EXPECT_FALSE(g.anularDocumento(QStringLiteral("99")));
+    EXPECT_TRUE(DocumentPostingEntryPoints::anularDocumento(QStringLiteral("1")));
+    EXPECT_TRUE(DocumentPostingEntryPoints::anularDocumento(QStringLiteral("5")));
+    EXPECT_TRUE(DocumentPostingEntryPoints::anularDocumento(QStringLiteral("6")));
+    EXPECT_FALSE(DocumentPostingEntryPoints::anularDocumento(QStringLiteral("3")));
+    EXPECT_FALSE(DocumentPostingEntryPoints::anularDocumento(QStringLiteral("99")));
     EXPECT_EQ(calls(), (QStringList{"AsentarVta 1 0 1 1 1", "AsentarPedVenta 5 0 1 1", "AsentarPedCompra 6 0 1 1"}));
 }
 
@@ -124,36 +126,34 @@ TEST_F(DispatchTest, ReceiptsAndDocumentsGoToReceivablesOrTreasury)
     run("INSERT INTO DOCUMENTO (DOCUID, TIPOIE) VALUES (11, 'I')");
     run("INSERT INTO DOCUMENTO (DOCUID, TIPOIE) VALUES (12, 'E')");
     run("INSERT INTO DOCUMENTO (DOCUID, TIPOIE) VALUES (13, 'X')");
-    TGlobalC& g = GlobalC();
-    EXPECT_TRUE(g.asentarDocumentoCar(QStringLiteral("1"), true));
-    EXPECT_TRUE(g.asentarDocumentoCar(QStringLiteral("2"), false));
-    EXPECT_FALSE(g.asentarDocumentoCar(QStringLiteral("3"), true));
-    EXPECT_FALSE(g.asentarDocumentoCar(QStringLiteral("9"), true));
-    EXPECT_TRUE(g.asentarDocCar(QStringLiteral("11"), false));
-    EXPECT_TRUE(g.asentarDocCar(QStringLiteral("12"), true));
-    EXPECT_FALSE(g.asentarDocCar(QStringLiteral("13"), true));
-    EXPECT_FALSE(g.asentarDocCar(QStringLiteral("9"), true));
+    EXPECT_TRUE(DocumentPostingEntryPoints::asentarDocumentoCar(QStringLiteral("1"), true));
+    EXPECT_TRUE(DocumentPostingEntryPoints::asentarDocumentoCar(QStringLiteral("2"), false));
+    EXPECT_FALSE(DocumentPostingEntryPoints::asentarDocumentoCar(QStringLiteral("3"), true));
+    EXPECT_FALSE(DocumentPostingEntryPoints::asentarDocumentoCar(QStringLiteral("9"), true));
+    EXPECT_TRUE(DocumentPostingEntryPoints::asentarDocCar(QStringLiteral("11"), false));
+    EXPECT_TRUE(DocumentPostingEntryPoints::asentarDocCar(QStringLiteral("12"), true));
+    EXPECT_FALSE(DocumentPostingEntryPoints::asentarDocCar(QStringLiteral("13"), true));
+    EXPECT_FALSE(DocumentPostingEntryPoints::asentarDocCar(QStringLiteral("9"), true));
     EXPECT_EQ(calls(), (QStringList{"Car.AsentarRec 1 1 1 0", "T.AsentarRec 2 0 1 0", "Car.AsentarDoc 11 0 1",
                                     "T.AsentarDoc 12 1 1"}));
 }
 
 TEST_F(DispatchTest, PrintingFallsBackToTheCounterSaleAndSwallowsItsErrors)
 {
-    TGlobalC& g = GlobalC();
-    g.ImprimirFact(QStringLiteral("1"));
+    DocumentPostingEntryPoints::ImprimirFact(QStringLiteral("1"));
     EXPECT_EQ(calls(), QStringList{"ImprFactVentas 102|FV|01||N 1"});
     calls().clear();
     doubles_.log.answers.insert(QStringLiteral("ImprFactVentas"), false);
     doubles_.log.answers.insert(QStringLiteral("ImprFactVtaRapida"), false);
-    g.ImprimirFact(QStringLiteral("1"));
-    g.ImprimirFactMos(QStringLiteral("1"));
+    DocumentPostingEntryPoints::ImprimirFact(QStringLiteral("1"));
+    DocumentPostingEntryPoints::ImprimirFactMos(QStringLiteral("1"));
     EXPECT_EQ(calls(), (QStringList{"ImprFactVentas 102|FV|01||N 1", "ImprFactVtaRapida FV|01|102||0|N 1",
                                     "ImprFactVtaRapida FV|01|102||0|N 1"}));
     calls().clear();
     // without its prefix (or not found) nothing is printed
     run("UPDATE KARDEX SET CODPREFIJO = NULL WHERE KARDEXID = 2");
-    g.ImprimirFact(QStringLiteral("2"));
-    g.ImprimirFactMos(QStringLiteral("99"));
+    DocumentPostingEntryPoints::ImprimirFact(QStringLiteral("2"));
+    DocumentPostingEntryPoints::ImprimirFactMos(QStringLiteral("99"));
     EXPECT_TRUE(calls().isEmpty());
 }
 
@@ -161,7 +161,7 @@ TEST_F(DispatchTest, PrintingFallsBackToTheCounterSaleAndSwallowsItsErrors)
 TEST_F(EntryPointsTest, AServiceNotBuiltYetSaysSoAndAnswersFalse)
 {
     run("INSERT INTO KARDEX (KARDEXID, CODCOMP) VALUES (1, 'FV')");
-    EXPECT_FALSE(GlobalC().asentarDocumento(QStringLiteral("1"), true));
+    EXPECT_FALSE(DocumentPostingEntryPoints::asentarDocumento(QStringLiteral("1"), true));
     EXPECT_EQ(dialogs->lastText(), "El asentamiento de facturas de venta no está disponible en esta versión.");
 }
 
@@ -190,7 +190,10 @@ protected:
                    "CAST(NETO AS NUMERIC(12,2)) || ' ' || CAST(SALDO AS NUMERIC(12,2)) || ' ' || "
                    "CAST(FECVENCE AS DATE) FROM DOCUMENTO WHERE DOCUID = 10");
     }
-    bool asentar(bool modo = true) { return GlobalC().asentarDocuTesoreria(QStringLiteral("10"), modo); }
+    bool asentar(bool modo = true)
+    {
+        return DocumentPostingEntryPoints::asentarDocuTesoreria(QStringLiteral("10"), modo);
+    }
     test::RecordingPostings doubles_;
     const QString sinCambio = QStringLiteral("1.00 1.00 1.00 1.00 2024-12-31");
 };

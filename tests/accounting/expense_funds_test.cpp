@@ -7,10 +7,11 @@
 #include <memory>
 
 #include "accounting/datos_c.h"
-#include "app/startup/datos_c_aux.h"
+#include "accounting/expense_funds.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
 #include "core/services/process_warnings.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -22,7 +23,6 @@
 using namespace qor;
 using namespace qor::test;
 using data::DatasetState;
-
 
 namespace {
 
@@ -72,7 +72,7 @@ protected:
         TLib& lib = Lib();
         lib.StartTr(c(), g.IBCTD);
         try {
-            const bool ok = g.AsentarFon(QString::number(fondoid), modo, prog);
+            const bool ok = ExpenseFunds::AsentarFon(QString::number(fondoid), modo, prog);
             if (ok) lib.CommitTr(g.IBCTD, false);
             else lib.RollbackTr(g.IBCTD, false);
             return ok;

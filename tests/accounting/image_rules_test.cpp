@@ -8,7 +8,7 @@
 
 #include "accounting/datos_c.h"
 #include "accounting/image_files.h"
-#include "app/startup/datos_c_aux.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/data/dataset.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_script.h"

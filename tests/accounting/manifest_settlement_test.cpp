@@ -6,10 +6,12 @@
 
 #include <memory>
 
-#include "app/startup/datos_c_aux.h"
+#include "accounting/manifest_settlement.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
 #include "core/services/process_warnings.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_script.h"
@@ -94,7 +96,10 @@ protected:
         q.open();
         return q.field(0).asString().trimmed().toStdString();
     }
-    static bool liquidar() { return GlobalC().GenCELiqConta(QStringLiteral("1"), true, false, QStringLiteral("60"), tr()); }
+    static bool liquidar()
+    {
+        return ManifestSettlement::GenCELiqConta(QStringLiteral("1"), true, false, QStringLiteral("60"), tr());
+    }
     // The voucher's lines in the order written: account side value third-party document centre.
     static std::string lineas()
     {
@@ -154,8 +159,8 @@ TEST_F(ManifestSettlementTest, WithoutAccrualTheIncomeAndWithholdingsAreBookedAn
     g.gcausarmanifi = false;
     g.gmancen = true;
     g.gGenDocCarga = QStringLiteral("C");
-    g.GrabaVar(QStringLiteral("GCAUSANTCONPCAR"), QStringLiteral("S"));
-    g.GrabaVar(QStringLiteral("GMANIF_GEMPVENEZUELA"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GCAUSANTCONPCAR"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GMANIF_GEMPVENEZUELA"), QStringLiteral("S"));
     // freight 500,000 less 5,000 withheld, a charge of 2,000 and an advance of 497,000: nothing to pay
     sql("UPDATE MANIFIESTO SET VRFLETE = 500000, VRRFTE = 5000, DESCTO1 = 0, DESCTO3 = -2000, VRANTICIPO = 497000, NVIAJE = NULL");
     sql("UPDATE DERECIBO SET VALOR = 497000 WHERE RECIBOID = 50");
@@ -196,10 +201,11 @@ TEST_F(ManifestSettlementTest, RefusalsLeaveAWarningAndFalse)
         {"sin sucursal", [] { sql("DELETE FROM DEMANIFI"); }, {"El Manifiesto Número 555 No Tiene Sucursal !!."}},
         {"concepto sin cuenta",
          [] {
-             GlobalC().GrabaVar(QStringLiteral("GCAUSANTCONPCAR"), QStringLiteral("S"));
+             SettingsStore::GrabaVar(QStringLiteral("GCAUSANTCONPCAR"), QStringLiteral("S"));
              sql("UPDATE CONCEPTO SET CTAVAL = NULL");
          },
-         {"Debe Configurar la Cuenta del Concepto EA01", "Ocurrieron Advertencias al Generar Recibo Número 100 Revisar Recibo !!."}},
+         {"Debe Configurar la Cuenta del Concepto EA01",
+          "Ocurrieron Advertencias al Generar Recibo Número 100 Revisar Recibo !!."}},
         {"manifiesto inexistente",
          [] { sql("DELETE FROM MANIFIESTO"); },
          {"Ocurrieron Advertencias al Generar Recibo Número 100 Revisar Recibo !!."}},
@@ -217,7 +223,7 @@ TEST_F(ManifestSettlementTest, RefusalsLeaveAWarningAndFalse)
         // the caller rolls back; the next case starts from the same data
         Lib().RollbackTr(GlobalC().IBCTD, false);
         GlobalC().gcausarmanifi = true;
-        GlobalC().GrabaVar(QStringLiteral("GCAUSANTCONPCAR"), QStringLiteral("N"));
+        SettingsStore::GrabaVar(QStringLiteral("GCAUSANTCONPCAR"), QStringLiteral("N"));
         Lib().StartTr(c(), GlobalC().IBCTD);
         EXPECT_EQ(uno("SELECT COUNT(*) FROM MOVI"), "0");
     }

@@ -7,8 +7,7 @@
 
 #include "accounting/datos_c.h"
 #include "accounting/niif_formula.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/data/dataset.h"
 #include "platform/db/sql_script.h"
 #include "support/db_helpers.h"

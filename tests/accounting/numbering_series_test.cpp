@@ -6,9 +6,10 @@
 
 #include "accounting/datos_c.h"
 #include "accounting/numbering_series.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/document_numbering.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/sql_script.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
@@ -80,13 +81,13 @@ TEST_F(NumberingSeriesTest, ACorrectedNumberIsWhatTheNextPostingAdvances)
         ASSERT_TRUE(ds.post());
         EXPECT_TRUE(auditLines().contains(QStringLiteral("Grabar Consecutivo del Tipo %1 Prefijo %2 Suc.: 01")
                                               .arg(k.codcomp, k.prefijo)));
-        EXPECT_EQ(GlobalC().consec(k.codcomp, k.prefijo), k.siguiente);  // proposed, not stored
+        EXPECT_EQ(DocumentNumbering::consec(k.codcomp, k.prefijo), k.siguiente);  // proposed, not stored
 
         TGlobalC& g = GlobalC();
         Lib().StartTr(c(), g.IBCTD);
-        EXPECT_EQ(g.TomarConsecutivo(k.codcomp, k.prefijo, g.IBCTD), k.siguiente);
+        EXPECT_EQ(DocumentNumbering::TomarConsecutivo(k.codcomp, k.prefijo, g.IBCTD), k.siguiente);
         ASSERT_TRUE(Lib().CommitTr(g.IBCTD, false));
-        EXPECT_EQ(g.maxconsecutivo("1", k.codcomp, k.prefijo), k.siguiente);
+        EXPECT_EQ(DocumentNumbering::maxconsecutivo("1", k.codcomp, k.prefijo), k.siguiente);
     }
 }
 

@@ -6,8 +6,10 @@
 
 #include "accounting/datos_c.h"
 #include "accounting/prefix_screen_link.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/script_events.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/sql_script.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
@@ -93,7 +95,7 @@ TEST_F(PrefixRecordsTest, RefusedSavesKeepTheRecordAndStoreNothing)
         const char* mensaje;
         CampoPrefijo campo;
     };
-    GlobalC().GrabaVar("GNOVALIDAPREFEL", "N");
+    SettingsStore::GrabaVar("GNOVALIDAPREFEL", "N");
     const std::vector<Caso> casos = {
         {"", {}, "Debe asignar un Código al Prefijo", CampoPrefijo::Codigo},
         {"ABC", {}, "El Código del Prefijo debe tener máximo 2 caracteres", CampoPrefijo::Codigo},
@@ -145,7 +147,7 @@ TEST_F(PrefixRecordsTest, ElectronicPrefixesThatPass)
     EXPECT_TRUE(grabar("P5", [&] { ds.field("PREFE").setValue("SETT"); }));
     EXPECT_TRUE(grabar("P6", [&] { ds.field("PREFE").setValue("VALIDA"); }));  // the box not ticked
     EXPECT_TRUE(grabar("P7", [&] { ds.field("PREFE").setValue("   "); }));      // empty: not tested
-    GlobalC().GrabaVar("GNOVALIDAPREFEL", "S");
+    SettingsStore::GrabaVar("GNOVALIDAPREFEL", "S");
     EXPECT_TRUE(grabar("P8", [&] { ds.field("PREFE").setValue("FE1"); }));
     EXPECT_EQ(uno("SELECT COUNT(*) FROM PREFIJO WHERE CODPREFIJO IN ('P5', 'P6', 'P7', 'P8')"), "4");
 }

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "accounting/resolution_lookup.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/sql_script.h"
 #include "support/https_test_server.h"
 #include "support/mail_fixture.h"
@@ -18,7 +18,7 @@ namespace {
 
 class ResolutionLookupTest : public test::MailTest {
 protected:
-    ResolutionLookupTest() : server(certificate) { GlobalC().GrabaVarAd(kClaveHostFel, server.hostPort()); }
+    ResolutionLookupTest() : server(certificate) { SettingsStore::GrabaVarAd(kClaveHostFel, server.hostPort()); }
     test::HttpsTestServer server;
 };
 
@@ -44,7 +44,7 @@ TEST_F(ResolutionLookupTest, FindsTheResolutionAndSendsItsArgumentsEncoded)
     EXPECT_FALSE(server.requests()[0].hasHeader("authorization"));
 
     // what is typed cannot add parameters nor change the path; the access key is a setting
-    GlobalC().GrabaVarAd(kClaveAccesoFel, "clave-de-prueba");
+    SettingsStore::GrabaVarAd(kClaveAccesoFel, "clave-de-prueba");
     consultarResolucion("900123456", "187&prefijo=XX", "A B/../", 2s);
     ASSERT_EQ(server.requests().size(), 2u);
     EXPECT_EQ(server.requests()[1].target,
@@ -74,12 +74,12 @@ TEST_F(ResolutionLookupTest, NotFoundAndFailures)
     EXPECT_EQ(r.estado, ResultadoResolucion::Error);
     EXPECT_EQ(r.error, "El servidor respondió con un error (Código HTTP: 500)");
 
-    GlobalC().GrabaVarAd(kClaveHostFel, QStringLiteral("127.0.0.1:%1").arg(test::closedLoopbackPort()));
+    SettingsStore::GrabaVarAd(kClaveHostFel, QStringLiteral("127.0.0.1:%1").arg(test::closedLoopbackPort()));
     r = consultarResolucion("9", "1", "A", 2s);
     EXPECT_EQ(r.estado, ResultadoResolucion::Error);
     EXPECT_FALSE(r.error.isEmpty());
 
-    GlobalC().GrabaVarAd(kClaveHostFel, "");
+    SettingsStore::GrabaVarAd(kClaveHostFel, "");
     r = consultarResolucion("9", "1", "A", 2s);
     EXPECT_EQ(r.estado, ResultadoResolucion::Error);
     EXPECT_TRUE(r.error.contains(kClaveHostFel));

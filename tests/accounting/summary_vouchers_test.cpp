@@ -6,9 +6,11 @@
 
 #include <QMap>
 
-#include "app/startup/datos_c_aux.h"
+#include "accounting/summary_vouchers.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -111,7 +113,10 @@ protected:
         for (q.first(); !q.eof(); q.next()) out[q.field(0).asInteger()] = q.field(1).asFloat();
         return out;
     }
-    void porDocumento(bool si) { g().GrabaVar(QStringLiteral("GGENCOMRESCONXDOC"), si ? QStringLiteral("S") : QStringLiteral("N")); }
+    void porDocumento(bool si)
+    {
+        SettingsStore::GrabaVar(QStringLiteral("GGENCOMRESCONXDOC"), si ? QStringLiteral("S") : QStringLiteral("N"));
+    }
 };
 
 // A voucher with several lines per key, both kinds of account, a withholding account, an area
@@ -165,11 +170,11 @@ TEST_F(SummaryVouchersTest, NetsEveryGroupAndKeepsTheNets)
         lineas(++movid, kMezcla);
         const QMap<int, double> antes = netos(movid);
 
-        g().compres(QString::number(movid), QString(), QString(), QStringLiteral("1"), tr());
+        SummaryVouchers::compres(QString::number(movid), QString(), QString(), QStringLiteral("1"), tr());
         // the memorandum accounts wait for the second range
         EXPECT_NE(contenido(movid).find("4 D 10.00 t10 a- [FV/1] s1 ORIGINAL"), std::string::npos);
         EXPECT_NE(contenido(movid).find("5 C 15.00 t10 a- [FV/1] s-1 ORIGINAL"), std::string::npos);
-        g().compres(QString::number(movid), QString(), QString(), QStringLiteral("2"), tr());
+        SummaryVouchers::compres(QString::number(movid), QString(), QString(), QStringLiteral("2"), tr());
 
         EXPECT_EQ(contenido(movid), texto(caso.esperado));
         const QMap<int, double> despues = netos(movid);
@@ -182,8 +187,8 @@ TEST_F(SummaryVouchersTest, TheGivenDocumentGoesOnTheNewLinesAndBothRangesEqualO
 {
     porDocumento(true);
     lineas(1, {{Caja, "D", 100, 10}, {Caja, "D", 50, 10, 0, "FV", "2"}, {Orden, "D", 5, 10}, {Orden, "D", 5, 10}});
-    g().compres("1", "RC", "77", "1", tr());
-    g().compres("1", "RC", "77", "2", tr());
+    SummaryVouchers::compres("1", "RC", "77", "1", tr());
+    SummaryVouchers::compres("1", "RC", "77", "2", tr());
     // the two documents' nets are kept, each on a line of the given document
     EXPECT_EQ(contenido(1), texto(QStringList({"1 D 100.00 t10 a- [RC/77] s1 PAGO DE MARZO", "1 D 50.00 t10 a- [RC/77] s1 PAGO DE MARZO",
                                          "4 D 10.00 t10 a- [RC/77] s1 PAGO DE MARZO"})));
@@ -191,19 +196,19 @@ TEST_F(SummaryVouchersTest, TheGivenDocumentGoesOnTheNewLinesAndBothRangesEqualO
     porDocumento(false);
     lineas(2, kMezcla);
     lineas(3, kMezcla);
-    g().compres("2", "", "", "1", tr());
-    g().compres("2", "", "", "2", tr());
-    g().compres("3", "", "", "", tr());
+    SummaryVouchers::compres("2", "", "", "1", tr());
+    SummaryVouchers::compres("2", "", "", "2", tr());
+    SummaryVouchers::compres("3", "", "", "", tr());
     EXPECT_EQ(contenido(2), contenido(3));
 
     // a voucher that does not exist changes nothing and raises nothing
-    EXPECT_NO_THROW(g().compres("999", "", "", "1", tr()));
+    EXPECT_NO_THROW(SummaryVouchers::compres("999", "", "", "1", tr()));
 }
 
 TEST_F(SummaryVouchersTest, AreasApartAndTheAreaLessGroupOfAThirdPartyAccount)
 {
     lineas(1, {{Clientes, "D", 40, 10}, {Clientes, "D", 35, 10}, {Clientes, "D", 9, 10, 2}});
-    g().compres("1", "", "", "1", tr());
+    SummaryVouchers::compres("1", "", "", "1", tr());
     EXPECT_EQ(contenido(1), texto(QStringList({"2 D 75.00 t10 a- [/] s1 PAGO DE MARZO", "2 D 9.00 t10 a2 [FV/1] s1 ORIGINAL"})));
 }
 
@@ -216,7 +221,7 @@ TEST_F(SummaryVouchersTest, DetailedIncomeMergesThirdPartiesOfOtherAccountsOnly)
                {Ingreso, "C", 5, 10},
                {Retencion, "C", 3, 10},
                {Retencion, "C", 4, 10}});
-    g().compresdeting("1", "RC", "9", tr());
+    SummaryVouchers::compresdeting("1", "RC", "9", tr());
     EXPECT_EQ(contenido(1), texto(QStringList({"3 C 3.00 t10 a- [FV/1] s-1 ORIGINAL", "3 C 4.00 t10 a- [FV/1] s-1 ORIGINAL",
                                          "6 C 5.00 t10 a- [FV/1] s-1 ORIGINAL", "6 C 70.00 t10 a- [FV/1] s-1 ORIGINAL",
                                          "7 C 30.00 t1 a2 [RC/9] s- -", "7 D 100.00 t1 a- [RC/9] s- -"})));
@@ -232,7 +237,7 @@ TEST_F(SummaryVouchersTest, TheOtherDatabaseMergesAreasAndKeepsThirdParties)
     Lib().StartTr(ant, t);
     lineas(1, {{Caja, "D", 40, 10}, {Caja, "D", 60, 10, 2}, {Caja, "C", 5, 11}, {Retencion, "C", 3, 10}, {Retencion, "C", 2, 10}},
            &ant, &t);
-    g().compresBDAnterior("1", "RC", "5", &t);
+    SummaryVouchers::compresBDAnterior("1", "RC", "5", &t);
     EXPECT_EQ(contenido(1, &ant, &t), texto(QStringList({"1 C 5.00 t11 a- [RC/5] s- -", "1 D 100.00 t10 a- [RC/5] s- -",
                                                    "3 C 2.00 t10 a- [FV/1] s-1 ORIGINAL", "3 C 3.00 t10 a- [FV/1] s-1 ORIGINAL"})));
     // the company database was not touched
@@ -256,7 +261,7 @@ TEST_F(SummaryVouchersTest, ALineStillLockedAfterTheRetriesRaisesAndNothingIsHal
 
     Lib().StartTr(c(), g().IBCTD);
     try {
-        g().compres("1", "", "", "1", tr());
+        SummaryVouchers::compres("1", "", "", "1", tr());
         ADD_FAILURE() << "the summary went on over a locked line";
     } catch (const db::DbError& e) {
         EXPECT_TRUE(e.isLockConflict()) << e.text().toStdString();
@@ -273,7 +278,7 @@ TEST_F(SummaryVouchersTest, TheIfrsAmountsKeepTheirNetToo)
 {
     lineas(1, {{Caja, "D", 100, 10}, {Caja, "C", 30, 10}, {Gasto, "D", 8, 10}, {Gasto, "D", 2, 10}});
     db::Query(c(), "UPDATE DEMOVI SET VALORTRANIIF = VALORTRA / 2 WHERE PUCID = 1", tr()).exec();
-    g().compres("1", "", "", "1", tr());
+    SummaryVouchers::compres("1", "", "", "1", tr());
     db::Query q(c(), "SELECT PUCID, TIPOCD, VALORTRA, VALORTRANIIF FROM DEMOVI WHERE MOVID = 1 ORDER BY PUCID", tr());
     q.open();
     ASSERT_EQ(q.recordCount(), 2);

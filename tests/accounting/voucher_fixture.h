@@ -6,8 +6,8 @@
 #include <QDate>
 #include <QString>
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_script.h"
 #include "support/db_helpers.h"

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "accounting/api/voucher_posting.h"
+#include "accounting/voucher_adjustment.h"
+#include "accounting/withholding_check.h"
 #include "app/menu/global_m.h"
 #include "core/lib/lib.h"
 #include "core/services/process_warnings.h"
+#include "core/session/global_c.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/silent_abort.h"
 #include "voucher_fixture.h"
@@ -33,7 +37,7 @@ protected:
         TGlobalC& g = GlobalC();
         Lib().StartTr(c(), g.IBCTD);
         try {
-            const bool ok = g.Asentar(QString::number(movid), modo, prog);
+            const bool ok = VoucherPosting::Asentar(QString::number(movid), modo, prog);
             if (ok) Lib().CommitTr(g.IBCTD, false);
             else Lib().RollbackTr(g.IBCTD, false);
             return ok;
@@ -259,7 +263,9 @@ TEST_F(VoucherPostingTest, ABudgetExcessAsksAndNeedsTheSupervisor)
               " El valor de la Operación Supera el montó presupuestado para la cuenta \n\rDesea Autorizar la Operación ");
 
     bool concede = false;
-    GlobalM().ganchos.validaUsu = [&](const QString&, const QString&, const QString&, const QString&) { return concede; };
+    GlobalC().ganchoAutorizacion = [&](const QString&, const QString&, const QString&, const QString&) {
+        return concede;
+    };
     dialogs->answerYes();
     EXPECT_THROW(asentar(exceso), ui::SilentAbort);
     EXPECT_FALSE(asentado(exceso));
@@ -287,7 +293,7 @@ TEST_F(VoucherPostingTest, APostingDateThatCannotBeWrittenIsARefusal)
     EXPECT_EQ(saldo(11, "TOTDB05"), "0");
 
     // outside a unit of work nothing is posted
-    EXPECT_ANY_THROW(GlobalC().Asentar(QString::number(m), true, true));
+    EXPECT_ANY_THROW(VoucherPosting::Asentar(QString::number(m), true, true));
 }
 
 TEST_F(VoucherPostingTest, WithholdingOfPurchaseInvoicesFollowsTheRegimes)
@@ -321,7 +327,8 @@ TEST_F(VoucherPostingTest, WithholdingOfPurchaseInvoicesFollowsTheRegimes)
         regimen(5, k.empresa);
         const QString empresa = regimenTributario(5);
         dialogs->clear();
-        EXPECT_EQ(GlobalC().ValidaReten("7", QString::number(k.cuenta), "5", "FC", "00", "1", empresa, true), !*k.rechazo)
+        EXPECT_EQ(WithholdingCheck::ValidaReten("7", QString::number(k.cuenta), "5", "FC", "00", "1", empresa, true),
+                  !*k.rechazo)
             << k.proveedor << " " << k.empresa << " " << k.cuenta;
         EXPECT_EQ(mostrado(), QString::fromUtf8(k.rechazo));
     }
@@ -341,14 +348,13 @@ TEST_F(VoucherPostingTest, WithholdingOfPurchaseInvoicesFollowsTheRegimes)
 
 TEST_F(VoucherPostingTest, BalanceRowsByHandAndTheAdjustmentOfRoundingDifferences)
 {
-    TGlobalC& g = GlobalC();
-    g.ActSalCuentaRecal("1", "1", "1", "1", "11", "05", "TOTDB05", "100", true);
+    VoucherPosting::ActSalCuentaRecal("1", "1", "1", "1", "11", "05", "TOTDB05", "100", true);
     EXPECT_EQ(uno("SELECT CAST(TOTDB05 AS INTEGER) || ' ' || CAST(SALAN05 AS INTEGER) || ' ' || CAST(SALAN06 AS INTEGER) || ' ' || "
                   "CAST(SALAN13 AS INTEGER) FROM SALCUENTAS WHERE PUCID = 11"),
               "100 0 100 100");
-    g.ActSalCuentaRecal("1", "1", "1", "1", "11", "05", "TOTDB05", "100", false);
+    VoucherPosting::ActSalCuentaRecal("1", "1", "1", "1", "11", "05", "TOTDB05", "100", false);
     EXPECT_EQ(saldo(11, "TOTDB05 + SALAN06 + SALAN13"), "0");
-    g.ActSalCuentaRecal("1", "1", "1", "1", "", "05", "TOTDB05", "100", true);  // no account: nothing
+    VoucherPosting::ActSalCuentaRecal("1", "1", "1", "1", "", "05", "TOTDB05", "100", true);  // no account: nothing
     EXPECT_EQ(uno("SELECT COUNT(*) FROM SALCUENTAS"), "1");
 
     const struct {
@@ -369,7 +375,7 @@ TEST_F(VoucherPostingTest, BalanceRowsByHandAndTheAdjustmentOfRoundingDifference
         linea(m, 11, "D", k.db / 2);
         const int c1 = linea(m, 12, "C", k.cr);
         linea(m, 12, "C", 0);
-        EXPECT_EQ(g.AjustaComp(QString::number(m), k.rango), k.ajusta) << n;
+        EXPECT_EQ(VoucherAdjustment::AjustaComp(QString::number(m), k.rango), k.ajusta) << n;
         EXPECT_EQ(uno(QStringLiteral("SELECT CAST(SUM(IIF(TIPOCD = 'D', VALORTRA, 0)) AS NUMERIC(12,2)) || '/' || "
                                      "CAST(SUM(IIF(TIPOCD = 'C', VALORTRA, 0)) AS NUMERIC(12,2)) FROM DEMOVI WHERE MOVID = %1")
                           .arg(m)),
@@ -380,5 +386,5 @@ TEST_F(VoucherPostingTest, BalanceRowsByHandAndTheAdjustmentOfRoundingDifference
     // no line of the side to raise
     const int soloDebitos = comprobante("20");
     linea(soloDebitos, 11, "D", 0.01);
-    EXPECT_FALSE(g.AjustaComp(QString::number(soloDebitos), 0));
+    EXPECT_FALSE(VoucherAdjustment::AjustaComp(QString::number(soloDebitos), 0));
 }

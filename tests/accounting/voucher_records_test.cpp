@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "accounting/voucher_records.h"
+#include "core/session/global_c.h"
 #include "voucher_fixture.h"
 
 using namespace qor;

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "accounting/api/voucher_posting.h"
 #include "accounting/voucher_records.h"
 #include "accounting/voucher_rules.h"
+#include "core/session/global_c.h"
 #include "voucher_fixture.h"
 
 using namespace qor;
@@ -188,11 +190,11 @@ TEST_F(VoucherRulesTest, CostCentreRangesOfExpenseAccounts)
     ASSERT_TRUE(std::holds_alternative<LineaValida>(r));
     EXPECT_EQ(*std::get<LineaValida>(r).cenid, 21);
 
-    EXPECT_TRUE(GlobalC().validacentro("15", "5105.01"));
-    EXPECT_FALSE(GlobalC().validacentro("21", "5105.01"));
-    EXPECT_TRUE(GlobalC().validacentro("99", "1105.01"));  // no list
+    EXPECT_TRUE(VoucherPosting::validacentro("15", "5105.01"));
+    EXPECT_FALSE(VoucherPosting::validacentro("21", "5105.01"));
+    EXPECT_TRUE(VoucherPosting::validacentro("99", "1105.01"));  // no list
     // codes of digits compare as numbers: "100" does not lie between 10 and 20
-    EXPECT_FALSE(GlobalC().validacentro("100", "5105.01"));
+    EXPECT_FALSE(VoucherPosting::validacentro("100", "5105.01"));
 }
 
 TEST_F(VoucherRulesTest, AreasPerAccountWithAndWithoutMultilevelAreas)

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "accounting/datos_c.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_script.h"
 #include "platform/db/transaction.h"

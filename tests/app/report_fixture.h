@@ -4,7 +4,7 @@
 
 #include <QFileInfo>
 
-#include "app/startup/datos_c_aux.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/sql_script.h"
 #include "platform/paths/program_folder.h"
 #include "platform/report/report_renderer.h"

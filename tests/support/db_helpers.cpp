@@ -1,6 +1,6 @@
 #include "support/db_helpers.h"
 
-#include "app/startup/datos_c_aux.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/query.h"
 
 namespace qor::test {

@@ -2,7 +2,9 @@
 
 #include <QFile>
 
-#include "core/services/global_c.h"
+#include "core/mail/mail_relay.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 #include "platform/net/tls_trust.h"
 
 namespace qor::test {
@@ -33,7 +35,7 @@ QString MailTest::writeFile(const QString& name, const QByteArray& content)
 
 RelayTest::RelayTest() : relay(std::make_unique<HttpsTestServer>(certificate))
 {
-    GlobalC().GrabaVarAd(MailRelay::kClaveServidorRelay, relay->hostPort());
+    SettingsStore::GrabaVarAd(MailRelay::kClaveServidorRelay, relay->hostPort());
     GlobalC().esperaRelay = std::chrono::seconds(1);
     relay->answer(200, "Email enviado con exito.");
 }

@@ -10,10 +10,10 @@
 #include <functional>
 #include <memory>
 
-#include "inventory/global_i.h"
-#include "invoicing/global_f.h"
-#include "receivables/global_car.h"
-#include "treasury/global_t.h"
+#include "inventory/api/global_i.h"
+#include "invoicing/api/global_f.h"
+#include "receivables/api/global_car.h"
+#include "treasury/api/global_t.h"
 
 namespace qor::test {
 

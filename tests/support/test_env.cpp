@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/startup/datos_c_aux.h"
 #include "app/startup/global_objects.h"
 #include "core/lib/lib.h"
+#include "core/session/datos_c_aux.h"
 
 namespace qor::test {
 

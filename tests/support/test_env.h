@@ -11,6 +11,7 @@
 #include "app/schema/database_creator.h"
 #include "platform/db/connect_params.h"
 #include "platform/ui/dialog_service.h"
+#include "platform/ui/scripted_dialog_service.h"
 
 namespace qor {
 class GlobalObjects;

@@ -15,7 +15,7 @@
 #include "core/forms/base_form.h"
 #include "core/forms/form_controls.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/widgets/db_field_editors.h"
 

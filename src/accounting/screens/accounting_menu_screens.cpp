@@ -8,7 +8,7 @@
 #include "accounting/screens/image_gallery_screen.h"
 #include "accounting/screens/numbering_screen.h"
 #include "accounting/screens/prefix_screen.h"
-#include "app/menu/widgets/menu_screens.h"
+#include "core/forms/menu_screens.h"
 
 namespace qor {
 

@@ -6,12 +6,12 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
-#include "accounting/area_prefixes.h"
+#include "accounting/api/area_prefixes.h"
 #include "accounting/datos_c.h"
 #include "accounting/master_save_protocol.h"
 #include "core/forms/screen_registry.h"
-#include "core/services/global_c.h"
-#include "invoicing/screens/prefix_selection_dialog.h"
+#include "core/session/global_c.h"
+#include "invoicing/api/prefix_selection.h"
 #include "platform/data/dataset.h"
 #include "platform/widgets/db_field_editors.h"
 
@@ -79,9 +79,7 @@ void TAread::btnPrefijoClick()
     TGlobalC& g = GlobalC();
     const QString actual = DBPrefijo->text();
     g.gexporta = actual;
-    TSelecPrefijos& dialogo = Screens::get<TSelecPrefijos>();
-    dialogo.gprefijos = actual + QLatin1Char(',');
-    dialogo.exec();
+    mostrarSelecPrefijos(actual + QLatin1Char(','));
     const QString elegida = listaElegida(actual, g.gexporta);
     g.gexporta.clear();
     if (elegida != actual) ds.field(QStringLiteral("CODPREFIJO")).setValue(elegida);

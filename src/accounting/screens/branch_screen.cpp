@@ -18,7 +18,12 @@
 #include "accounting/datos_c.h"
 #include "accounting/screens/chart_of_accounts_screen.h"
 #include "core/forms/screen_registry.h"
-#include "core/services/global_c.h"
+#include "core/services/permissions.h"
+#include "core/services/record_writer.h"
+#include "core/services/selection_lists.h"
+#include "core/services/service_cities.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/widgets/db_field_editors.h"
@@ -113,7 +118,7 @@ TSucursal::TSucursal(QWidget* parent) : TfrmMaestra(parent)
     lbltitulo->setText(QStringLiteral("Sucursales "));
     paginadatos->setCurrentIndex(0);
     // in service city mode a city is only chosen with the picker
-    EdCiudad->setReadOnly(GlobalC().modoCiudadesServicio());
+    EdCiudad->setReadOnly(ServiceCities::modoCiudadesServicio());
     DatosC().pantallaSucursal = this;
 }
 
@@ -283,7 +288,8 @@ void TSucursal::construir()
         });
     }
     connect(popMenu, &QMenu::aboutToShow, this, [this] {
-        if (!GlobalC().Permiso(QStringLiteral("156"))) QMetaObject::invokeMethod(popMenu, &QMenu::close, Qt::QueuedConnection);
+        if (!Permissions::Permiso(QStringLiteral("156")))
+            QMetaObject::invokeMethod(popMenu, &QMenu::close, Qt::QueuedConnection);
     });
 }
 
@@ -316,8 +322,7 @@ void TSucursal::changeEvent(QEvent* e)
 
 void TSucursal::FormActivate()
 {
-    TGlobalC& g = GlobalC();
-    const bool carga = g.LeeVar(QStringLiteral("GMODTRANS")) == QLatin1String("S");
+    const bool carga = SettingsStore::LeeVar(QStringLiteral("GMODTRANS")) == QLatin1String("S");
     paginadatos->setTabVisible(1, carga);
     paginadatos->setTabVisible(2, carga);
     filaOperacion_->setVisible(carga);
@@ -328,7 +333,7 @@ void TSucursal::FormActivate()
         paginadatos->setMinimumHeight(610);
         resize(width(), 761);
     } else {
-        const bool hospital = g.LeeVar(QStringLiteral("GCLASDOC")) == QLatin1String("S");
+        const bool hospital = SettingsStore::LeeVar(QStringLiteral("GCLASDOC")) == QLatin1String("S");
         filaSalud_->setVisible(hospital);
         filaHospital_->setVisible(hospital);
         paginadatos->setMinimumHeight(200);
@@ -355,18 +360,19 @@ void TSucursal::Act_SucLookup()
     limpiarCajas();
     data::Dataset& ds = sucursales();
     if (!ds.active() || ds.isEmpty() || ds.field(QStringLiteral("SUCID")).isNull()) return;
-    TGlobalC& g = GlobalC();
     const QString id = ds.field(QStringLiteral("SUCID")).asString();
-    Ednomepecificos->setText(g.LeeVar(QStringLiteral("GNOMESPECIFICOS") + id));
-    Edbodper->setText(g.LeeVar(QStringLiteral("GBODEGASPER") + id));
+    Ednomepecificos->setText(SettingsStore::LeeVar(QStringLiteral("GNOMESPECIFICOS") + id));
+    Edbodper->setText(SettingsStore::LeeVar(QStringLiteral("GBODEGASPER") + id));
     const QString api = ds.field(QStringLiteral("CODCIUDADAPI")).asString().trimmed();
-    if (g.modoCiudadesServicio() && !api.isEmpty()) {
+    if (ServiceCities::modoCiudadesServicio() && !api.isEmpty()) {
         EdCiudad->setText(api);
-        if (auto c = g.ciudadServicio(api)) lblciudad->setText(c->nombre);
+        if (auto c = ServiceCities::ciudadServicio(api)) lblciudad->setText(c->nombre);
     } else if (!ds.field(QStringLiteral("CIUDANEID")).isNull()) {
         const QString ciudanid = ds.field(QStringLiteral("CIUDANEID")).asString();
-        EdCiudad->setText(g.Lockup(ciudanid, QStringLiteral("CIUDANE"), QStringLiteral("CIUDANEID"), QStringLiteral("CODIGO")));
-        lblciudad->setText(g.Lockup(ciudanid, QStringLiteral("CIUDANE"), QStringLiteral("CIUDANEID"), QStringLiteral("NOMBRE")));
+        EdCiudad->setText(RecordWriter::Lockup(ciudanid, QStringLiteral("CIUDANE"), QStringLiteral("CIUDANEID"),
+                                               QStringLiteral("CODIGO")));
+        lblciudad->setText(RecordWriter::Lockup(ciudanid, QStringLiteral("CIUDANE"), QStringLiteral("CIUDANEID"),
+                                                QStringLiteral("NOMBRE")));
     }
     chkNoPlanoMin->setChecked(ds.field(QStringLiteral("NOPLANOMIN")).asString() == QLatin1String("S"));
     ChkNoValidaRadicadoFEL->setChecked(ds.field(QStringLiteral("NORADICADOFEL")).asString() == QLatin1String("S"));
@@ -375,26 +381,28 @@ void TSucursal::Act_SucLookup()
         if (llave.isEmpty()) continue;
         const QString tabla = f.cuenta ? QStringLiteral("PLANCUENTAS") : QStringLiteral("CONCEPTO");
         const QString columnaLlave = f.cuenta ? QStringLiteral("PUCID") : QStringLiteral("CONCID");
-        f.caja->setText(g.Lockup(llave, tabla, columnaLlave, QStringLiteral("CODIGO")));
-        f.nombre->setText(g.Lockup(llave, tabla, columnaLlave, f.cuenta ? QStringLiteral("NOMBRE") : QStringLiteral("DESCRIP")));
+        f.caja->setText(RecordWriter::Lockup(llave, tabla, columnaLlave, QStringLiteral("CODIGO")));
+        f.nombre->setText(RecordWriter::Lockup(llave, tabla, columnaLlave,
+                                               f.cuenta ? QStringLiteral("NOMBRE") : QStringLiteral("DESCRIP")));
     }
 }
 
 void TSucursal::refrescarNombre(const FilaCodigo& f)
 {
-    f.nombre->setText(GlobalC().Lockup(f.caja->text().trimmed(), f.cuenta ? QStringLiteral("PLANCUENTAS") : QStringLiteral("CONCEPTO"),
-                                       QStringLiteral("CODIGO"), f.cuenta ? QStringLiteral("NOMBRE") : QStringLiteral("DESCRIP")));
+    f.nombre->setText(RecordWriter::Lockup(
+        f.caja->text().trimmed(), f.cuenta ? QStringLiteral("PLANCUENTAS") : QStringLiteral("CONCEPTO"),
+        QStringLiteral("CODIGO"), f.cuenta ? QStringLiteral("NOMBRE") : QStringLiteral("DESCRIP")));
 }
 
 void TSucursal::refrescarCiudad()
 {
-    TGlobalC& g = GlobalC();
     const QString codigo = EdCiudad->text().trimmed();
-    if (g.modoCiudadesServicio()) {
-        const auto c = codigo.isEmpty() ? std::nullopt : g.ciudadServicio(codigo);
+    if (ServiceCities::modoCiudadesServicio()) {
+        const auto c = codigo.isEmpty() ? std::nullopt : ServiceCities::ciudadServicio(codigo);
         lblciudad->setText(c ? c->nombre : QString());
     } else {
-        lblciudad->setText(g.Lockup(codigo, QStringLiteral("CIUDANE"), QStringLiteral("CODIGO"), QStringLiteral("NOMBRE")));
+        lblciudad->setText(RecordWriter::Lockup(codigo, QStringLiteral("CIUDANE"), QStringLiteral("CODIGO"),
+                                                QStringLiteral("NOMBRE")));
     }
 }
 
@@ -418,9 +426,9 @@ void TSucursal::elegirCodigo(const FilaCodigo& f)
         codigo = pick<TPlanCuentas>();
     } else {
         codigo = respuestaSelector([] {
-            GlobalC().Seleccionar(QStringLiteral("CONCEPTO"), QStringLiteral("Conceptos"), QStringLiteral("CODIGO"),
-                                  QStringLiteral("DESCRIP"), QString(), QStringLiteral("Código"),
-                                  QStringLiteral("Descripción"), QString());
+            SelectionLists::Seleccionar(QStringLiteral("CONCEPTO"), QStringLiteral("Conceptos"),
+                                        QStringLiteral("CODIGO"), QStringLiteral("DESCRIP"), QString(),
+                                        QStringLiteral("Código"), QStringLiteral("Descripción"), QString());
         });
     }
     enfocar(f.caja);
@@ -434,7 +442,7 @@ void TSucursal::bciudadClick()
     if (!editando()) return;
     TGlobalC& g = GlobalC();
     std::optional<QString> codigo;
-    if (g.modoCiudadesServicio()) {
+    if (ServiceCities::modoCiudadesServicio()) {
         data::MemTable lista;
         for (const char* c : {"CODCIUDAD", "NOMPAIS", "NOMDEP", "NOMCIUDAD"})
             lista.addField({.name = QString::fromLatin1(c), .type = data::FieldType::String, .size = 100});
@@ -448,17 +456,17 @@ void TSucursal::bciudadClick()
             lista.post();
         }
         codigo = respuestaSelector([&lista] {
-            GlobalC().Seleccionar(lista, QStringLiteral("Ciudades"),
-                                  {{QStringLiteral("CODCIUDAD"), QStringLiteral("Código")},
-                                   {QStringLiteral("NOMPAIS"), QStringLiteral("Pais")},
-                                   {QStringLiteral("NOMDEP"), QStringLiteral("Departamento")},
-                                   {QStringLiteral("NOMCIUDAD"), QStringLiteral("Ciudad")}});
+            SelectionLists::Seleccionar(lista, QStringLiteral("Ciudades"),
+                                        {{QStringLiteral("CODCIUDAD"), QStringLiteral("Código")},
+                                         {QStringLiteral("NOMPAIS"), QStringLiteral("Pais")},
+                                         {QStringLiteral("NOMDEP"), QStringLiteral("Departamento")},
+                                         {QStringLiteral("NOMCIUDAD"), QStringLiteral("Ciudad")}});
         });
     } else {
         codigo = respuestaSelector([] {
-            GlobalC().Seleccionar(QStringLiteral("CIUDANE"), QStringLiteral("Ciudades"), QStringLiteral("CODIGO"),
-                                  QStringLiteral("NOMBRE"), QString(), QStringLiteral("Código"), QStringLiteral("Nombre"),
-                                  QString());
+            SelectionLists::Seleccionar(QStringLiteral("CIUDANE"), QStringLiteral("Ciudades"), QStringLiteral("CODIGO"),
+                                        QStringLiteral("NOMBRE"), QString(), QStringLiteral("Código"),
+                                        QStringLiteral("Nombre"), QString());
         });
     }
     if (codigo && !codigo->isEmpty()) EdCiudad->setText(*codigo);

@@ -21,7 +21,10 @@
 #include "accounting/tax_return_lines.h"
 #include "core/forms/screen_registry.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/permissions.h"
+#include "core/services/record_writer.h"
+#include "core/services/selection_lists.h"
+#include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
@@ -54,9 +57,9 @@ std::function<std::optional<QString>()> listaDe(const char* tabla, const char* t
 {
     return [=] {
         return respuestaSelector([=] {
-            GlobalC().Seleccionar(QString::fromLatin1(tabla), QString::fromUtf8(titulo), QString::fromLatin1(codigo),
-                                  QString::fromLatin1(nombre), QString(), QStringLiteral("Código"),
-                                  QStringLiteral("Nombre"), QString());
+            SelectionLists::Seleccionar(QString::fromLatin1(tabla), QString::fromUtf8(titulo),
+                                        QString::fromLatin1(codigo), QString::fromLatin1(nombre), QString(),
+                                        QStringLiteral("Código"), QStringLiteral("Nombre"), QString());
         });
     };
 }
@@ -599,8 +602,8 @@ void TPlanCuentas::aplicarDisposicion(bool conInactiva)
     PnHomologo->setVisible(auxiliar);
     pnMayor->setVisible(!auxiliar);
     if (auxiliar)
-        lbCtaMayor->setText(GlobalC().Lockup(DatosC().CtaMayor(codigo), QStringLiteral("PLANCUENTAS"),
-                                             QStringLiteral("CODIGO"), QStringLiteral("NOMBRE")));
+        lbCtaMayor->setText(RecordWriter::Lockup(DatosC().CtaMayor(codigo), QStringLiteral("PLANCUENTAS"),
+                                                 QStringLiteral("CODIGO"), QStringLiteral("NOMBRE")));
 }
 
 void TPlanCuentas::EdCampo1Exit()
@@ -650,7 +653,7 @@ void TPlanCuentas::refrescarEtiqueta(QLineEdit* campo)
 {
     for (const Campo& c : campos_) {
         if (c.campo != campo || !c.nombre) continue;
-        c.nombre->setText(GlobalC().Lockup(campo->text().trimmed(), c.tabla, c.llave, c.columna));
+        c.nombre->setText(RecordWriter::Lockup(campo->text().trimmed(), c.tabla, c.llave, c.columna));
         return;
     }
 }
@@ -803,9 +806,9 @@ void TPlanCuentas::elegirCuenta(QLineEdit* campo)
 {
     if (!editando()) return;
     const std::optional<QString> codigo = respuestaSelector([] {
-        GlobalC().Seleccionar(QStringLiteral("plancuentas"), QStringLiteral("Plan de Cuentas "), QStringLiteral("CODIGO"),
-                              QStringLiteral("NOMBRE"), QString(), QStringLiteral("Código"), QStringLiteral("Nombre"),
-                              QString());
+        SelectionLists::Seleccionar(QStringLiteral("plancuentas"), QStringLiteral("Plan de Cuentas "),
+                                    QStringLiteral("CODIGO"), QStringLiteral("NOMBRE"), QString(),
+                                    QStringLiteral("Código"), QStringLiteral("Nombre"), QString());
     });
     if (codigo) {
         campo->setText(*codigo);
@@ -837,8 +840,9 @@ void TPlanCuentas::elegirConceptoNiif()
     q.setSql(QStringLiteral("SELECT CODIGO,NOMBRE FROM CONCEPTONIIF ORDER BY CODIGO "));
     q.open();
     const std::optional<QString> codigo = respuestaSelector([&q] {
-        GlobalC().Seleccionar(q, QStringLiteral("Conceptos NIIF "), QStringLiteral("CODIGO"), QStringLiteral("NOMBRE"),
-                              QString(), QStringLiteral("Código"), QStringLiteral("Descripción"), QString());
+        SelectionLists::Seleccionar(q, QStringLiteral("Conceptos NIIF "), QStringLiteral("CODIGO"),
+                                    QStringLiteral("NOMBRE"), QString(), QStringLiteral("Código"),
+                                    QStringLiteral("Descripción"), QString());
     });
     if (codigo) {
         EdConceptoNIIF->setText(*codigo);
@@ -852,7 +856,7 @@ void TPlanCuentas::elegirConceptoNiif()
 void TPlanCuentas::MovimientoTotalPorMes()
 {
     TGlobalC& g = GlobalC();
-    if (!g.Permiso(QStringLiteral("006")) || !g.Permiso(QStringLiteral("M01"))) return;
+    if (!Permissions::Permiso(QStringLiteral("006")) || !Permissions::Permiso(QStringLiteral("M01"))) return;
     data::Dataset& ds = plan();
     if (!ds.active() || ds.isEmpty()) return;
     const int pucid = ds.field(QStringLiteral("PUCID")).asInteger();
@@ -870,8 +874,7 @@ void TPlanCuentas::MovimientoTotalPorMes()
 
 void TPlanCuentas::CuentasDeCierrePorCentro()
 {
-    TGlobalC& g = GlobalC();
-    if (!g.Permiso(QStringLiteral("006")) || !g.Permiso(QStringLiteral("M02"))) return;
+    if (!Permissions::Permiso(QStringLiteral("006")) || !Permissions::Permiso(QStringLiteral("M02"))) return;
     data::Dataset& ds = plan();
     if (!ds.active() || ds.isEmpty()) return;
     const QString codigo = ds.field(QStringLiteral("CODIGO")).asString().trimmed();
@@ -889,8 +892,8 @@ void TPlanCuentas::CuentasDeCierrePorCentro()
 
 void TPlanCuentas::AsignarConceptoNIF()
 {
-    TGlobalC& g = GlobalC();
-    if (!g.Permiso(QStringLiteral("006")) || !g.Permiso(QStringLiteral("002")) || !g.Permiso(QStringLiteral("M03")))
+    if (!Permissions::Permiso(QStringLiteral("006")) || !Permissions::Permiso(QStringLiteral("002")) ||
+        !Permissions::Permiso(QStringLiteral("M03")))
         return;
     data::Dataset& ds = plan();
     if (!ds.active() || ds.isEmpty()) return;
@@ -904,11 +907,10 @@ void TPlanCuentas::AsignarConceptoNIF()
 
 void TPlanCuentas::LibroAuxiliar()
 {
-    TGlobalC& g = GlobalC();
-    if (!g.Permiso(QStringLiteral("006")) || !g.Permiso(QStringLiteral("M04"))) return;
+    if (!Permissions::Permiso(QStringLiteral("006")) || !Permissions::Permiso(QStringLiteral("M04"))) return;
     data::Dataset& ds = plan();
     if (!ds.active() || ds.isEmpty()) return;
-    if (!g.buscarCuenta(ds.field(QStringLiteral("PUCID")).asInteger())) {
+    if (!Permissions::buscarCuenta(ds.field(QStringLiteral("PUCID")).asInteger())) {
         ui::dialogs().message(QStringLiteral("Cuenta NO Permitida para el Usuario"));
         return;
     }

@@ -12,7 +12,8 @@
 #include "accounting/master_save_protocol.h"
 #include "accounting/screens/chart_of_accounts_screen.h"
 #include "core/forms/screen_registry.h"
-#include "core/services/global_c.h"
+#include "core/services/record_writer.h"
+#include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/widgets/db_field_editors.h"
 
@@ -29,8 +30,8 @@ data::Dataset& centros()
 
 QString nombreCuenta(const QString& codigo)
 {
-    return GlobalC().Lockup(codigo.trimmed(), QStringLiteral("PLANCUENTAS"), QStringLiteral("CODIGO"),
-                            QStringLiteral("NOMBRE"));
+    return RecordWriter::Lockup(codigo.trimmed(), QStringLiteral("PLANCUENTAS"), QStringLiteral("CODIGO"),
+                                QStringLiteral("NOMBRE"));
 }
 
 }  // namespace
@@ -103,12 +104,13 @@ void TCentros::Actualizalockup()
     if (!ds.active() || ds.isEmpty()) return;
     const std::pair<const char*, std::pair<QLineEdit*, QLabel*>> cuentas[] = {
         {"CTAUTILCC", {Edctautilcc, lbctautilcc}}, {"CTAPEREJECC", {Edctaperejecc, lbctaperejecc}}};
-    TGlobalC& g = GlobalC();
     for (const auto& [columna, controles] : cuentas) {
         const QString pucid = ds.field(QString::fromLatin1(columna)).asString();
         if (pucid.isEmpty()) continue;
-        controles.first->setText(g.Lockup(pucid, QStringLiteral("PLANCUENTAS"), QStringLiteral("PUCID"), QStringLiteral("CODIGO")));
-        controles.second->setText(g.Lockup(pucid, QStringLiteral("PLANCUENTAS"), QStringLiteral("PUCID"), QStringLiteral("NOMBRE")));
+        controles.first->setText(RecordWriter::Lockup(pucid, QStringLiteral("PLANCUENTAS"), QStringLiteral("PUCID"),
+                                                      QStringLiteral("CODIGO")));
+        controles.second->setText(RecordWriter::Lockup(pucid, QStringLiteral("PLANCUENTAS"), QStringLiteral("PUCID"),
+                                                       QStringLiteral("NOMBRE")));
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include "accounting/datos_c.h"
 #include "accounting/master_save_protocol.h"
-#include "core/services/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/widgets/db_field_editors.h"
 

@@ -5,7 +5,8 @@
 
 #include "accounting/datos_c.h"
 #include "accounting/numbering_series.h"
-#include "core/services/global_c.h"
+#include "core/services/permissions.h"
+#include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/widgets/db_field_editors.h"
@@ -85,7 +86,7 @@ void TConsecutivos::DBNavigatorBeforeAction(NavButton b)
     if (b == NavButton::Edit) {
         TGlobalC& g = GlobalC();
         if (g.gnomusuario == QLatin1String("ADMIN")) return;
-        if (!g.Permiso(QStringLiteral("232"))) data::silentAbort();
+        if (!Permissions::Permiso(QStringLiteral("232"))) data::silentAbort();
     }
 }
 

@@ -20,8 +20,14 @@
 #include "accounting/resolution_lookup.h"
 #include "accounting/screens/chart_of_accounts_screen.h"
 #include "core/forms/screen_registry.h"
-#include "core/services/global_c.h"
 #include "core/services/installation_settings.h"
+#include "core/services/permissions.h"
+#include "core/services/record_writer.h"
+#include "core/services/script_events.h"
+#include "core/services/selection_lists.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/widgets/db_field_editors.h"
@@ -97,7 +103,8 @@ TPrefijo::TPrefijo(QWidget* parent) : TfrmMaestra(parent)
               .campoRespuesta = QStringLiteral("CODPREFIJO")});
     enMayusculas(EdCampo1);
     connect(popMenu, &QMenu::aboutToShow, this, [this] {
-        if (!GlobalC().Permiso(QStringLiteral("146"))) QMetaObject::invokeMethod(popMenu, &QMenu::close, Qt::QueuedConnection);
+        if (!Permissions::Permiso(QStringLiteral("146")))
+            QMetaObject::invokeMethod(popMenu, &QMenu::close, Qt::QueuedConnection);
     });
     DatosC().pantallaPrefijo = this;
 }
@@ -387,8 +394,8 @@ void TPrefijo::construir()
     alSalir(EdBodega, [this] { seguro([this] { EdBodegaExit(); }); });
     alSalir(DBPreFactPV, [this] { seguro([this] { DBPreFactPVExit(); }); });
     alSalir(EdCtaclideu, [this] {
-        lblCtaclideu->setText(GlobalC().Lockup(EdCtaclideu->text().trimmed(), QStringLiteral("PLANCUENTAS"),
-                                               QStringLiteral("CODIGO"), QStringLiteral("NOMBRE")));
+        lblCtaclideu->setText(RecordWriter::Lockup(EdCtaclideu->text().trimmed(), QStringLiteral("PLANCUENTAS"),
+                                                   QStringLiteral("CODIGO"), QStringLiteral("NOMBRE")));
     });
 
     // keys of the record view
@@ -486,11 +493,14 @@ void TPrefijo::Actualizalockup()
                                                          {chkNoEnviarDevFE, "NOENVIARDEVFE"},
                                                          {chkMora, "NOFACTERCEROS"}};
     for (const auto& [c, columna] : marcas) c->setChecked(textoDe(columna) == QLatin1String("S"));
-    TGlobalC& g = GlobalC();
-    EdCtaclideu->setText(g.Lockup(textoDe("CTACLIDEU"), QStringLiteral("PLANCUENTAS"), QStringLiteral("PUCID"), QStringLiteral("CODIGO")));
-    lblCtaclideu->setText(g.Lockup(textoDe("CTACLIDEU"), QStringLiteral("PLANCUENTAS"), QStringLiteral("PUCID"), QStringLiteral("NOMBRE")));
-    EdBodega->setText(g.Lockup(textoDe("BODEGA"), QStringLiteral("BODEGA"), QStringLiteral("BODID"), QStringLiteral("CODIGO")));
-    lblBodega->setText(g.Lockup(textoDe("BODEGA"), QStringLiteral("BODEGA"), QStringLiteral("BODID"), QStringLiteral("NOMBRE")));
+    EdCtaclideu->setText(RecordWriter::Lockup(textoDe("CTACLIDEU"), QStringLiteral("PLANCUENTAS"),
+                                              QStringLiteral("PUCID"), QStringLiteral("CODIGO")));
+    lblCtaclideu->setText(RecordWriter::Lockup(textoDe("CTACLIDEU"), QStringLiteral("PLANCUENTAS"),
+                                               QStringLiteral("PUCID"), QStringLiteral("NOMBRE")));
+    EdBodega->setText(RecordWriter::Lockup(textoDe("BODEGA"), QStringLiteral("BODEGA"), QStringLiteral("BODID"),
+                                           QStringLiteral("CODIGO")));
+    lblBodega->setText(RecordWriter::Lockup(textoDe("BODEGA"), QStringLiteral("BODEGA"), QStringLiteral("BODID"),
+                                            QStringLiteral("NOMBRE")));
     elegirEntrada(cmbFactHos, textoDe("FORMATOFACTHOS"), 1, 7);
     elegirEntrada(cmbPSHos, textoDe("FORMATOPSHOS"), 1, 7);
     habilitarConfigurar();
@@ -664,8 +674,8 @@ void TPrefijo::BtnctaclideuClick()
     const std::optional<QString> codigo = pick<TPlanCuentas>();
     enfocar(EdCtaclideu);
     if (codigo && !codigo->isEmpty()) EdCtaclideu->setText(*codigo);
-    lblCtaclideu->setText(g.Lockup(EdCtaclideu->text().trimmed(), QStringLiteral("PLANCUENTAS"), QStringLiteral("CODIGO"),
-                                   QStringLiteral("NOMBRE")));
+    lblCtaclideu->setText(RecordWriter::Lockup(EdCtaclideu->text().trimmed(), QStringLiteral("PLANCUENTAS"),
+                                               QStringLiteral("CODIGO"), QStringLiteral("NOMBRE")));
     g.gexporta.clear();
 }
 
@@ -673,8 +683,9 @@ void TPrefijo::btnBtnBodegaClick()
 {
     if (!editando()) return;
     const std::optional<QString> codigo = respuestaSelector([] {
-        GlobalC().Seleccionar(QStringLiteral("BODEGA"), QStringLiteral("Bodegas"), QStringLiteral("CODIGO"),
-                              QStringLiteral("NOMBRE"), QString(), QStringLiteral("Código"), QStringLiteral("Nombre"), QString());
+        SelectionLists::Seleccionar(QStringLiteral("BODEGA"), QStringLiteral("Bodegas"), QStringLiteral("CODIGO"),
+                                    QStringLiteral("NOMBRE"), QString(), QStringLiteral("Código"),
+                                    QStringLiteral("Nombre"), QString());
     });
     if (codigo && !codigo->isEmpty()) EdBodega->setText(*codigo);
     EdBodegaExit();
@@ -683,15 +694,15 @@ void TPrefijo::btnBtnBodegaClick()
 
 void TPrefijo::EdBodegaExit()
 {
-    lblBodega->setText(
-        GlobalC().Lockup(EdBodega->text().trimmed(), QStringLiteral("BODEGA"), QStringLiteral("CODIGO"), QStringLiteral("NOMBRE")));
+    lblBodega->setText(RecordWriter::Lockup(EdBodega->text().trimmed(), QStringLiteral("BODEGA"),
+                                            QStringLiteral("CODIGO"), QStringLiteral("NOMBRE")));
 }
 
 void TPrefijo::DBPreFactPVExit()
 {
     if (!editando()) return;
     const QString codigo = DBPreFactPV->text().trimmed();
-    if (!codigo.isEmpty() && !GlobalC().Buscar(codigo, QStringLiteral("PREFIJO"), QStringLiteral("CODPREFIJO"))) {
+    if (!codigo.isEmpty() && !RecordWriter::Buscar(codigo, QStringLiteral("PREFIJO"), QStringLiteral("CODPREFIJO"))) {
         DBPreFactPV->clear();
         poner("PREFACTPV", QVariant());
     }
@@ -701,7 +712,7 @@ void TPrefijo::BtnFormaPagoClick()
 {
     TGlobalC& g = GlobalC();
     g.gexporta = DBFormasPago->text();
-    data::Dataset& q = DatosC().QSeleccion;
+    data::Dataset& q = DatosCAux().QSeleccion;
     q.close();
     q.clearParams();
     q.setSql(QStringLiteral("SELECT CODIGO, DESCRIP FROM FORMAPAGO ORDER BY CODIGO"));
@@ -741,7 +752,7 @@ void TPrefijo::BtnAdicionalClick()
     if (codigo.isEmpty()) return;
     TGlobalC& g = GlobalC();
     g.gFsPar1 = codigo;
-    g.EjecutarEvento(QStringLiteral("EDIT_PREFIJO"));
+    ScriptEvents::EjecutarEvento(QStringLiteral("EDIT_PREFIJO"));
 }
 
 // --- The owning screen of the save rules ---------------------------------------------------------------
@@ -831,15 +842,13 @@ void TConfiPosPrefijoCar::showEvent(QShowEvent* e)
 
 void TConfiPosPrefijoCar::FormShow()
 {
-    TGlobalC& g = GlobalC();
-    for (int i = 0; i < 9; ++i) textos[i]->setText(g.LeeVar(clave(i) + gcodpre));
+    for (int i = 0; i < 9; ++i) textos[i]->setText(SettingsStore::LeeVar(clave(i) + gcodpre));
     textos[0]->setFocus();
 }
 
 void TConfiPosPrefijoCar::BtnAceptarClick()
 {
-    TGlobalC& g = GlobalC();
-    for (int i = 0; i < 9; ++i) g.GrabaVar(clave(i) + gcodpre, textos[i]->text());
+    for (int i = 0; i < 9; ++i) SettingsStore::GrabaVar(clave(i) + gcodpre, textos[i]->text());
     vaciar();
     accept();
 }

@@ -3,10 +3,11 @@
 #include <QDate>
 #include <map>
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/process_warnings.h"
-#include "core/services/global_c.h"
 #include "app/alerts/res4505_variables.h"
+#include "core/services/process_warnings.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -133,6 +134,7 @@ private:
 bool Regeneracion4505::Regen4505(const QString& VFid, bool VModo, bool vprog, const QString& vusuario,
                                  const QString& vcontrato, const QString& vfecha, const Resultados4505& resultados)
 {
+    TGlobalC& g = GlobalC();
     db::Connection& c = DatosCAux().IBCBDActual;
     db::UnitOfWork uow(c, QStringLiteral("RES4505"));
     db::Transaction& tr = uow.transaction();
@@ -148,7 +150,7 @@ bool Regeneracion4505::Regen4505(const QString& VFid, bool VModo, bool vprog, co
         q.bind(QStringLiteral("CONTAID"), contaid).open();
         return std::pair<db::Value, db::Value>(q.field(0), q.field(1));
     };
-    const bool datingOn = GlobalC().LeeVar(QStringLiteral("GALIRES4505SINNOV")) == QLatin1String("S");
+    const bool datingOn = SettingsStore::LeeVar(QStringLiteral("GALIRES4505SINNOV")) == QLatin1String("S");
 
     if (!VModo) {
         try {
@@ -202,7 +204,7 @@ bool Regeneracion4505::Regen4505(const QString& VFid, bool VModo, bool vprog, co
                 ui::dialogs().warning(QStringLiteral("Fecha no válida: %1").arg(vfecha));
                 return false;
             }
-            records.date(records.current(vusuario, payer, contractType), event, db::Value(), gnomusuario);
+            records.date(records.current(vusuario, payer, contractType), event, db::Value(), g.gnomusuario);
         }
         uow.commit();
         return true;
@@ -242,7 +244,7 @@ bool Regeneracion4505::Regen4505(const QString& VFid, bool VModo, bool vprog, co
         const Values current = records.current(patient, payer, contractType);
 
         if (templ.empty() && !current.empty()) {
-            if (datingOn) records.date(current, event, invoice, gnomusuario);
+            if (datingOn) records.date(current, event, invoice, g.gnomusuario);
             continue;
         }
         Values record;
@@ -263,7 +265,7 @@ bool Regeneracion4505::Regen4505(const QString& VFid, bool VModo, bool vprog, co
         record[QStringLiteral("TIPOCON")] = contractType;
         record[QStringLiteral("CONTAID")] = contaid;
         record[QStringLiteral("FACTSERID")] = invoice;
-        record[QStringLiteral("USUARIO")] = gnomusuario;
+        record[QStringLiteral("USUARIO")] = g.gnomusuario;
         try {
             const db::Value key = records.insert(record);
             if (male) {

@@ -7,8 +7,6 @@
 
 #include <QString>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
 // The laboratory results a script passes, each for the variable of the same name
@@ -18,7 +16,7 @@ struct Resultados4505 {
         FECGLICE, FECCREA, CREATININA, FECHEMOGLI, HEMOGLICO, FECMICROAL, FECTOMAHDL, FECTOMABAC, BACILOSCOPIA;
 };
 
-class Regeneracion4505 : public virtual GlobalCState {
+class Regeneracion4505 {
 public:
     // VFid: the invoice (FACTSERID). VModo true regenerates, false deletes the invoice's
     // records. vprog true shows problems in message boxes, false writes them to the warnings
@@ -27,9 +25,9 @@ public:
     // a record could not be saved, deleted or found (the problem has been reported). The
     // work of one call is written in one unit of work: a call that fails leaves nothing half
     // written (inside a caller's transaction, the caller decides).
-    bool Regen4505(const QString& VFid, bool VModo, bool vprog, const QString& vusuario = {},
-                   const QString& vcontrato = {}, const QString& vfecha = {},
-                   const Resultados4505& resultados = {});
+    static bool Regen4505(const QString& VFid, bool VModo, bool vprog, const QString& vusuario = {},
+                          const QString& vcontrato = {}, const QString& vfecha = {},
+                          const Resultados4505& resultados = {});
 };
 
 }  // namespace qor

@@ -1,9 +1,11 @@
 #include "app/alerts/startup_alerts.h"
 
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/conversion_error.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/print/report_loading.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/data/record_source.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -34,19 +36,19 @@ QString shortDate(const QDate& d)
 // today is then written into it, before the query runs.
 bool dueToday(const QString& marker)
 {
-    const QString stored = GlobalC().LeeVar(marker).trimmed();
+    const QString stored = SettingsStore::LeeVar(marker).trimmed();
     const QDate today = QDate::currentDate();
     QDate last = QDate::fromString(stored, QStringLiteral("dd/MM/yyyy"));
     if (!last.isValid()) last = QDate::fromString(stored, QStringLiteral("d/M/yyyy"));
     if (!stored.isEmpty() && last.isValid() && last.daysTo(today) < 1) return false;
-    GlobalC().GrabaVar(marker, shortDate(today));
+    SettingsStore::GrabaVar(marker, shortDate(today));
     return true;
 }
 
 // A whole number from a setting; a text that is not one is reported and gives nullopt.
 std::optional<int> wholeNumber(const QString& key)
 {
-    const QString text = GlobalC().LeeVar(key).trimmed();
+    const QString text = SettingsStore::LeeVar(key).trimmed();
     try {
         return strToInt(text);
     } catch (const ConversionError&) {
@@ -57,7 +59,7 @@ std::optional<int> wholeNumber(const QString& key)
 
 bool isOn(const QString& key)
 {
-    return GlobalC().LeeVar(key) == QLatin1String("S");
+    return SettingsStore::LeeVar(key) == QLatin1String("S");
 }
 
 // Binds the rows to the alert's dataset, loads its layout and shows the preview. With
@@ -68,7 +70,7 @@ void show(db::Query& q, const Alerta& a, bool asInforme = false)
     data::QueryRecordSource rows(q);
     report::Report rep;
     rep.setDataset(a.dataset, &rows);
-    rep.setValueCallback([&g](const QString& name) { return g.frReport1GetValue(name); });
+    rep.setValueCallback([&g](const QString& name) { return ReportLoading::frReport1GetValue(name); });
     rep.setTitle(a.title);
     data::RecordSource* previous = g.QInforme;
     if (asInforme) g.QInforme = &rows;
@@ -77,7 +79,7 @@ void show(db::Query& q, const Alerta& a, bool asInforme = false)
         data::RecordSource* previous;
         ~Restore() { g.QInforme = previous; }
     } restore{g, previous};
-    g.previsualizarReporte(a.layout, rep, a.fin);
+    ReportLoading::previsualizarReporte(a.layout, rep, a.fin);
 }
 
 db::Connection& empresa()
@@ -142,7 +144,7 @@ void AlertasInicio::RepResCXP(int dias, bool menu, const QDate&)
 
 void AlertasInicio::RepExportacionCP()
 {
-    if (!isOn(QStringLiteral("GEMPRESA_CI")) || vimpcp) return;
+    if (!isOn(QStringLiteral("GEMPRESA_CI")) || GlobalC().vimpcp) return;
     // days to the deadline, by the server's date
     static const QString diasven = QStringLiteral(
         "CAST(TRUNC(CAST(CP.FACEXPOR AS TIMESTAMP) - CAST(CURRENT_DATE AS TIMESTAMP)) AS INTEGER) AS DIASVEN");
@@ -177,7 +179,7 @@ void AlertasInicio::RepExportacionCP()
         q.open();
         show(q, {QStringLiteral("RepF_ExportacionesCP.fr3"), QStringLiteral("CP"),
                  QStringLiteral("Exportaciones por Vencer - RepF_ExportacionesCP.fr3 ")});
-        vimpcp = true;
+        GlobalC().vimpcp = true;
     } catch (const ui::SilentAbort&) {
     } catch (const db::DbError&) {
     }
@@ -185,12 +187,12 @@ void AlertasInicio::RepExportacionCP()
 
 void AlertasInicio::DiasAlertaDev()
 {
-    if (!isOn(QStringLiteral("GDIAALERTADEV")) || gmoduloactivo != kInventario) return;
+    if (!isOn(QStringLiteral("GDIAALERTADEV")) || GlobalC().gmoduloactivo != kInventario) return;
     const QDate today = QDate::currentDate();
     const QString marker = QStringLiteral("GFECHAULTALERTADEV");
     const QString todayText = TLib::Fecha_mda(today);
-    if (GlobalC().LeeVar(marker).trimmed() == todayText) return;
-    GlobalC().GrabaVar(marker, todayText);
+    if (SettingsStore::LeeVar(marker).trimmed() == todayText) return;
+    SettingsStore::GrabaVar(marker, todayText);
     const std::optional<int> dias = wholeNumber(QStringLiteral("GDIASDEALERTADEV"));
     if (!dias) return;
     db::Query q(empresa(),
@@ -214,9 +216,9 @@ void AlertasInicio::DiasAlertaDev()
 
 void AlertasInicio::RepHolgInv()
 {
-    const QString margin = GlobalC().LeeVar(QStringLiteral("GHOLGURAINV")).trimmed();
+    const QString margin = SettingsStore::LeeVar(QStringLiteral("GHOLGURAINV")).trimmed();
     if (margin.isEmpty()) return;
-    if (!dueToday(QStringLiteral("GREPHOLGFEC") + gnomusuario)) return;
+    if (!dueToday(QStringLiteral("GREPHOLGFEC") + GlobalC().gnomusuario)) return;
     const std::optional<int> holgura = wholeNumber(QStringLiteral("GHOLGURAINV"));
     if (!holgura) return;
     db::Query q(empresa(),
@@ -226,14 +228,14 @@ void AlertasInicio::RepHolgInv()
                                "FROM MATERIAL M JOIN MATERIALSUC S ON S.MATID = M.MATID AND S.SUCID = :SUCID "
                                "WHERE M.MATID <> 1 AND S.EXISTMIN > 0 AND S.EXISTENC < S.EXISTMIN + :HOLGURA "
                                "ORDER BY M.CODIGO"));
-    q.bind(QStringLiteral("HOLGURA"), *holgura).bind(QStringLiteral("SUCID"), gsucursal).open();
+    q.bind(QStringLiteral("HOLGURA"), *holgura).bind(QStringLiteral("SUCID"), GlobalC().gsucursal).open();
     show(q, {QStringLiteral("RepF_ResumenArtInv.fr3"), QStringLiteral("DatosInv"),
              QStringLiteral("Existencia de Articulos Inventario - RepF_ResumenArtInv.fr3 ")});
 }
 
 void AlertasInicio::DiasAlertArt()
 {
-    if (!isOn(QStringLiteral("GDIAALERTART")) || gmoduloactivo != kInventario) return;
+    if (!isOn(QStringLiteral("GDIAALERTART")) || GlobalC().gmoduloactivo != kInventario) return;
     const std::optional<int> dias = wholeNumber(QStringLiteral("GDIASALERTART"));
     if (!dias) return;
     const QDate today = QDate::currentDate();
@@ -244,7 +246,10 @@ void AlertasInicio::DiasAlertArt()
                                "JOIN MATERIALSUC MS ON MS.MATID = M.MATID AND MS.SUCID = :SUCID "
                                "WHERE M.TIPSERIAL = 'L' AND S.FECVENCE IS NOT NULL AND CAST(S.FECVENCE AS DATE) <= :HASTA "
                                "ORDER BY M.CODIGO, S.FECVENCE"));
-    q.bind(QStringLiteral("HOY"), today).bind(QStringLiteral("HASTA"), today.addDays(*dias)).bind(QStringLiteral("SUCID"), gsucursal).open();
+    q.bind(QStringLiteral("HOY"), today)
+        .bind(QStringLiteral("HASTA"), today.addDays(*dias))
+        .bind(QStringLiteral("SUCID"), GlobalC().gsucursal)
+        .open();
     if (q.isEmpty()) return;
     show(q,
          {QStringLiteral("RepI_AlertArticulosVenc.fr3"), QStringLiteral("DataArti"),

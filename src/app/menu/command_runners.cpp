@@ -1,9 +1,10 @@
 #include "app/menu/command_runners.h"
 
+#include "accounting/balance_recalculation.h"
 #include "app/menu/console_command.h"
 #include "app/menu/period_rounding.h"
 #include "app/menu/receivable_bases.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
 #include "platform/ui/dialog_service.h"
 
 namespace qor::menu {
@@ -12,17 +13,16 @@ namespace {
 
 void ajuste(const QString& clave, const QString& valor, const QString& mensaje = {})
 {
-    if (GlobalC().GrabaVar(clave, valor) && !mensaje.isEmpty()) ui::dialogs().information(mensaje);
+    if (SettingsStore::GrabaVar(clave, valor) && !mensaje.isEmpty()) ui::dialogs().information(mensaje);
 }
 
 // ACTCONFACEQ: the next number of the equivalent invoice, edited.
 void consecutivoFacturaEquivalente()
 {
-    TGlobalC& g = GlobalC();
     const std::optional<QString> nuevo =
         ui::dialogs().input(QStringLiteral("Actualizar Numero de Factura Equivalente "),
-                            QStringLiteral("Digite Consecutivo"), g.LeeVar(QStringLiteral("GCONSFACTEQ")));
-    if (nuevo && !nuevo->isEmpty()) g.GrabaVar(QStringLiteral("GCONSFACTEQ"), *nuevo);
+                            QStringLiteral("Digite Consecutivo"), SettingsStore::LeeVar(QStringLiteral("GCONSFACTEQ")));
+    if (nuevo && !nuevo->isEmpty()) SettingsStore::GrabaVar(QStringLiteral("GCONSFACTEQ"), *nuevo);
 }
 
 void redondearDocumentosDe(const QString& tipoie)
@@ -57,7 +57,7 @@ bool ejecutarComandoContabilidad(const QString& comando)
                         QStringLiteral("Maneja Centros de Costos en Cuentas de Balance Desactivada"));
              }},
             {"ACTCONFACEQ", &consecutivoFacturaEquivalente},
-            {"RECALCULAR", [] { GlobalC().RecalcularContDesdeMenu(); }},
+            {"RECALCULAR", [] { BalanceRecalculation::RecalcularContDesdeMenu(); }},
         },
         comando);
 }

@@ -7,10 +7,13 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/desktop_launcher.h"
-#include "core/services/global_c.h"
 #include "core/services/installation_settings.h"
+#include "core/services/settings_store.h"
+#include "core/services/warnings_file.h"
+#include "core/session/database_files.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/text/win1252.h"
 #include "platform/ui/dialog_service.h"
 
@@ -22,14 +25,13 @@ namespace {
 // folder, then (a program) on the system's path. The user is told when the desktop cannot.
 void abrir(const QString& archivo, const QStringList& argumentos = {})
 {
-    TGlobalC& g = GlobalC();
     QString ruta = archivo;
     if (!archivo.contains(QLatin1String("://"))) {
-        ruta = g.archivoPrograma(archivo);
+        ruta = DatabaseFiles::archivoPrograma(archivo);
         if (!QFileInfo::exists(ruta) && QDir::isRelativePath(archivo))
             if (const QString enRuta = QStandardPaths::findExecutable(archivo); !enRuta.isEmpty()) ruta = enRuta;
     }
-    if (!desktopLauncher().open(ruta, argumentos, g.archivoPrograma(QString())))
+    if (!desktopLauncher().open(ruta, argumentos, DatabaseFiles::archivoPrograma(QString())))
         ui::dialogs().warning(QStringLiteral("No se pudo abrir ") + ruta);
 }
 
@@ -72,7 +74,7 @@ QString archivoManual(const QString& area)
     TGlobalC& g = GlobalC();
     const QString versionado =
         QStringLiteral("Manual ") + area + QStringLiteral(" Ver ") + g.gVersion + QStringLiteral(".pdf");
-    if (QFileInfo::exists(g.archivoPrograma(versionado))) return versionado;
+    if (QFileInfo::exists(DatabaseFiles::archivoPrograma(versionado))) return versionado;
     return QStringLiteral("Manual ") + area + QStringLiteral(".pdf");
 }
 
@@ -113,8 +115,8 @@ void ActualizarPreciosOpenCart1Click()
     TGlobalC& g = GlobalC();
     // the database's path without its server ("server:path"); a local path as it is
     const QString ruta =
-        DatabasePath::esRutaRemota(g.grutaemp) ? g.grutaemp.mid(g.grutaemp.indexOf(QLatin1Char(':')) + 1) : g.grutaemp;
-    if (!escribirLineas(g.archivoPrograma(QStringLiteral("QOR_OpenCart/ConfigOpenCart.inf")),
+        DatabaseFiles::esRutaRemota(g.grutaemp) ? g.grutaemp.mid(g.grutaemp.indexOf(QLatin1Char(':')) + 1) : g.grutaemp;
+    if (!escribirLineas(DatabaseFiles::archivoPrograma(QStringLiteral("QOR_OpenCart/ConfigOpenCart.inf")),
                         {QStringLiteral("RUTABD=") + ruta, QStringLiteral("SERVIDOR=") + g.gservidor,
                          QStringLiteral("USERSIS=") + g.gnomusuario}))
         return;
@@ -126,9 +128,9 @@ void GenerarComprobantesaM3841761Click()
     const QString generador = configurado(kAjusteGeneradorComprobantes, QStringLiteral("el generador de comprobantes"));
     if (generador.isEmpty()) return;
     TGlobalC& g = GlobalC();
-    const QString archivo = QDir(g.carpetaTrabajo()).absoluteFilePath(QStringLiteral("rutaBD.txt"));
-    if (!escribirLineas(archivo, {g.LeeVar(QStringLiteral("GRUTAEMPDOS")), DatosCAux().IBCBDActual.params().database,
-                                  QString::number(g.gsucursal)}))
+    const QString archivo = QDir(WarningsFile::carpetaTrabajo()).absoluteFilePath(QStringLiteral("rutaBD.txt"));
+    if (!escribirLineas(archivo, {SettingsStore::LeeVar(QStringLiteral("GRUTAEMPDOS")),
+                                  DatosCAux().IBCBDActual.params().database, QString::number(g.gsucursal)}))
         return;
     abrir(generador, {archivo});
 }

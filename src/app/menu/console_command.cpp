@@ -1,9 +1,9 @@
 #include "app/menu/console_command.h"
 
 #include "app/menu/global_m.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/catalog.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "core/services/global_c.h"
+#include "core/print/report_loading.h"
+#include "core/services/script_events.h"
+#include "core/session/global_c.h"
 #include "platform/db/db_error.h"
 #include "platform/text/win1252.h"
 
@@ -33,23 +35,19 @@ std::optional<EntradaMenuPersonalizado> leerLineaMenuPersonalizado(const QString
     return e;
 }
 
-bool esItemPersonalizado(const QString& nombre)
-{
-    return nombre.startsWith(QLatin1String(kPrefijoItemPersonalizado));
-}
-
 QString CustomMenuItems::archivoMenuPersonalizado()
 {
-    return QDir(GlobalC().carpetaEspecificos()).filePath(QStringLiteral("MENU.txt"));
+    return QDir(ReportLoading::carpetaEspecificos()).filePath(QStringLiteral("MENU.txt"));
 }
 
 bool& CustomMenuItems::marcaMenuPerso(const QString& modulo)
 {
-    if (modulo == QLatin1String("FACTURACION")) return gMenuperfact;
-    if (modulo == QLatin1String("INVENTARIO")) return gMenuperinv;
-    if (modulo == QLatin1String("CARTERA")) return gMenupercar;
-    if (modulo == QLatin1String("TESORERIA")) return gMenupertes;
-    return gMenuper;
+    TGlobalC& g = GlobalC();
+    if (modulo == QLatin1String("FACTURACION")) return g.gMenuperfact;
+    if (modulo == QLatin1String("INVENTARIO")) return g.gMenuperinv;
+    if (modulo == QLatin1String("CARTERA")) return g.gMenupercar;
+    if (modulo == QLatin1String("TESORERIA")) return g.gMenupertes;
+    return g.gMenuper;
 }
 
 void CustomMenuItems::ActivarMenuPerso(std::vector<MenuItem>& menu, const QString& modulo)
@@ -104,7 +102,7 @@ int CustomMenuItems::MenuPersonalizado(std::vector<MenuItem>& items, const Entra
 MenuItem CustomMenuItems::CrearItemPerso(const EntradaMenuPersonalizado& entrada)
 {
     MenuItem item;
-    item.name = QString::fromLatin1(kPrefijoItemPersonalizado) + QString::number(++creados_);
+    item.name = QString::fromLatin1(kPrefijoItemPersonalizado) + QString::number(++GlobalC().gMenuPersoCreados);
     item.caption = entrada.titulo;
     item.helpKeyword = entrada.evento;
     return item;
@@ -112,7 +110,7 @@ MenuItem CustomMenuItems::CrearItemPerso(const EntradaMenuPersonalizado& entrada
 
 void CustomMenuItems::AccionMenuPerso(const MenuItem& item)
 {
-    if (!item.helpKeyword.isEmpty()) GlobalC().EjecutarEvento(item.helpKeyword);
+    if (!item.helpKeyword.isEmpty()) ScriptEvents::EjecutarEvento(item.helpKeyword);
 }
 
 }  // namespace qor

@@ -23,7 +23,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/services/global_state.h"
 #include "core/services/menu_item.h"
 
 namespace qor {
@@ -39,35 +38,23 @@ struct EntradaMenuPersonalizado {
 // One line of the file; nullopt when it is no entry.
 std::optional<EntradaMenuPersonalizado> leerLineaMenuPersonalizado(const QString& linea);
 
-// Names of the items created from the file begin with this.
-inline constexpr char kPrefijoItemPersonalizado[] = "MenuPersonalizado";
-bool esItemPersonalizado(const QString& nombre);
-
-class CustomMenuItems : public virtual GlobalCState {
+class CustomMenuItems {
 public:
-    // The entries of each module have been added in this run.
-    bool gMenuper = false;      // CONTABILIDAD
-    bool gMenuperfact = false;  // FACTURACION
-    bool gMenuperinv = false;   // INVENTARIO
-    bool gMenupercar = false;   // CARTERA
-    bool gMenupertes = false;   // TESORERIA
-
     // The program folder / the folder of specific files / "MENU.txt".
-    QString archivoMenuPersonalizado();
+    static QString archivoMenuPersonalizado();
     // Adds the module's entries of the file to the module's menu, once per run (nothing,
     // and no mark, while the file is missing). Errors reading the file reach the caller.
-    void ActivarMenuPerso(std::vector<MenuItem>& menu, const QString& modulo);
+    static void ActivarMenuPerso(std::vector<MenuItem>& menu, const QString& modulo);
     // Places one entry: under or after every item its location reaches; the number of
     // items created.
-    int MenuPersonalizado(std::vector<MenuItem>& items, const EntradaMenuPersonalizado& entrada);
+    static int MenuPersonalizado(std::vector<MenuItem>& items, const EntradaMenuPersonalizado& entrada);
     // A new item of the entry (its event as help keyword).
-    MenuItem CrearItemPerso(const EntradaMenuPersonalizado& entrada);
+    static MenuItem CrearItemPerso(const EntradaMenuPersonalizado& entrada);
     // A click on an item created here: its event runs (nothing for an item without one).
-    void AccionMenuPerso(const MenuItem& item);
+    static void AccionMenuPerso(const MenuItem& item);
 
 private:
-    bool& marcaMenuPerso(const QString& modulo);
-    int creados_ = 0;
+    static bool& marcaMenuPerso(const QString& modulo);
 };
 
 }  // namespace qor

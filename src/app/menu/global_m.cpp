@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "app/menu/custom_menu_items.h"
 #include "app/menu/module_menus.h"
-#include "core/services/global_c.h"
+#include "core/services/permissions.h"
+#include "core/services/script_events.h"
 
 namespace qor {
 
@@ -29,13 +31,12 @@ std::vector<MenuItem>& TGlobalM::menuDelModulo(const QString& modulo)
 void TGlobalM::DesactivarMenus(const QString& modulo)
 {
     std::vector<MenuItem>& menu = menuDelModulo(modulo);
-    TGlobalC& g = GlobalC();
-    g.DesactivarMenus(menu, g.usuidDePermisos());
+    Permissions::DesactivarMenus(menu, Permissions::usuidDePermisos());
     for (const menu::MenuEntry& e : menu::moduleMenu(modulo).entries())
         if (e.hidden)
             if (MenuItem* item = menu::findItem(menu, QString::fromUtf8(e.name))) item->visible = false;
     // the company's own items of "MENU.txt", once per run and module
-    g.ActivarMenuPerso(menu, modulo);
+    CustomMenuItems::ActivarMenuPerso(menu, modulo);
 }
 
 bool TGlobalM::mostrarItem(const QString& nombre, bool visible)
@@ -88,7 +89,7 @@ QString TGlobalM::razon(const QString& nombre) const
 void TGlobalM::ejecutar(const QString& nombre)
 {
     if (const MenuItem* item = itemPersonalizado(nombre)) {
-        GlobalC().AccionMenuPerso(*item);
+        CustomMenuItems::AccionMenuPerso(*item);
         return;
     }
     QString modulo;

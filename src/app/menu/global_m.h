@@ -5,7 +5,7 @@
 // menus, filtered by the permission codes of the user's role.
 //
 // What the main window does with it:
-//   - after login and at each change of module: GlobalC().ActivarSegunVariables(), then
+//   - after login and at each change of module: SettingsCache::ActivarSegunVariables(), then
 //     DesactivarMenus(gmoduloactivo) (which also adds the company's items of "MENU.txt",
 //     custom_menu_items.h) and its own settings-driven items over
 //     menuDelModulo(gmoduloactivo), then the Qt menu bar built from that model
@@ -40,11 +40,6 @@ struct GanchosMenu {
     std::function<void()> menuActualizado;
     // Closes the main window (the program asks and ends there).
     std::function<void()> cerrarPrincipal;
-    // A supervisor's authorisation: form caption, box caption, mode ("T" or "A"), operation
-    // text; true when granted.
-    std::function<bool(const QString& formCaption, const QString& boxCaption, const QString& modo,
-                       const QString& mensaje)>
-        validaUsu;
 };
 
 class TGlobalM : public SingleInstance<TGlobalM> {

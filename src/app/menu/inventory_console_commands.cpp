@@ -2,10 +2,11 @@
 
 #include "app/menu/console_command.h"
 #include "app/menu/statistics_rebuild.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
-#include "invoicing/global_f.h"
+#include "core/services/tax_id_check_digit.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
+#include "invoicing/api/global_f.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/progress.h"
@@ -221,7 +222,7 @@ QString codigoBarraTallaColor(const QString& codigo, const QString& talla, const
     const QString datos = barra.left(12);
     bool digitos = datos.size() == 12;
     for (QChar c : datos) digitos = digitos && c.isDigit();
-    return digitos ? barra + TGlobalC::CalDigitoVeri(datos) : barra;
+    return digitos ? barra + TaxIdCheckDigit::CalDigitoVeri(datos) : barra;
 }
 
 // ACTTALLACOLOR: the missing bar codes of the sizes and colours the document lines of

@@ -4,9 +4,11 @@
 
 #include "app/menu/console_command.h"
 #include "app/menu/global_m.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
-#include "invoicing/global_f.h"
+#include "core/services/audit_log.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
+#include "invoicing/api/global_f.h"
 #include "platform/db/catalog.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
@@ -172,7 +174,7 @@ void reiniciarComandas()
     TrabajoComando t;
     t.ejecutar(QStringLiteral("UPDATE grupmat SET consecoman='0000'"));
     t.commit();
-    GlobalC().AddLog(QStringLiteral("000"), QStringLiteral("Borra consecutivos de comanda "));
+    AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Borra consecutivos de comanda "));
     ui::dialogs().information(QStringLiteral("Consecutivo de comandas Inicializado"));
 }
 
@@ -186,7 +188,7 @@ void permitirModificarPrecios()
         QStringLiteral("Puede Modificar Precios solo para esta Sesión. \n"
                        "Al reiniciar la aplicación volverá a la configuración original."));
     GlobalF().gPrecFijos = false;
-    GlobalC().AddLog(QStringLiteral("000"), QStringLiteral("Autorización para Modificar Precios. "));
+    AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Autorización para Modificar Precios. "));
 }
 
 // ACTGRUPSER: the item group of the services, by its code.
@@ -202,21 +204,21 @@ void grupoServicios()
         q.bind(QStringLiteral("CODIGO"), codigo->trimmed()).open();
         if (!q.eof()) grupo = q.field(0).asString();
     }
-    GlobalC().GrabaVar(QStringLiteral("GCODGRUPSER"), grupo);
+    SettingsStore::GrabaVar(QStringLiteral("GCODGRUPSER"), grupo);
 }
 
 // CHILKAT, IMPRESIONSP: the command word is the setting; "S" the first time, then it turns
 // between "S" and "N".
 void alternarAjuste(const QString& clave)
 {
-    TGlobalC& g = GlobalC();
-    if (!g.ExisteVar(clave)) {
-        if (g.GrabaVar(clave, QStringLiteral("S")))
+    if (!SettingsStore::ExisteVar(clave)) {
+        if (SettingsStore::GrabaVar(clave, QStringLiteral("S")))
             ui::dialogs().information(QStringLiteral("Comando Activado Correctamente."));
         return;
     }
-    const QString nuevo = g.LeeVar(clave) == QLatin1String("S") ? QStringLiteral("N") : QStringLiteral("S");
-    if (!g.GrabaVar(clave, nuevo)) return;
+    const QString nuevo =
+        SettingsStore::LeeVar(clave) == QLatin1String("S") ? QStringLiteral("N") : QStringLiteral("S");
+    if (!SettingsStore::GrabaVar(clave, nuevo)) return;
     ui::dialogs().information(nuevo == QLatin1String("S") ? QStringLiteral("Comando Activado.")
                                                           : QStringLiteral("Comando Desactivado."));
 }
@@ -263,8 +265,8 @@ bool ejecutarComandoFacturacion(const QString& comando)
 {
     return ejecutarComandoDe(
         {
-            {"ACTVALDK", [] { GlobalC().GrabaVar(QStringLiteral("VACTVAL"), QStringLiteral("S")); }},
-            {"DESACTVALDK", [] { GlobalC().GrabaVar(QStringLiteral("VACTVAL"), QStringLiteral("N")); }},
+            {"ACTVALDK", [] { SettingsStore::GrabaVar(QStringLiteral("VACTVAL"), QStringLiteral("S")); }},
+            {"DESACTVALDK", [] { SettingsStore::GrabaVar(QStringLiteral("VACTVAL"), QStringLiteral("N")); }},
             {"BORRARMAT", &borrarArticulosRepetidos},
             {"BORRARTERREP", &borrarTercerosRepetidos},
             {"BORRARTER", &borrarTercerosSinMovimiento},

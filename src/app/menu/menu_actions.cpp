@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/services/global_c.h"
+#include "core/session/global_c.h"
 
 namespace qor::menu {
 
@@ -21,9 +21,15 @@ void MenuActions::setPendingReason(const QString& id, const QString& reason)
     pending_.insert(id, reason);
 }
 
+const ScreenOpener* MenuActions::screen(const QString& screen) const
+{
+    const auto it = screens_.constFind(screen);
+    return it != screens_.cend() ? &*it : pantallaRegistrada(screen);
+}
+
 bool MenuActions::hasScreen(const QString& screen) const
 {
-    return screens_.contains(screen);
+    return this->screen(screen) != nullptr;
 }
 
 bool MenuActions::hasHandler(const QString& id) const
@@ -33,21 +39,21 @@ bool MenuActions::hasHandler(const QString& id) const
 
 bool MenuActions::screenExists(const QString& screen) const
 {
-    const auto it = screens_.constFind(screen);
-    return it != screens_.cend() && it->exists && it->exists();
+    const ScreenOpener* s = this->screen(screen);
+    return s && s->exists && s->exists();
 }
 
 void MenuActions::createScreen(const QString& screen) const
 {
-    const auto it = screens_.constFind(screen);
-    if (it != screens_.cend() && it->create) it->create();
+    const ScreenOpener* s = this->screen(screen);
+    if (s && s->create) s->create();
 }
 
 void MenuActions::openScreen(const QString& screen, Opening how, const QString& argument) const
 {
-    const auto it = screens_.constFind(screen);
-    if (it == screens_.cend()) throw std::logic_error(QString::fromUtf16(kPantallaNoDisponible).toStdString());
-    it->open(how, argument);
+    const ScreenOpener* s = this->screen(screen);
+    if (!s) throw std::logic_error(QString::fromUtf16(kPantallaNoDisponible).toStdString());
+    s->open(how, argument);
 }
 
 QString MenuActions::reason(const MenuAction& action) const

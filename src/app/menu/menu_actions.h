@@ -1,10 +1,11 @@
 #pragma once
 // What the menu items do, registered by id: the screens (by their class name) and the
-// handlers (by their own ids). The subsystems that build a screen register it here once at
-// start-up; the menus find it by the id in their tables. An item whose screen or handler is
+// handlers (by their own ids). The areas register their screens once at start-up in the
+// screens of the menus (core/services/screen_openers.h); a screen registered here takes their
+// place. The menus find them by the id in their tables. An item whose screen or handler is
 // not registered stays in the menu, disabled, with the reason as its tooltip.
 //
-//   GlobalM().acciones.registerScreen("TZonas", opener);          // screens/ (menu_screens.h)
+//   registrarPantallaMenu<TZonas>("TZonas");                         // core/forms/menu_screens.h
 //   GlobalM().acciones.registerHandler("aPUC", [](const QString&) { ... });
 
 #include <QHash>
@@ -19,17 +20,6 @@ namespace qor::menu {
 inline constexpr char16_t kPantallaNoDisponible[] = u"Pantalla no disponible en esta versión";
 inline constexpr char16_t kOpcionNoDisponible[] = u"Opción no disponible en esta versión";
 inline constexpr char16_t kEventosNoDisponibles[] = u"Los eventos personalizados no están disponibles en esta versión";
-
-// A screen as the menus open it.
-struct ScreenOpener {
-    // Shows the screen the way asked (Modal, Document, Window, New, NewWindow); argument:
-    // what the item sets on the screen before showing it (empty for most).
-    std::function<void(Opening, const QString& argument)> open;
-    // An instance of the screen is alive.
-    std::function<bool()> exists;
-    // Creates the instance, without showing it, when none is alive.
-    std::function<void()> create;
-};
 
 using Handler = std::function<void(const QString& argument)>;
 // The reason the handler cannot run for that argument, empty when it can.
@@ -59,6 +49,9 @@ public:
     void run(const MenuAction& action, const QString& module) const;
 
 private:
+    // The screen registered here, else the one the areas registered, else nullptr.
+    const ScreenOpener* screen(const QString& screen) const;
+
     struct HandlerSlot {
         Handler run;
         HandlerReason reason;

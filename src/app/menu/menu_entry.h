@@ -7,17 +7,9 @@
 // known by its id. Screens and handlers are registered by id in MenuActions; an item whose
 // screen or handler is not registered is shown disabled, with the reason as its tooltip.
 
-namespace qor::menu {
+#include "core/services/screen_openers.h"
 
-enum class Opening : char {
-    Submenu,    // opens its sub-items
-    Modal,      // the screen's one instance, shown modally
-    Document,   // the one instance, non-modal and maximised; remembered as the module's screen
-    Window,     // the one instance, non-modal
-    New,        // a new instance at every click, shown modally
-    NewWindow,  // a new instance at every click, non-modal
-    Handler,    // a handler of its own (a process, a guarded screen, an action of the main window)
-};
+namespace qor::menu {
 
 struct MenuAction {
     Opening opening = Opening::Submenu;

@@ -5,16 +5,26 @@
 
 #include <QDir>
 
+#include "accounting/balance_recalculation.h"
+#include "app/alerts/startup_alerts.h"
 #include "app/menu/global_m.h"
 #include "app/menu/menu_listings.h"
 #include "app/menu/menu_processes.h"
 #include "app/menu/menu_tool_actions.h"
 #include "app/menu/pending_posting.h"
+#include "app/settings/settings_load.h"
+#include "app/startup/login_rules.h"
 #include "core/lib/desktop_launcher.h"
+#include "core/print/report_loading.h"
+#include "core/services/audit_log.h"
 #include "core/services/document_totals.h"
-#include "core/services/global_c.h"
-#include "core/services/settings_load.h"
-#include "invoicing/global_f.h"
+#include "core/services/permissions.h"
+#include "core/services/script_events.h"
+#include "core/services/selection_lists.h"
+#include "core/services/settings_store.h"
+#include "core/services/supervisor_authorisation.h"
+#include "core/session/global_c.h"
+#include "invoicing/api/global_f.h"
 #include "platform/report/layout_lookup.h"
 #include "platform/ui/dialog_service.h"
 
@@ -58,7 +68,7 @@ void abrir(const QString& clase, Opening como = Opening::Modal)
 void parametrosUsuario(const QString& pantalla, bool auditar)
 {
     TGlobalC& g = GlobalC();
-    if (g.Permiso(QStringLiteral("XB4"), false)) {
+    if (Permissions::Permiso(QStringLiteral("XB4"), false)) {
         abrir(pantalla);
         return;
     }
@@ -66,7 +76,8 @@ void parametrosUsuario(const QString& pantalla, bool auditar)
                              QStringLiteral("Configurar Parámetros de Usuarios")))
         return;
     abrir(pantalla);
-    if (auditar) g.AddLog(QStringLiteral("000"), QStringLiteral("Modificar Configuración del Usuario ") + g.gnomusuario);
+    if (auditar)
+        AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Modificar Configuración del Usuario ") + g.gnomusuario);
 }
 
 // The invoicing period lock of invoicing ('F') or receivables ('C'): administrators, or a
@@ -76,7 +87,7 @@ void bloqueoPeriodoF(QChar area, const QString& titulo, const QString& auditoria
     TGlobalM& m = GlobalM();
     if (!TGlobalM::esAdministrador() &&
         !m.autorizar(titulo, QStringLiteral("Contraseña"), QStringLiteral("A"), QString())) {
-        GlobalC().AddLog(QStringLiteral("000"), auditoria);
+        AuditLog::AddLog(QStringLiteral("000"), auditoria);
         return;
     }
     m.gmoduloF = area;
@@ -103,11 +114,13 @@ void presupuesto()
 {
     TGlobalC& g = GlobalC();
     if (g.gtipopresu == 1)
-        g.Seleccionar(QStringLiteral("aread"), QStringLiteral("Areas Administrativas"), QStringLiteral("nomaread"),
-                      QStringLiteral("codaread"), QString(), QStringLiteral("Descripción"), QStringLiteral("Código"), QString());
+        SelectionLists::Seleccionar(QStringLiteral("aread"), QStringLiteral("Areas Administrativas"),
+                                    QStringLiteral("nomaread"), QStringLiteral("codaread"), QString(),
+                                    QStringLiteral("Descripción"), QStringLiteral("Código"), QString());
     else
-        g.Seleccionar(QStringLiteral("centros"), QStringLiteral("Centros"), QStringLiteral("DESCRIP"), QStringLiteral("NRO"),
-                      QString(), QStringLiteral("Descripción"), QStringLiteral("Código"), QString());
+        SelectionLists::Seleccionar(QStringLiteral("centros"), QStringLiteral("Centros"), QStringLiteral("DESCRIP"),
+                                    QStringLiteral("NRO"), QString(), QStringLiteral("Descripción"),
+                                    QStringLiteral("Código"), QString());
     if (g.gexporta.isEmpty()) return;
     g.gcentropres = g.gexporta;
     g.gexporta.clear();
@@ -143,13 +156,13 @@ void recalcularInventario()
     f.gRecalCosSal = false;
     f.gRecalCosNI = false;
     f.gActSoloCon = false;
-    GlobalC().AddLog(QStringLiteral("979"), QStringLiteral("Recalcular Inventario"));
+    AuditLog::AddLog(QStringLiteral("979"), QStringLiteral("Recalcular Inventario"));
 }
 
 // The price lists from the inventory menu, when suppliers' price lists are in use.
 bool listaPreciosInventario()
 {
-    return GlobalC().LeeVar(QStringLiteral("GPROVLISTPRE")) == QLatin1String("S");
+    return SettingsStore::LeeVar(QStringLiteral("GPROVLISTPRE")) == QLatin1String("S");
 }
 
 QString minuta()
@@ -161,7 +174,7 @@ QString minuta()
 // specific layouts when there is one, else the program's.
 void disenoInformes()
 {
-    QString carpeta = GlobalC().carpetaEspecificos();
+    QString carpeta = ReportLoading::carpetaEspecificos();
     if (!QDir(carpeta).exists()) carpeta = report::programLayoutsFolder();
     desktopLauncher().open(carpeta, {}, carpeta);
 }
@@ -171,17 +184,13 @@ void disenoInformes()
 bool TGlobalM::esAdministrador()
 {
     TGlobalC& g = GlobalC();
-    return g.gadmin || g.rolUsuario() == QLatin1String("ADMIN");
+    return g.gadmin || LoginRules::rolUsuario() == QLatin1String("ADMIN");
 }
 
 bool TGlobalM::autorizar(const QString& formCaption, const QString& boxCaption, const QString& modo,
                          const QString& mensaje)
 {
-    if (!ganchos.validaUsu) {
-        ui::dialogs().warning(QStringLiteral("La autorización de supervisor no está disponible en esta versión"));
-        return false;
-    }
-    return ganchos.validaUsu(formCaption, boxCaption, modo, mensaje);
+    return SupervisorAuthorisation::autorizar(formCaption, boxCaption, modo, mensaje);
 }
 
 void TGlobalM::registrarAcciones()
@@ -194,13 +203,14 @@ void TGlobalM::registrarAcciones()
     a.registerHandler(QStringLiteral("Inventario1Click"), [this](const QString&) { Inventario1Click(); });
     a.registerHandler(QStringLiteral("Cartera1Click"), [this](const QString&) { Cartera1Click(); });
     a.registerHandler(QStringLiteral("Tesorera1Click"), [this](const QString&) { Tesorera1Click(); });
-    a.registerHandler(QStringLiteral("Recalcular1Click"), [](const QString&) { GlobalC().RecalcularContDesdeMenu(); });
+    a.registerHandler(QStringLiteral("Recalcular1Click"),
+                      [](const QString&) { BalanceRecalculation::RecalcularContDesdeMenu(); });
 
     a.registerHandler(
         QStringLiteral("Salir"),
         [this](const QString&) {
             TGlobalC& g = GlobalC();
-            g.GrabaVar(QStringLiteral("GMODULOACTIVO") + g.gnomusuario, g.gmoduloactivo);
+            SettingsStore::GrabaVar(QStringLiteral("GMODULOACTIVO") + g.gnomusuario, g.gmoduloactivo);
             ganchos.cerrarPrincipal();
         },
         [this](const QString&) { return ganchos.cerrarPrincipal ? QString() : q(menu::kOpcionNoDisponible); });
@@ -247,7 +257,7 @@ void TGlobalM::registrarAcciones()
     a.registerHandler(
         QStringLiteral("Vehiculo1Click"),
         [](const QString&) {
-            if (GlobalC().LeeVar(QStringLiteral("GMODTRANS")) != QLatin1String("N")) {
+            if (SettingsStore::LeeVar(QStringLiteral("GMODTRANS")) != QLatin1String("N")) {
                 ui::dialogs().message(
                     QStringLiteral("Empresa maneja módulo de carga. Utilizar esta opción desde módulo de carga"));
                 return;
@@ -266,7 +276,7 @@ void TGlobalM::registrarAcciones()
         pantalla(QStringLiteral("TListaPre")));
     alAbrir.insert(QStringLiteral("TablasInventario1"), [this] {
         mostrarItem(QStringLiteral("ListadePreciosInventario1"),
-                    listaPreciosInventario() && GlobalC().Permiso(QStringLiteral("J31"), false));
+                    listaPreciosInventario() && Permissions::Permiso(QStringLiteral("J31"), false));
     });
     a.registerHandler(QStringLiteral("VentaRpida1Click"), sin(&ventaRapida), pantalla(QStringLiteral("TVtaRapida")));
     a.registerHandler(QStringLiteral("MenuItem21Click"), sin(&recalcularInventario), pantalla(QStringLiteral("TRecalcularGrupmat")));
@@ -282,7 +292,7 @@ void TGlobalM::registrarAcciones()
     a.registerHandler(QStringLiteral("CPporVencer1Click"), [](const QString&) {
         TGlobalC& g = GlobalC();
         g.vimpcp = false;
-        g.RepExportacionCP();
+        AlertasInicio::RepExportacionCP();
     });
 
     a.registerHandler(QStringLiteral("Bancos2Click"), sin(&menu::Bancos2Click));
@@ -293,10 +303,10 @@ void TGlobalM::registrarAcciones()
 
     a.registerHandler(
         QStringLiteral("EventoSegunAjuste"),
-        [](const QString& ajuste) { GlobalC().EjecutarEvento(GlobalC().LeeVar(ajuste)); },
+        [](const QString& ajuste) { ScriptEvents::EjecutarEvento(SettingsStore::LeeVar(ajuste)); },
         eventosPersonalizados());
     a.registerHandler(
-        QStringLiteral("Evento"), [](const QString& evento) { GlobalC().EjecutarEvento(evento); },
+        QStringLiteral("Evento"), [](const QString& evento) { ScriptEvents::EjecutarEvento(evento); },
         eventosPersonalizados());
     a.setPendingReason(QStringLiteral("RunViewReport"), q(menu::kEventosNoDisponibles));
     menu::registrarHerramientas(a);

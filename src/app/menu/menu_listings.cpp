@@ -2,9 +2,13 @@
 
 #include <QDate>
 
-#include "app/startup/datos_c_aux.h"
+#include "app/alerts/startup_alerts.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/print/report_loading.h"
+#include "core/services/settings_store.h"
+#include "core/services/warnings_file.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/data/record_source.h"
 #include "platform/db/query.h"
 #include "platform/report/report.h"
@@ -25,7 +29,7 @@ void preview(db::Query& q, const QString& layout, const QString& dataset, const 
     rep.setTitle(title);
     rep.setCopies(1);
     if (callback) rep.setValueCallback(callback);
-    GlobalC().previsualizarReporte(layout, rep, QStringLiteral(" "));
+    ReportLoading::previsualizarReporte(layout, rep, QStringLiteral(" "));
 }
 
 }  // namespace
@@ -60,21 +64,20 @@ void mniDocumentosVencidos1Click()
     preview(q, QStringLiteral("RepCar_CarPendDetIni.fr3"), QStringLiteral("Repini"),
             QStringLiteral("Cartera Pendiente - RepCar_CarPendDetIni.fr3 "), [](const QString& name) -> std::optional<db::Value> {
                 if (name == QLatin1String("vnomemp") || name == QLatin1String("vnitemp") || name == QLatin1String("vsucursal"))
-                    return GlobalC().frReport1GetValue(name);
+                    return ReportLoading::frReport1GetValue(name);
                 return std::nullopt;
             });
 }
 
 void CuentasPorPagar1Click()
 {
-    TGlobalC& g = GlobalC();
-    if (g.LeeVar(QStringLiteral("GMOSCUENTAPAGAR")) != QLatin1String("S")) {
+    if (SettingsStore::LeeVar(QStringLiteral("GMOSCUENTAPAGAR")) != QLatin1String("S")) {
         ui::dialogs().warning(
             QStringLiteral("Debe Activar el Chk Mostrar Cuentas por Pagar en Generales de Tesoreria y Parametrizar los dias !!!"));
         return;
     }
-    const int dias = g.LeeVar(QStringLiteral("GDIASPAGAR")).trimmed().toInt();  // 0 when not a number
-    g.RepResCXP(dias, true, QDate::currentDate());
+    const int dias = SettingsStore::LeeVar(QStringLiteral("GDIASPAGAR")).trimmed().toInt();  // 0 when not a number
+    AlertasInicio::RepResCXP(dias, true, QDate::currentDate());
 }
 
 QStringList lineasValidarNits()
@@ -98,12 +101,13 @@ void ValidarNits1Click()
     const QStringList lineas = lineasValidarNits();
     TGlobalC& g = GlobalC();
     g.gerror = false;
-    if (!g.CrearErroresLog()) return;
+    if (!WarningsFile::CrearErroresLog()) return;
     for (int i = 0; i < lineas.size(); ++i) {
         if (i < 2) g.gFlogAdvertencias.writeLine(lineas.at(i));
-        else g.EscribirAdvertencia(lineas.at(i));
+        else
+            WarningsFile::EscribirAdvertencia(lineas.at(i));
     }
-    g.CerrarErroresLog(QStringLiteral("Se Produjeron Advertencias al Validar los Nits."));
+    WarningsFile::CerrarErroresLog(QStringLiteral("Se Produjeron Advertencias al Validar los Nits."));
     if (!g.gerror) ui::dialogs().information(QStringLiteral("Proceso Finalizado"));
 }
 

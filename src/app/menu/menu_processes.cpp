@@ -1,8 +1,10 @@
 #include "app/menu/menu_processes.h"
 
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/document_totals.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/progress.h"
@@ -37,10 +39,10 @@ void ReiniciarConsecutivosdemesas1Click()
 {
     if (!ui::dialogs().confirm(QStringLiteral("Reiniciar Consecutivo de Mesas"))) return;
     TGlobalC& g = GlobalC();
-    if (g.LeeVar(QStringLiteral("GCONSEMESAUSU")) != QLatin1String("S"))
-        g.GrabaVar(QStringLiteral("GNUMCONSECUTIVOMESA"), QStringLiteral("1"));
+    if (SettingsStore::LeeVar(QStringLiteral("GCONSEMESAUSU")) != QLatin1String("S"))
+        SettingsStore::GrabaVar(QStringLiteral("GNUMCONSECUTIVOMESA"), QStringLiteral("1"));
     else
-        g.GrabaVar(QStringLiteral("GNUMCONMESA") + g.gnomusuario, QStringLiteral("1"));
+        SettingsStore::GrabaVar(QStringLiteral("GNUMCONMESA") + g.gnomusuario, QStringLiteral("1"));
 }
 
 void ActValoresFV1Click()
@@ -60,10 +62,11 @@ void ActValoresFV1Click()
         const QString id = q.field(QStringLiteral("KARDEXID")).asString();
         double factor = q.field(QStringLiteral("FACTORCONV")).asFloat();
         if (factor == 0) factor = 1;
-        g.CalcularTotDKdx(id, factor);
-        g.CalcularTotKdx(id, q.field(QStringLiteral("CODCOMP")).asString(), q.field(QStringLiteral("RETFTE")).asFloat(),
-                         q.field(QStringLiteral("RETIVA")).asFloat(), q.field(QStringLiteral("RETICA")).asFloat(),
-                         q.field(QStringLiteral("RETCREE")).asFloat());
+        DocumentTotals::CalcularTotDKdx(id, factor);
+        DocumentTotals::CalcularTotKdx(
+            id, q.field(QStringLiteral("CODCOMP")).asString(), q.field(QStringLiteral("RETFTE")).asFloat(),
+            q.field(QStringLiteral("RETIVA")).asFloat(), q.field(QStringLiteral("RETICA")).asFloat(),
+            q.field(QStringLiteral("RETCREE")).asFloat());
     }
 }
 

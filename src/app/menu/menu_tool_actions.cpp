@@ -5,19 +5,18 @@
 #include "app/menu/inventory_console_commands.h"
 #include "app/menu/invoicing_console_commands.h"
 #include "app/menu/menu_actions.h"
-#include "core/services/global_c.h"
+#include "app/menu/touch_launcher.h"
 
 namespace qor::menu {
 
 void Visualizacin1Click()
 {
-    TGlobalC& g = GlobalC();
-    g.absec = false;
-    g.TouchScreen(false, false, true);
-    while (g.absec && g.gsecuenciaAceptada) {
-        g.absec = false;
-        g.gsecuenciaAceptada = false;
-        g.TouchScreen(false, false, true);
+    TouchLauncher::get().absec = false;
+    TouchLauncher::get().TouchScreen(false, false, true);
+    while (TouchLauncher::get().absec && TouchLauncher::get().gsecuenciaAceptada) {
+        TouchLauncher::get().absec = false;
+        TouchLauncher::get().gsecuenciaAceptada = false;
+        TouchLauncher::get().TouchScreen(false, false, true);
     }
 }
 
@@ -30,7 +29,7 @@ void registrarHerramientas(MenuActions& a)
     a.registerHandler(QStringLiteral("MenuItem167Click"), sin(&MenuItem167Click));
     a.registerHandler(QStringLiteral("MenuItem238Click"), sin(&MenuItem238Click));
     a.registerHandler(QStringLiteral("Visualizacin1Click"), sin(&Visualizacin1Click), [](const QString&) {
-        return GlobalC().gPaginasTouch ? QString() : QString::fromUtf16(kPantallaNoDisponible);
+        return TouchLauncher::get().gPaginasTouch ? QString() : QString::fromUtf16(kPantallaNoDisponible);
     });
 
     a.registerHandler(QStringLiteral("Manual"), &abrirManual);

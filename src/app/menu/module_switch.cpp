@@ -4,10 +4,16 @@
 
 #include <QDate>
 
+#include "app/alerts/startup_alerts.h"
 #include "app/menu/global_m.h"
-#include "core/services/global_c.h"
-#include "inventory/global_i.h"
-#include "invoicing/global_f.h"
+#include "app/settings/settings_cache.h"
+#include "core/services/audit_log.h"
+#include "core/services/permissions.h"
+#include "core/services/script_events.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
+#include "inventory/api/global_i.h"
+#include "invoicing/api/global_f.h"
 #include "platform/ui/dialog_service.h"
 
 namespace qor {
@@ -44,14 +50,15 @@ void TGlobalM::CambiarModulo(const QString& modulo)
     g.gmoduloactivo = modulo;
     g.gcambiomodulo = true;
     if (ganchos.activarPeriodo) ganchos.activarPeriodo();
-    g.AddLog(QStringLiteral("000"), QStringLiteral("Cambia de Módulo ") + gmoduloant + QStringLiteral(" al  módulo de ") + modulo);
+    AuditLog::AddLog(QStringLiteral("000"),
+                     QStringLiteral("Cambia de Módulo ") + gmoduloant + QStringLiteral(" al  módulo de ") + modulo);
     const bool facturacion = modulo == QLatin1String("FACTURACION");
     if (facturacion || modulo == QLatin1String("INVENTARIO")) GlobalF().gCodigo = QStringLiteral("00");
 
     if (ganchos.activarSegunVariables) {
         ganchos.activarSegunVariables();
     } else {
-        g.ActivarSegunVariables();
+        SettingsCache::ActivarSegunVariables();
         ++g.gasvcontador;
         DesactivarMenus(g.gmoduloactivo);
     }
@@ -59,18 +66,20 @@ void TGlobalM::CambiarModulo(const QString& modulo)
     if (facturacion) {
         if (g.ganchosCache.actDescuentosFerias) g.ganchosCache.actDescuentosFerias();
         // the setting can only take "Giros" away: the filter's grant still decides
-        const bool giros = g.LeeVar(QStringLiteral("GMANEJAGIROS")) == QLatin1String("S") &&
-                           g.Permiso(QStringLiteral("E13"), false);
+        const bool giros = SettingsStore::LeeVar(QStringLiteral("GMANEJAGIROS")) == QLatin1String("S") &&
+                           Permissions::Permiso(QStringLiteral("E13"), false);
         mostrarItem(QStringLiteral("Giros1"), giros);
         const TGlobalF& f = GlobalF();
         if ((f.gAjustarNeto || f.gAjustarIva || f.gAjustarPrecItem || f.gredondearretFac) && f.gajustarivasobrebase)
             ui::dialogs().warning(QStringLiteral("Por favor verificar en Configuración las opciones de Ajuste a Valores "
                                                  "seleccionados. Pueden causar inconsistencias!!!"));
-        if (g.gmoduloactivo == QLatin1String("FACTURACION")) g.EjecutarEvento(QStringLiteral("INIFACTURACION"));
+        if (g.gmoduloactivo == QLatin1String("FACTURACION"))
+            ScriptEvents::EjecutarEvento(QStringLiteral("INIFACTURACION"));
     } else if (modulo == QLatin1String("INVENTARIO")) {
-        if (GlobalI().gDiasAlertaDev) g.DiasAlertaDev();
+        if (GlobalI().gDiasAlertaDev) AlertasInicio::DiasAlertaDev();
     } else if (modulo == QLatin1String("CARTERA")) {
-        if (g.LeeVar(QStringLiteral("GREPINICIOMODULO")) == QLatin1String("S")) g.RepCarPendiente(QDate::currentDate());
+        if (SettingsStore::LeeVar(QStringLiteral("GREPINICIOMODULO")) == QLatin1String("S"))
+            AlertasInicio::RepCarPendiente(QDate::currentDate());
     }
     if (ganchos.menuActualizado) ganchos.menuActualizado();
 }

@@ -4,19 +4,23 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "accounting/api/voucher_posting.h"
 #include "accounting/datos_c.h"
 #include "accounting/posting_errors.h"
 #include "app/menu/global_m.h"
 #include "app/menu/menu_actions.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/audit_log.h"
+#include "core/services/operating_day.h"
+#include "core/services/warnings_file.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/progress.h"
 #include "platform/ui/silent_abort.h"
-#include "receivables/global_car.h"
-#include "treasury/global_t.h"
+#include "receivables/api/global_car.h"
+#include "treasury/api/global_t.h"
 
 namespace qor::menu {
 
@@ -142,7 +146,7 @@ QString revisar(Pendientes clase, const Item& i)
     const auto diaOperativo = [&]() -> QString {
         const bool generaContabilidad =
             clase == Pendientes::ComprobantesEgreso ? GlobalT().ggencontes : GlobalCar().ggenconcar;
-        if (generaContabilidad && g.gResDiaOperCont && !g.DiaOperativoF(QStringLiteral("CONT"), i.fecha))
+        if (generaContabilidad && g.gResDiaOperCont && !OperatingDay::DiaOperativoF(QStringLiteral("CONT"), i.fecha))
             return nombre(clase, i, Linea::Revision) +
                    QStringLiteral(" no se puede Asentar, Transacción Restringida al dia Operativo.");
         return {};
@@ -188,7 +192,8 @@ QString revisar(Pendientes clase, const Item& i)
 bool asentar(Pendientes clase, const Item& i)
 {
     switch (clase) {
-    case Pendientes::Comprobantes: return GlobalC().Asentar(i.id, true, false);
+    case Pendientes::Comprobantes:
+        return VoucherPosting::Asentar(i.id, true, false);
     case Pendientes::DocumentosCartera: return GlobalCar().AsentarDoc(i.id, true, false);
     case Pendientes::RecibosCaja: return GlobalCar().AsentarRec(i.id, true, false, false);
     case Pendientes::ComprobantesEgreso: return GlobalT().AsentarRec(i.id, true, false, false);
@@ -199,16 +204,18 @@ bool asentar(Pendientes clase, const Item& i)
 void auditar(Pendientes clase, const Item& i)
 {
     const QString documento = i.codcomp + i.prefijo + i.numero;
-    TGlobalC& g = GlobalC();
     switch (clase) {
     case Pendientes::DocumentosCartera:
-        g.AddLog(QStringLiteral("952"), QStringLiteral("Asentar Documentos Pendientes de Cartera: Documento ") + documento);
+        AuditLog::AddLog(QStringLiteral("952"),
+                         QStringLiteral("Asentar Documentos Pendientes de Cartera: Documento ") + documento);
         break;
     case Pendientes::RecibosCaja:
-        g.AddLog(QStringLiteral("953"), QStringLiteral("Asentar Recibos Pendientes de Cartera: Recibo ") + documento);
+        AuditLog::AddLog(QStringLiteral("953"),
+                         QStringLiteral("Asentar Recibos Pendientes de Cartera: Recibo ") + documento);
         break;
     case Pendientes::ComprobantesEgreso:
-        g.AddLog(QStringLiteral("985"), QStringLiteral("Asentar Comprob. Egreso Pendientes: Comprob. Egreso ") + documento);
+        AuditLog::AddLog(QStringLiteral("985"),
+                         QStringLiteral("Asentar Comprob. Egreso Pendientes: Comprob. Egreso ") + documento);
         break;
     case Pendientes::Comprobantes: break;
     }
@@ -226,13 +233,14 @@ bool chequePosfechado()
 // The warning lines of an error the posting raised.
 void anotarError(Pendientes clase, const Item& i, const std::exception& e)
 {
-    TGlobalC& g = GlobalC();
     const QString mensaje = asiento::textoError(e);
-    const auto linea = [&](Linea tipo, const QString& texto) { g.EscribirAdvertencia(nombre(clase, i, tipo) + texto); };
+    const auto linea = [&](Linea tipo, const QString& texto) {
+        WarningsFile::EscribirAdvertencia(nombre(clase, i, tipo) + texto);
+    };
     switch (clase) {
     case Pendientes::Comprobantes:
-        g.EscribirAdvertencia(QStringLiteral("Aborta Transaccion."));
-        g.EscribirAdvertencia(mensaje);
+        WarningsFile::EscribirAdvertencia(QStringLiteral("Aborta Transaccion."));
+        WarningsFile::EscribirAdvertencia(mensaje);
         return;
     case Pendientes::DocumentosCartera:
         if (asiento::esDuplicado(e)) linea(Linea::Error, QStringLiteral(": Comprobante de Contabilidad Ya Existe"));
@@ -320,11 +328,12 @@ void asentarPendientes(Pendientes clase)
     }
 
     g.gerror = false;
-    if (!g.CrearErroresLog()) return;
+    if (!WarningsFile::CrearErroresLog()) return;
     g.gFlogAdvertencias.writeLine(QStringLiteral("Resultado de asentar pendientes:"));
     if (elegida == 1 && bloqueado != QLatin1String("00"))
-        g.EscribirAdvertencia(u(m.lineaBloqueados) + QStringLiteral("%1").arg(bloqueado.toInt() - 1, 2, 10, QLatin1Char('0')) +
-                              QStringLiteral(", no fueron asentados porque los periodos se encuentran bloqueados."));
+        WarningsFile::EscribirAdvertencia(
+            u(m.lineaBloqueados) + QStringLiteral("%1").arg(bloqueado.toInt() - 1, 2, 10, QLatin1Char('0')) +
+            QStringLiteral(", no fueron asentados porque los periodos se encuentran bloqueados."));
 
     // the items are read once: what is saved while the run goes on waits for the next
     db::Query q(DatosCAux().IBCBDActual, sql);
@@ -338,18 +347,19 @@ void asentarPendientes(Pendientes clase)
                            : i.codcomp + QLatin1Char(' ') + i.prefijo + QLatin1Char(' ') + i.numero);
             const QString aviso = revisar(clase, i);
             if (!aviso.isEmpty()) {
-                g.EscribirAdvertencia(aviso);
+                WarningsFile::EscribirAdvertencia(aviso);
                 continue;
             }
             asentarItem(clase, i);
         }
         refrescar(clase);
         if (clase == Pendientes::Comprobantes)
-            g.AddLog(QStringLiteral("950"), elegida == 1 ? QStringLiteral("Asentar Pendientes Contabilidad de Todos los Periodos")
-                                                         : QStringLiteral("Asentar Pendientes Contabilidad del Periodo ") +
-                                                               g.gperiodo);
+            AuditLog::AddLog(QStringLiteral("950"),
+                             elegida == 1
+                                 ? QStringLiteral("Asentar Pendientes Contabilidad de Todos los Periodos")
+                                 : QStringLiteral("Asentar Pendientes Contabilidad del Periodo ") + g.gperiodo);
     }
-    g.CerrarErroresLog(QStringLiteral("Se Produjeron Advertencias al asentar pendientes."));
+    WarningsFile::CerrarErroresLog(QStringLiteral("Se Produjeron Advertencias al asentar pendientes."));
 }
 
 void registrarAsentarPendientes(MenuActions& acciones)

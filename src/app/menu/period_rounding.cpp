@@ -6,7 +6,7 @@
 
 #include "app/menu/console_command.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/progress.h"

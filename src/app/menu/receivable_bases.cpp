@@ -6,9 +6,10 @@
 
 #include "app/menu/console_command.h"
 #include "app/menu/global_m.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/warnings_file.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/progress.h"
@@ -81,7 +82,7 @@ void actualizarBasesCredito()
 {
     TGlobalC& g = GlobalC();
     g.gerror = false;
-    if (!g.CrearErroresLog()) return;
+    if (!WarningsFile::CrearErroresLog()) return;
     ArchivoDeAdvertencias cierre;
 
     TrabajoComando t;
@@ -136,7 +137,7 @@ void actualizarBasesCredito()
                 if (!previa.eof())
                     vrbase = previa.field(0).asFloat();
                 else
-                    g.EscribirAdvertencia(
+                    WarningsFile::EscribirAdvertencia(
                         QStringLiteral("Al Documento crédito No. FV ") + prefijo + numero +
                         QStringLiteral(": no se pudo actualizar VRBASE, no existe en la Empresa del año "
                                        "anterior."));
@@ -146,8 +147,8 @@ void actualizarBasesCredito()
                 if (!neto.eof()) inicial = neto.field(0).asFloat();
             } else {
                 // no previous year chosen: the document keeps its own net value as initial value
-                g.EscribirAdvertencia(QStringLiteral("Documento crédito No. FV ") + prefijo + numero +
-                                      QStringLiteral(": no existe en el módulo Facturación."));
+                WarningsFile::EscribirAdvertencia(QStringLiteral("Documento crédito No. FV ") + prefijo + numero +
+                                                  QStringLiteral(": no existe en el módulo Facturación."));
             }
             escribir.bind(QStringLiteral("VRBASE"), TLib::redondea(vrbase, 2))
                 .bind(QStringLiteral("VRINICIAL"), TLib::redondea(inicial, 2))
@@ -158,10 +159,11 @@ void actualizarBasesCredito()
     }
     if (g.gcontinuacar) anterior.close();
     if (g.gerror) {
-        g.CerrarErroresLog(QStringLiteral("Se produjeron Advertencias al Actualizar Vrbase en Documentos Crédito."));
+        WarningsFile::CerrarErroresLog(
+            QStringLiteral("Se produjeron Advertencias al Actualizar Vrbase en Documentos Crédito."));
         return;
     }
-    g.CerrarErroresLog(QString());
+    WarningsFile::CerrarErroresLog(QString());
     ui::dialogs().information(QStringLiteral("VrBase de Documentos crédito actualizada con Exito"));
 }
 

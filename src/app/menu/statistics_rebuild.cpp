@@ -1,10 +1,12 @@
 #include "app/menu/statistics_rebuild.h"
 
 #include "app/menu/console_command.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
-#include "invoicing/global_f.h"
+#include "core/services/settings_store.h"
+#include "core/session/database_files.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
+#include "invoicing/api/global_f.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
@@ -263,8 +265,7 @@ double precioUnitarioLinea(double precio, const QString& tipund, double canmat, 
 
 void actualizarEstadisticas()
 {
-    TGlobalC& g = GlobalC();
-    const QString sugerida = g.LeeVar(QStringLiteral("GRUTAEMPANTREP"));
+    const QString sugerida = SettingsStore::LeeVar(QStringLiteral("GRUTAEMPANTREP"));
     const QString ruta = ui::dialogs()
                              .input(QStringLiteral("Ruta Empresa Anterior"),
                                     QStringLiteral("Digite la ruta de la Empresa Año Anterior."), sugerida)
@@ -274,7 +275,7 @@ void actualizarEstadisticas()
         db::Connection& anterior = DatosCAux().IBCBDAnterior;
         try {
             anterior.close();
-            anterior.setParams(g.parametrosBD(ruta));
+            anterior.setParams(DatabaseFiles::parametrosBD(ruta));
             anterior.open();
         } catch (const db::DbError&) {
             ui::dialogs().warning(QStringLiteral("No se pudo conectar con ") + ruta);

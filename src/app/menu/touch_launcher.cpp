@@ -5,7 +5,7 @@
 
 #include "app/menu/console_command.h"
 #include "app/menu/touch_launcher_layout.h"
-#include "app/startup/datos_c_aux.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/progress.h"

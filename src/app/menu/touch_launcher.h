@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/services/global_state.h"
+#include "core/single_instance.h"
 
 namespace qor {
 
@@ -65,7 +65,7 @@ struct GanchosTouch {
     std::function<bool()> secuencia;
 };
 
-class TouchLauncher : public virtual GlobalCState {
+class TouchLauncher : public SingleInstance<TouchLauncher> {
 public:
     QString gsecuentouch;            // the current sequence
     bool gmodeTouch = true;          // true selling, false assigning sequences

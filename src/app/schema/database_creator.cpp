@@ -7,6 +7,7 @@
 #include "app/schema/batched_script.h"
 #include "app/schema/main_structure_upgrade.h"
 #include "app/schema/statement_set_runner.h"
+#include "core/services/database_creation.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -106,6 +107,21 @@ CreatedInstallation createInstallationDatabases(const QString& folder, const QSt
     registerCompany(admin, companyCode, companyName, QString(), ins.companyPath);
     admin.close();
     return ins;
+}
+
+namespace {
+
+class CreacionDesdeScripts : public DatabaseCreation {
+public:
+    void crearEmpresa(const db::ConnectParams& params) override { createDatabase(DatabaseKind::Company, params); }
+    void crearLog(const db::ConnectParams& params) override { createDatabase(DatabaseKind::Log, params); }
+};
+
+}  // namespace
+
+void installDatabaseCreation()
+{
+    setDatabaseCreation(std::make_shared<CreacionDesdeScripts>());
 }
 
 }  // namespace qor

@@ -26,6 +26,10 @@ QStringList schemaScripts(DatabaseKind kind);
 void createDatabase(DatabaseKind kind, const db::ConnectParams& params);
 void createDatabase(DatabaseKind kind, db::Connection& connection);
 
+// Puts the creation above in place of the program's database creation service
+// (core/services/database_creation.h), through which the company list makes new companies.
+void installDatabaseCreation();
+
 // Registers a company database in EMPRESAS of the administration database: fiscal year and
 // period of today, branch 1.
 void registerCompany(db::Connection& admin, const QString& code, const QString& name, const QString& nit,

@@ -12,7 +12,7 @@
 #include "app/schema/statement_set_runner.h"
 #include "app/schema/structure_settings.h"
 #include "app/schema/upgrade_probes.h"
-#include "core/services/global_c.h"
+#include "core/services/audit_log.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -94,8 +94,8 @@ void uniqueCufe(StatementSetRunner& runner)
             for (; !invoices.eof(); invoices.next()) {
                 const QString invoice = invoices.field(0).asString();
                 if (writable) out << invoice << '\n';
-                GlobalC().AddLog(QStringLiteral("000"), QStringLiteral("Actualización de estructura: se quitó el CUFE "
-                                                                      "repetido %1 de la factura %2")
+                AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Actualización de estructura: se quitó el CUFE "
+                                                                       "repetido %1 de la factura %2")
                                                             .arg(cufe.asString(), invoice));
             }
             db::Query clear(c, QStringLiteral("UPDATE FACTSER SET CUFE = NULL WHERE CUFE = :CUFE"), &tr);

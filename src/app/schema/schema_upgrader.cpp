@@ -10,8 +10,9 @@
 #include "app/schema/statement_set_runner.h"
 #include "app/schema/structure_settings.h"
 #include "app/schema/upgrade_lock.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/audit_log.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
@@ -194,9 +195,10 @@ UpgradeResult SchemaUpgrader::run(InstallationKind kind)
     const auto it = sets().find(kind);
     if (it != sets().end() && it->second) it->second(runner, aux.IBCBDLog.isOpen() ? &aux.IBCBDLog : nullptr);
     if (runner.failures() > 0) {
-        g.AddLog(QStringLiteral("000"), QStringLiteral("Actualización de estructura incompleta: %1 sentencias fallaron. %2")
-                                            .arg(runner.failures())
-                                            .arg(runner.failureTexts().join(QLatin1String(" | "))));
+        AuditLog::AddLog(QStringLiteral("000"),
+                         QStringLiteral("Actualización de estructura incompleta: %1 sentencias fallaron. %2")
+                             .arg(runner.failures())
+                             .arg(runner.failureTexts().join(QLatin1String(" | "))));
         ui::dialogs().warning(QStringLiteral("La actualización de la estructura de la Base de Datos no terminó: "
                                              "%1 sentencias fallaron. Se intentará de nuevo la próxima vez que "
                                              "abra la empresa.")

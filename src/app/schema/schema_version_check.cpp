@@ -8,8 +8,9 @@
 
 #include "app/schema/build_date.h"
 #include "app/schema/schema_upgrader.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
 
@@ -39,27 +40,28 @@ QString readSchemaVersionFile(const QString& path)
 
 bool SchemaVersionCheck::VerifVersion()
 {
+    TGlobalC& g = GlobalC();
     const UpgradeEnvironment env = envSet_ ? env_ : UpgradeEnvironment::ofRunningProgram();
-    gversionqor = readSchemaVersionFile(env.versionFile);
+    g.gversionqor = readSchemaVersionFile(env.versionFile);
 
     db::Query q(DatosCAux().IBCBDActual, QStringLiteral("SELECT CONTENIDO FROM Varios WHERE variab = 'VERSION'"));
     q.open();
     QString dbVersion = q.eof() ? QString() : q.field(0).asString().trimmed();
-    if (dbVersion.isEmpty() && !gversionqor.isEmpty()) {
-        GlobalC().GrabaVar(QStringLiteral("VERSION"), gversionqor);
-        dbVersion = gversionqor;
+    if (dbVersion.isEmpty() && !g.gversionqor.isEmpty()) {
+        SettingsStore::GrabaVar(QStringLiteral("VERSION"), g.gversionqor);
+        dbVersion = g.gversionqor;
     }
 
     if (dbVersion >= QLatin1String("20191001")) {
         const InstallationKind kind = installationKindOf(env.programName);
         if (kind == InstallationKind::None) return true;
-        const QDate last = storedUpgradeDate(GlobalC().LeeVar(upgradeDateSetting(kind)));
+        const QDate last = storedUpgradeDate(SettingsStore::LeeVar(upgradeDateSetting(kind)));
         if (last < env.buildDate) SchemaUpgrader(env.buildDate).run(kind);
         return true;
     }
 
-    if (gversionqor == QLatin1String("20191023") || gversionqor == dbVersion) return true;
-    ui::dialogs().error(QStringLiteral("La version (") + gversionqor +
+    if (g.gversionqor == QLatin1String("20191023") || g.gversionqor == dbVersion) return true;
+    ui::dialogs().error(QStringLiteral("La version (") + g.gversionqor +
                         QStringLiteral(") de TABLASQOR es diferente a version actual (") + dbVersion +
                         QStringLiteral(") en la base de datos."));
     return false;

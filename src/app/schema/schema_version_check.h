@@ -1,13 +1,14 @@
 #pragma once
-// TGlobalC's check of the company database's structure version when a company is opened:
-// it compares the version of "TABLASQOR.inf" with the database's and runs the structure
-// upgrade of the installation's kind when the database was last upgraded by an older
-// program.
+// The check of the company database's structure version when a company is opened: it
+// compares the version of "TABLASQOR.inf" with the database's and runs the structure upgrade
+// of the installation's kind when the database was last upgraded by an older program.
+// The check keeps where it looks (UpgradeEnvironment), so it is a single object made with
+// the global objects: SchemaVersionCheck::get().
 
 #include <QDate>
 #include <QString>
 
-#include "core/services/global_state.h"
+#include "core/single_instance.h"
 
 namespace qor {
 
@@ -26,11 +27,8 @@ struct UpgradeEnvironment {
 // file is missing or has no such line.
 QString readSchemaVersionFile(const QString& path);
 
-class SchemaVersionCheck : public virtual GlobalCState {
+class SchemaVersionCheck : public SingleInstance<SchemaVersionCheck> {
 public:
-    QString gversionqor;             // the version read from "TABLASQOR.inf"
-    bool gUsersConnectedBD = false;  // other attachments (or workstation) stopped the upgrade
-
     // True when the company may be opened as far as its version goes (whether or not an
     // upgrade ran); false after the version mismatch message.
     bool VerifVersion();

@@ -2,7 +2,7 @@
 
 #include "app/schema/batched_script.h"
 #include "app/schema/main_structure_upgrade.h"
-#include "app/startup/datos_c_aux.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"

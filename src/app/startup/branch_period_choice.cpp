@@ -1,9 +1,11 @@
 #include "app/startup/branch_period_choice.h"
 
-#include "app/startup/current_period.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/lib/period_names.h"
+#include "core/services/permissions.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
 
@@ -38,7 +40,7 @@ bool BranchPeriodChoice::aceptar(int sucid, const QString& periodo)
     // the branch is checked by its own code: two branches of one name are never confused
     db::Query suc(DatosCAux().IBCBDActual, QStringLiteral("SELECT CODSUC FROM SUCURSAL WHERE SUCID = :SUCID"));
     const QString codsuc = suc.bind(QStringLiteral("SUCID"), sucid).open().field(0).asString();
-    gsucok = g.validarsuc(codsuc);
+    gsucok = Permissions::validarsuc(codsuc);
     if (!gsucok) {
         ui::dialogs().warning(QStringLiteral("El Usuario no tiene permiso para entrar a esta Sucursal "));
         return false;
@@ -66,7 +68,8 @@ bool BranchPeriodChoice::aceptarPosiciones(int posSucursal, int posPeriodo)
 void BranchPeriodChoice::cerrar()
 {
     TGlobalC& g = GlobalC();
-    const QString carpeta = g.LeeVar(QStringLiteral("GNOMESPECIFICOS") + QString::number(g.gsucursal)).trimmed();
+    const QString carpeta =
+        SettingsStore::LeeVar(QStringLiteral("GNOMESPECIFICOS") + QString::number(g.gsucursal)).trimmed();
     g.gNomEspecificos = carpeta.isEmpty() ? QStringLiteral("ESPECIFICOS") : carpeta;
 }
 

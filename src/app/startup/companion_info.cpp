@@ -1,9 +1,10 @@
 #include "app/startup/companion_info.h"
 
-#include "app/startup/datos_c_aux.h"
 #include "app/startup/setting_dates.h"
 #include "core/lib/lib_dates.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/dialog_service.h"
 
@@ -14,7 +15,7 @@ ContactoFabricante ContactoFabricante::leer()
     TGlobalC& g = GlobalC();
     ContactoFabricante c;
     if (!DatosCAux().IBCBDAdmin.isOpen()) return c;
-    const auto v = [&g](const char* clave) { return g.LeeVarAd(QString::fromLatin1(clave)).trimmed(); };
+    const auto v = [&g](const char* clave) { return SettingsStore::LeeVarAd(QString::fromLatin1(clave)).trimmed(); };
     c.telefonos = v("GFABRICANTETELEFONOS");
     c.direccion = v("GFABRICANTEDIRECCION");
     c.web = v("GFABRICANTEWEB");
@@ -29,10 +30,10 @@ bool InfoSAC::asesoresDebidos(const QDate& hoy)
 {
     TGlobalC& g = GlobalC();
     const QString clave = QStringLiteral("GMOSTRARINFOSAC") + g.gusuario;
-    const QString ultima = g.LeeVar(clave);
+    const QString ultima = SettingsStore::LeeVar(clave);
     const std::optional<int> dias = diasDesde(ultima, hoy);
     if (!ultima.trimmed().isEmpty() && dias && *dias <= 7) return false;
-    g.GrabaVar(clave, textoDeAjuste(hoy));
+    SettingsStore::GrabaVar(clave, textoDeAjuste(hoy));
     return true;
 }
 
@@ -40,13 +41,13 @@ QString InfoSAC::avisos(const QDate& fechaServidor)
 {
     TGlobalC& g = GlobalC();
     QString texto;
-    QDate costos = fechaDeAjuste(g.LeeVar(QStringLiteral("GULTCOMPCOSTO") + QString::number(g.gsucursal)));
+    QDate costos = fechaDeAjuste(SettingsStore::LeeVar(QStringLiteral("GULTCOMPCOSTO") + QString::number(g.gsucursal)));
     if (!costos.isValid()) costos = QDate(1900, 1, 1);
     if (costos.daysTo(fechaServidor) > 45 && QString::number(fechaServidor.year()) == g.ganofis.trimmed())
         texto = QStringLiteral("Pendiente Generar Comprobante de Costos, han transcurrido mas de 45 Días.\n");
     const bool inventario =
         g.gmoduloactivo == QLatin1String("FACTURACION") || g.gmoduloactivo == QLatin1String("INVENTARIO");
-    if (inventario && g.LeeVar(QStringLiteral("GRECALACTBD")) == QLatin1String("N"))
+    if (inventario && SettingsStore::LeeVar(QStringLiteral("GRECALACTBD")) == QLatin1String("N"))
         texto += QStringLiteral("Pendiente recalcular Inventario por Actualización de Base de Datos");
     return texto;
 }

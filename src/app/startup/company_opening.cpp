@@ -5,13 +5,15 @@
 #include <QStorageInfo>
 
 #include "app/schema/database_creator.h"
+#include "app/schema/schema_version_check.h"
 #include "app/startup/automatic_copy.h"
 #include "app/startup/consistency_check.h"
-#include "app/startup/datos_c_aux.h"
-#include "app/startup/demo_installation.h"
 #include "app/startup/setting_dates.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/database_files.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/unit_of_work.h"
@@ -25,7 +27,7 @@ namespace {
 int ajusteEntero(const QString& clave, int porDefecto)
 {
     bool ok = false;
-    const int n = GlobalC().LeeVar(clave).trimmed().toInt(&ok);
+    const int n = SettingsStore::LeeVar(clave).trimmed().toInt(&ok);
     return ok ? n : porDefecto;
 }
 
@@ -35,14 +37,14 @@ bool CompanyOpening::SeleccionarEmpresa(const QString& codigo)
 {
     std::optional<EmpresaRow> e = EmpresaRow::porCodigo(DatosCAux().IBCBDAdmin, codigo);
     if (!e) return false;
-    empresaActual = *e;
+    GlobalC().empresaActual = *e;
     return true;
 }
 
 QString CompanyOpening::rutaEmpresa()
 {
     TGlobalC& g = GlobalC();
-    const EmpresaRow& e = empresaActual;
+    const EmpresaRow& e = g.empresaActual;
     if (g.gpredet) return g.gservidor.isEmpty() ? e.archivo : g.gservidor + QLatin1Char(':') + e.archivo;
     if (!e.rutalogo.isEmpty()) {
         g.gservidor = e.rutalogo;
@@ -51,22 +53,18 @@ QString CompanyOpening::rutaEmpresa()
     return e.archivo;
 }
 
-QString CompanyOpening::rutaLog(const QString& rutaEmpresa)
+QString CompanyOpening::textoServidorArchivo()
 {
-    return logDatabasePath(rutaEmpresa);
-}
-
-QString CompanyOpening::textoServidorArchivo() const
-{
-    const QString servidor = GlobalC().gservidor;
-    return servidor.isEmpty() ? empresaActual.archivo : servidor + QLatin1Char(':') + empresaActual.archivo;
+    TGlobalC& g = GlobalC();
+    const QString servidor = g.gservidor;
+    return servidor.isEmpty() ? g.empresaActual.archivo : servidor + QLatin1Char(':') + g.empresaActual.archivo;
 }
 
 bool CompanyOpening::conectarEmpresa(const QString& ruta, const QString& nombre, bool conError)
 {
     db::Connection& empresa = DatosCAux().IBCBDActual;
     empresa.close();
-    empresa.setParams(GlobalC().parametrosBD(ruta));
+    empresa.setParams(DatabaseFiles::parametrosBD(ruta));
     try {
         empresa.open();
         return true;
@@ -79,11 +77,10 @@ bool CompanyOpening::conectarEmpresa(const QString& ruta, const QString& nombre,
 
 bool CompanyOpening::conectarLog(const QString& rutaEmpresa, bool conError)
 {
-    TGlobalC& g = GlobalC();
-    const QString ruta = rutaLog(rutaEmpresa);
+    const QString ruta = DatabaseFiles::rutaLog(rutaEmpresa);
     db::Connection& log = DatosCAux().IBCBDLog;
     log.close();
-    log.setParams(g.parametrosBD(ruta));
+    log.setParams(DatabaseFiles::parametrosBD(ruta));
     try {
         log.open();
         return true;
@@ -103,13 +100,13 @@ bool CompanyOpening::conectarLog(const QString& rutaEmpresa, bool conError)
 
 bool CompanyOpening::CrearLog()
 {
-    return crearLog(rutaLog(rutaEmpresa()));
+    return crearLog(DatabaseFiles::rutaLog(rutaEmpresa()));
 }
 
 bool CompanyOpening::crearLog(const QString& ruta)
 {
-    const db::ConnectParams params = GlobalC().parametrosBD(ruta);
-    const bool remota = DatabasePath::esRutaRemota(params.database);
+    const db::ConnectParams params = DatabaseFiles::parametrosBD(ruta);
+    const bool remota = DatabaseFiles::esRutaRemota(params.database);
     if (!remota && QFileInfo::exists(params.database)) return true;
     try {
         createDatabase(DatabaseKind::Log, params);
@@ -130,33 +127,33 @@ void CompanyOpening::AbrirEmpresa()
 {
     TGlobalC& g = GlobalC();
     const QString ruta = rutaEmpresa();
-    g.gcodigoemp = empresaActual.codigo;
+    g.gcodigoemp = g.empresaActual.codigo;
     // the company first, so that a missing company is told as such and never gets a log
     if (!conectarEmpresa(ruta, textoServidorArchivo(), true)) return;
     if (!conectarLog(ruta, true)) {
         DatosCAux().IBCBDActual.close();
-        gsalir = true;
+        g.gsalir = true;
         return;
     }
     try {
         g.gUsersConnectedBD = false;
-        if (!g.VerifVersion() &&
-            !ui::dialogs().confirm(QStringLiteral(
-                "La versión actual de la Base de Datos no corresponde con la del programa.\n"
-                "Debe Actualizar Base de Datos por el Módulo de Administración, \n"
-                "ya que NO se Actualiza desde el 01/01/2019.\n\nDesea sin embargo Abrir la Empresa?"))) {
-            gsalir = true;
+        if (!SchemaVersionCheck::get().VerifVersion() &&
+            !ui::dialogs().confirm(
+                QStringLiteral("La versión actual de la Base de Datos no corresponde con la del programa.\n"
+                               "Debe Actualizar Base de Datos por el Módulo de Administración, \n"
+                               "ya que NO se Actualiza desde el 01/01/2019.\n\nDesea sin embargo Abrir la Empresa?"))) {
+            g.gsalir = true;
             return;
         }
         if (g.gUsersConnectedBD) {
-            gsalir = true;
+            g.gsalir = true;
             return;
         }
         AbrirEmpresaAnoAnterior();
         cargarEmpresa(ruta, true);
     } catch (const db::DbError& e) {
         ui::dialogs().error(e.text());
-        gsalir = true;
+        g.gsalir = true;
     }
 }
 
@@ -170,7 +167,7 @@ void CompanyOpening::AbrirEmpresaSocket(const QString& /*codigo: the caller posi
         cargarEmpresa(ruta, false);
     } catch (const db::DbError& e) {
         ui::dialogs().error(e.text());
-        gsalir = true;
+        GlobalC().gsalir = true;
     }
 }
 
@@ -178,14 +175,14 @@ void CompanyOpening::cargarEmpresa(const QString& ruta, bool completa)
 {
     TGlobalC& g = GlobalC();
     CrearAdmin();
-    gsalir = false;
+    g.gsalir = false;
     identidad(ruta);
     // A company under the scheduled backup is not copied on opening.
-    const QString programada = empresaActual.realizabackup;
+    const QString programada = g.empresaActual.realizabackup;
     const bool copiaPermitida = programada.isEmpty() || programada == QLatin1String("N");
     chequearConsistencia();
 
-    QString ultima = g.LeeVar(QStringLiteral("GFECULCOP"));
+    QString ultima = SettingsStore::LeeVar(QStringLiteral("GFECULCOP"));
     if (ultima.isEmpty()) ultima = QStringLiteral("01/01/") + g.ganofis;
     const QDate fechaCopia = fechaDeAjuste(ultima);
     const int dias = fechaCopia.isValid() ? int(fechaCopia.daysTo(QDate::currentDate())) : 1;
@@ -195,19 +192,20 @@ void CompanyOpening::cargarEmpresa(const QString& ruta, bool completa)
                                                    : QStringLiteral("Recuerde Hacer copia de seguridad!!!"));
     }
 
-    if (g.LeeVar(QStringLiteral("GTIPOBACKUP")).isEmpty()) g.GrabaVar(QStringLiteral("GTIPOBACKUP"), QStringLiteral("G"));
-    gtipobackup = g.LeeVar(QStringLiteral("GTIPOBACKUP"));
+    if (SettingsStore::LeeVar(QStringLiteral("GTIPOBACKUP")).isEmpty())
+        SettingsStore::GrabaVar(QStringLiteral("GTIPOBACKUP"), QStringLiteral("G"));
+    g.gtipobackup = SettingsStore::LeeVar(QStringLiteral("GTIPOBACKUP"));
     db::Query sucursales(DatosCAux().IBCBDActual, QStringLiteral("SELECT COUNT(*) FROM SUCURSAL"));
-    gSucUnica = sucursales.open().field(0).asInteger() == 1;
+    g.gSucUnica = sucursales.open().field(0).asInteger() == 1;
 
     if (copiaPermitida && dias >= ajusteEntero(QStringLiteral("GDIASCOPAU"), 999)) {
-        if (gtipobackup == QLatin1String("G"))
-            hacerCopAutFirebird(g.LeeVar(QStringLiteral("GRUTACOPIAS")));
+        if (g.gtipobackup == QLatin1String("G"))
+            hacerCopAutFirebird(SettingsStore::LeeVar(QStringLiteral("GRUTACOPIAS")));
         else
             copiaDeArchivo();
     }
     if (!completa) return;
-    const QString espacio = EspacioLibreUnidad(g.archivoPrograma(QStringLiteral(".")));
+    const QString espacio = EspacioLibreUnidad(DatabaseFiles::archivoPrograma(QStringLiteral(".")));
     if (!espacio.isEmpty()) ui::dialogs().warning(espacio);
     repararAreas();
 }
@@ -215,11 +213,11 @@ void CompanyOpening::cargarEmpresa(const QString& ruta, bool completa)
 void CompanyOpening::identidad(const QString& ruta)
 {
     TGlobalC& g = GlobalC();
-    const EmpresaRow& e = empresaActual;
+    const EmpresaRow& e = g.empresaActual;
     g.gcodigoemp = e.codigo;
     g.gperiodo = e.ultperiodo.isEmpty() ? QStringLiteral("00") : e.ultperiodo;
     g.ganofis = e.anofis;
-    gtipoemp = 1;
+    g.gtipoemp = 1;
     g.gempid = e.empresaid;
     g.gnomemp = e.nombre;
     g.gnitemp = e.nit;
@@ -228,19 +226,18 @@ void CompanyOpening::identidad(const QString& ruta)
     g.gsucursal = ok ? sucursal : 1;
     db::Query suc(DatosCAux().IBCBDActual, QStringLiteral("SELECT CODSUC FROM SUCURSAL WHERE SUCID = :SUCID"));
     g.gcodsuc = suc.bind(QStringLiteral("SUCID"), g.gsucursal).open().field(0).asString();
-    grutaemp = ruta;
-    g.GrabaVar(QStringLiteral("GNOMEMP"), g.gnomemp);
-    g.GrabaVar(QStringLiteral("GNITEMP"), g.gnitemp);
-    g.GrabaVar(QStringLiteral("GREPRESEMP"), e.repres);
+    g.grutaemp = ruta;
+    SettingsStore::GrabaVar(QStringLiteral("GNOMEMP"), g.gnomemp);
+    SettingsStore::GrabaVar(QStringLiteral("GNITEMP"), g.gnitemp);
+    SettingsStore::GrabaVar(QStringLiteral("GREPRESEMP"), e.repres);
 }
 
 void CompanyOpening::chequearConsistencia()
 {
-    TGlobalC& g = GlobalC();
-    const QString ultima = g.LeeVar(QStringLiteral("GFECBASEOK"));
+    const QString ultima = SettingsStore::LeeVar(QStringLiteral("GFECBASEOK"));
     const int dias = ultima.isEmpty() ? 9 : diasDesde(ultima).value_or(1);
     if (dias > 0 && revisarInconsistencias(DatosCAux().IBCBDActual))
-        g.GrabaVar(QStringLiteral("GFECBASEOK"), textoDeAjuste(QDate::currentDate()));
+        SettingsStore::GrabaVar(QStringLiteral("GFECBASEOK"), textoDeAjuste(QDate::currentDate()));
 }
 
 bool CompanyOpening::hacerCopAutFirebird(const QString& carpeta)
@@ -250,9 +247,9 @@ bool CompanyOpening::hacerCopAutFirebird(const QString& carpeta)
                                              "se almacenara en Administración Log-Configuración "));
         return false;
     }
-    const QString archivo = nombreCopiaAutomatica(carpeta.trimmed(), grutaemp);
-    if (!copiarBaseDeDatos(DatosCAux().IBCBDActual.params(), grutaemp, archivo)) return false;
-    GlobalC().GrabaVar(QStringLiteral("GFECULCOP"), textoDeAjuste(QDate::currentDate()));
+    const QString archivo = nombreCopiaAutomatica(carpeta.trimmed(), GlobalC().grutaemp);
+    if (!copiarBaseDeDatos(DatosCAux().IBCBDActual.params(), GlobalC().grutaemp, archivo)) return false;
+    SettingsStore::GrabaVar(QStringLiteral("GFECULCOP"), textoDeAjuste(QDate::currentDate()));
     return true;
 }
 
@@ -260,8 +257,8 @@ bool CompanyOpening::copiaDeArchivo()
 {
     TGlobalC& g = GlobalC();
     const QString base = DatosCAux().IBCBDActual.params().database;
-    const bool remota = DatabasePath::esRutaRemota(base);
-    QString carpeta = g.LeeVar(QStringLiteral("GRUTACOPIAS")).trimmed();
+    const bool remota = DatabaseFiles::esRutaRemota(base);
+    QString carpeta = SettingsStore::LeeVar(QStringLiteral("GRUTACOPIAS")).trimmed();
     if (!carpeta.isEmpty()) {
         if (!remota && !QFileInfo(carpeta).isDir()) {
             ui::dialogs().warning(QStringLiteral("No se puede Sacar Copia Automática. \nNo existe la Carpeta ") + carpeta);
@@ -278,9 +275,9 @@ bool CompanyOpening::copiaDeArchivo()
                               QStringLiteral("/. Posiblemente la carpeta Kalmet QOR no esté compartida Totalmente"));
         return false;
     }
-    const QString archivo = nombreCopiaAutomatica(carpeta, grutaemp);
-    if (!copiarBaseDeDatos(DatosCAux().IBCBDActual.params(), grutaemp, archivo)) return false;
-    g.GrabaVar(QStringLiteral("GFECULCOP"), textoDeAjuste(QDate::currentDate()));
+    const QString archivo = nombreCopiaAutomatica(carpeta, g.grutaemp);
+    if (!copiarBaseDeDatos(DatosCAux().IBCBDActual.params(), g.grutaemp, archivo)) return false;
+    SettingsStore::GrabaVar(QStringLiteral("GFECULCOP"), textoDeAjuste(QDate::currentDate()));
     return true;
 }
 
@@ -302,11 +299,11 @@ void CompanyOpening::abrirBaseDeDatosActual()
 {
     const QString ruta = rutaEmpresa();
     if (!conectarEmpresa(ruta, textoServidorArchivo(), false)) return;
-    if (!GlobalC().VerifVersion() &&
+    if (!SchemaVersionCheck::get().VerifVersion() &&
         !ui::dialogs().confirm(QStringLiteral("La versión actual de la Base de Datos no corresponde con la del "
                                               "programa.\nDebe Actualizar Base de Datos por el Módulo de "
                                               "Administración.\n\nDesea sin embargo Abrir la Empresa?")))
-        gsalir = true;
+        GlobalC().gsalir = true;
 }
 
 bool CompanyOpening::ConectarEmpresa()
@@ -317,13 +314,12 @@ bool CompanyOpening::ConectarEmpresa()
 
 void CompanyOpening::AbrirEmpresaAnoAnterior()
 {
-    if (!gEnHospital) return;
-    TGlobalC& g = GlobalC();
-    const QString ruta = g.LeeVar(QStringLiteral("GHRUTABDANTERIOR")).trimmed();
-    if (g.LeeVar(QStringLiteral("GHCHKVALDERSERPRO")) != QLatin1String("S") || ruta.isEmpty()) return;
+    if (!GlobalC().gEnHospital) return;
+    const QString ruta = SettingsStore::LeeVar(QStringLiteral("GHRUTABDANTERIOR")).trimmed();
+    if (SettingsStore::LeeVar(QStringLiteral("GHCHKVALDERSERPRO")) != QLatin1String("S") || ruta.isEmpty()) return;
     db::Connection& anterior = DatosCAux().IBCBDAnoAnterior;
     anterior.close();
-    anterior.setParams(g.parametrosBD(ruta));
+    anterior.setParams(DatabaseFiles::parametrosBD(ruta));
     anterior.open();
 }
 
@@ -344,7 +340,7 @@ void CompanyOpening::CrearAdmin()
     codigos.bind(QStringLiteral("USUID"), alta.field(0).asInteger());
     Lib().ExecSQLConReintentos(codigos, 10);
     uow.commit();
-    GlobalC().GrabaVar(QStringLiteral("GUSUNUEVOADMIN"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GUSUNUEVOADMIN"), QStringLiteral("S"));
 }
 
 QString CompanyOpening::EspacioLibreUnidad(const QString& raiz, double minimoGb)
@@ -356,28 +352,6 @@ QString CompanyOpening::EspacioLibreUnidad(const QString& raiz, double minimoGb)
     return QStringLiteral("Espacio Disponible en Disco %1 Menor a %2GB, Se Recomienda Liberar Espacio.")
         .arg(disco.rootPath())
         .arg(minimoGb);
-}
-
-void CompanyOpening::AsignaNomEspecificos()
-{
-    TGlobalC& g = GlobalC();
-    const QString usuario = g.LeeVar(QStringLiteral("GCARPESPUSU") + g.gnomusuario).trimmed();
-    const QString sucursal = g.LeeVar(QStringLiteral("GNOMESPECIFICOS") + QString::number(g.gsucursal)).trimmed();
-    gNomEspecificos = !usuario.isEmpty() ? usuario : !sucursal.isEmpty() ? sucursal : QStringLiteral("ESPECIFICOS");
-}
-
-void CompanyOpening::MenErrorBorra(const QString& error)
-{
-    gMenErrorBorra.clear();
-    const QString mayus = error.toUpper();
-    if (!mayus.contains(QLatin1String("FOREIGN KEY"))) return;
-    QString resto = mayus.mid(std::max(0, int(mayus.indexOf(QLatin1String("ON TABLE")))));
-    resto.remove(QStringLiteral("ON TABLE "));
-    resto.remove(QLatin1Char('\''));
-    resto.remove(QLatin1Char('"'));  // the engine quotes the table's name
-    int fin = resto.indexOf(QLatin1Char('\n'));
-    if (fin < 0) fin = resto.indexOf(QLatin1String("FOREIGN KEY"));
-    gMenErrorBorra = QStringLiteral(" en la tabla ") + (fin < 0 ? QString() : resto.left(fin));
 }
 
 }  // namespace qor

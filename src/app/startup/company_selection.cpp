@@ -1,9 +1,11 @@
 #include "app/startup/company_selection.h"
 
 #include "app/schema/build_date.h"
-#include "app/startup/datos_c_aux.h"
+#include "app/startup/company_opening.h"
 #include "core/lib/lib_dates.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/ui/dialog_service.h"
 
 namespace qor {
@@ -11,8 +13,8 @@ namespace qor {
 void SeleccionEmpresa::crear(const QDate& hoy)
 {
     TGlobalC& g = GlobalC();
-    const QString ultima = !g.gCodEmp.isEmpty() ? g.gCodEmp : g.LeeVarAd(QStringLiteral("ULTEMP"));
-    if (!ultima.trimmed().isEmpty()) g.SeleccionarEmpresa(ultima);
+    const QString ultima = !g.gCodEmp.isEmpty() ? g.gCodEmp : SettingsStore::LeeVarAd(QStringLiteral("ULTEMP"));
+    if (!ultima.trimmed().isEmpty()) CompanyOpening::SeleccionarEmpresa(ultima);
     if (g.empresaActual.codigo.isEmpty()) {
         if (const std::optional<EmpresaRow> primera = EmpresaRow::primera(DatosCAux().IBCBDAdmin)) g.empresaActual = *primera;
     }
@@ -52,8 +54,8 @@ QString SeleccionEmpresa::fechaPrograma()
 bool SeleccionEmpresa::elegir(const QString& codigo)
 {
     TGlobalC& g = GlobalC();
-    if (!g.SeleccionarEmpresa(codigo)) return false;
-    g.GrabaVarAd(QStringLiteral("ULTEMP"), g.empresaActual.codigo);
+    if (!CompanyOpening::SeleccionarEmpresa(codigo)) return false;
+    SettingsStore::GrabaVarAd(QStringLiteral("ULTEMP"), g.empresaActual.codigo);
     return true;
 }
 
@@ -61,7 +63,7 @@ bool SeleccionEmpresa::abrir()
 {
     TGlobalC& g = GlobalC();
     g.gsalir = true;
-    g.AbrirEmpresa();
+    CompanyOpening::AbrirEmpresa();
     // a company that could not be connected is no opening
     if (!DatosCAux().IBCBDActual.isOpen()) g.gsalir = true;
     return !g.gsalir;

@@ -1,19 +1,8 @@
 #pragma once
-// The periods of a fiscal year as the period lists show them, and the change of the
-// current period ("Período Actual") without its window: the period is stored in the
-// company's row of EMPRESAS for its next opening, and a change is audited.
-
-#include <QString>
-#include <QStringList>
+// The change of the current period ("Período Actual") without its window: the period is
+// stored in the company's row of EMPRESAS for its next opening, and a change is audited.
 
 namespace qor {
-
-// "INICIAL", "ENERO" ... "DICIEMBRE", "CIERRES": the position in the list is the period.
-const QStringList& nombresPeriodos();
-// The period of a list position, two digits ("00" to "13").
-QString periodoDePosicion(int posicion);
-// The list position of a period text ("03" gives 3); 0 when it is empty or no number.
-int posicionDePeriodo(const QString& periodo);
 
 class PeriodoActual {
 public:

@@ -8,9 +8,11 @@
 #include <utility>
 
 #include "app/startup/admin_bd_file.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/host_file_info.h"
+#include "core/session/database_files.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
@@ -38,32 +40,12 @@ const std::pair<const char*, const char*> kColumnasCopia[] = {
 
 }  // namespace
 
-DatabasePath::DatabasePath() : gClaveBD(db::defaultDbPassword()) {}
-
-QString DatabasePath::archivoPrograma(const QString& nombre) const
-{
-    return QDir(gRutaPrograma.isEmpty() ? QDir::currentPath() : gRutaPrograma).filePath(nombre);
-}
-
-bool DatabasePath::esRutaRemota(const QString& ruta)
-{
-    return ruta.indexOf(QLatin1Char(':')) > 1;
-}
-
-db::ConnectParams DatabasePath::parametrosBD(const QString& ruta) const
-{
-    db::ConnectParams p;
-    const QString r = ruta.trimmed();
-    p.database = esRutaRemota(r) || !QDir::isRelativePath(r) ? r : archivoPrograma(r);
-    p.password = gClaveBD;
-    return p;
-}
-
 QString DatabasePath::LeeLinea()
 {
-    gservidor.clear();
-    gpredet = true;
-    AdminBdFile archivo(archivoPrograma(kArchivo));
+    TGlobalC& g = GlobalC();
+    g.gservidor.clear();
+    g.gpredet = true;
+    AdminBdFile archivo(DatabaseFiles::archivoPrograma(kArchivo));
     const std::optional<QStringList> lineas = archivo.exists() ? archivo.lines() : std::nullopt;
     if (!lineas) {
         ui::dialogs().error(noEncontrado());
@@ -75,27 +57,27 @@ QString DatabasePath::LeeLinea()
         const QString mayus = t.toUpper();
         auto valor = [&](const char* clave) { return t.mid(int(qstrlen(clave))).trimmed(); };
         if (mayus.startsWith(QLatin1String("SERVIDOR="))) {
-            gservidor = valor("SERVIDOR=").toUpper();
+            g.gservidor = valor("SERVIDOR=").toUpper();
         } else if (mayus.startsWith(QLatin1String("RUTABD="))) {
             rutabd = valor("RUTABD=");
         } else if (mayus.startsWith(QLatin1String("PREDETERMINADO="))) {
-            gpredet = valor("PREDETERMINADO=").toUpper() == QLatin1String("S");
+            g.gpredet = valor("PREDETERMINADO=").toUpper() == QLatin1String("S");
         } else if (mayus.startsWith(QLatin1String("BLOQENTRADA="))) {
-            gBloqEntrada = mayus.mid(12, 1) == QLatin1String("S");  // only the character after "="
+            g.gBloqEntrada = mayus.mid(12, 1) == QLatin1String("S");  // only the character after "="
         } else if (mayus.startsWith(QLatin1String("EMPRESA="))) {
-            gEmpresaDefecto = valor("EMPRESA=").toUpper();
+            g.gEmpresaDefecto = valor("EMPRESA=").toUpper();
         } else if (mayus.startsWith(QLatin1String("LISTADO="))) {
-            gCodEmp = valor("LISTADO=").toUpper();
+            g.gCodEmp = valor("LISTADO=").toUpper();
         }
     }
-    const QString ruta = gservidor.isEmpty() ? rutabd : gservidor + QLatin1Char(':') + rutabd;
+    const QString ruta = g.gservidor.isEmpty() ? rutabd : g.gservidor + QLatin1Char(':') + rutabd;
     if (ruta.trimmed().isEmpty()) ui::dialogs().error(QStringLiteral("Parámetros Incorrectos del Archivo ADMINBD.inf"));
     return ruta.trimmed();
 }
 
 QString DatabasePath::LeeValorLinea(const QString& clave)
 {
-    AdminBdFile archivo(archivoPrograma(kArchivo));
+    AdminBdFile archivo(DatabaseFiles::archivoPrograma(kArchivo));
     if (!archivo.exists()) {
         ui::dialogs().error(noEncontrado());
         return {};
@@ -110,7 +92,7 @@ QString DatabasePath::LeeValorLinea(const QString& clave)
 
 bool DatabasePath::ModificaLinea(const QString& clave, const QString& valor)
 {
-    AdminBdFile archivo(archivoPrograma(kArchivo));
+    AdminBdFile archivo(DatabaseFiles::archivoPrograma(kArchivo));
     if (!archivo.exists()) {
         ui::dialogs().error(noEncontrado());
         return false;
@@ -143,7 +125,7 @@ bool DatabasePath::conectarAdministracion(bool completo)
     // Numbers and dates are written and read by the program itself ("." decimals,
     // dd/mm/yyyy), whatever the workstation's regional settings: those are not checked.
     const QString ruta = LeeLinea();
-    if (completo && gBloqEntrada) {
+    if (completo && GlobalC().gBloqEntrada) {
         ui::dialogs().warning(QStringLiteral(
             "En este momento se encuentra Bloqueado el Acceso a Cualquier Módulo.\n\n"
             "Por favor espere a que el Administrador del Sistema Desbloquee el Acceso."));
@@ -154,10 +136,11 @@ bool DatabasePath::conectarAdministracion(bool completo)
     db::Connection& admin = DatosCAux().IBCBDAdmin;
     try {
         admin.close();
-        admin.setParams(parametrosBD(ruta));
+        admin.setParams(DatabaseFiles::parametrosBD(ruta));
         admin.open();
         db::Query(admin, QStringLiteral("SELECT COUNT(*) AS maximo FROM piensa")).open();
-        gterminal = LibText::Izq(QSysInfo::machineHostName() + QLatin1Char('/') + HostFileInfo::GetIPLocal(), 30);
+        GlobalC().gterminal =
+            LibText::Izq(QSysInfo::machineHostName() + QLatin1Char('/') + HostFileInfo::GetIPLocal(), 30);
         if (completo) {
             avisarCopiasVencidas();
             repararColumnasCopia();

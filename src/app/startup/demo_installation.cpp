@@ -5,17 +5,11 @@
 #include <QFileInfo>
 
 #include "app/schema/database_creator.h"
+#include "core/session/database_files.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 
 namespace qor {
-
-QString logDatabasePath(const QString& companyPath)
-{
-    QString p = companyPath.trimmed();
-    if (p.endsWith(QLatin1String(".FDB"))) p.chop(4);
-    return p + QStringLiteral(".LOG");
-}
 
 Installation ensureDemoInstallation(const QString& folder)
 {
@@ -26,7 +20,7 @@ Installation ensureDemoInstallation(const QString& folder)
     ins.folder = dir.absolutePath();
     ins.adminPath = dir.absoluteFilePath(QStringLiteral("ADMIN.FDB"));
     ins.companyPath = dir.absoluteFilePath(QStringLiteral("Datos QOR/EMPRESAQOR.FDB"));
-    ins.logPath = logDatabasePath(ins.companyPath);
+    ins.logPath = DatabaseFiles::rutaLog(ins.companyPath);
 
     const QString inf = dir.absoluteFilePath(QStringLiteral("ADMINBD.inf"));
     if (!QFileInfo::exists(inf)) {

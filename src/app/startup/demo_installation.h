@@ -16,8 +16,4 @@ struct Installation {
 // Creates whatever of the demo installation is missing in the folder and returns its paths.
 Installation ensureDemoInstallation(const QString& folder);
 
-// The log database that lies beside a company database: the company path without a final
-// ".FDB" (exactly, upper case) and with ".LOG" appended.
-QString logDatabasePath(const QString& companyPath);
-
 }  // namespace qor

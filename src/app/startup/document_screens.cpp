@@ -4,9 +4,12 @@
 #include <exception>
 
 #include "app/menu/global_m.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
-#include "invoicing/global_f.h"
+#include "app/startup/login_rules.h"
+#include "core/services/permissions.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
+#include "invoicing/api/global_f.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
@@ -115,16 +118,16 @@ void CambioModulo::moduloInicial()
     TGlobalC& g = GlobalC();
     if (!g.gmoduloactivo.isEmpty()) return;
     g.gcambiomodulo = false;
-    g.gmoduloactivo = g.LeeVar(QStringLiteral("GMODULOACTIVO") + g.gnomusuario);
+    g.gmoduloactivo = SettingsStore::LeeVar(QStringLiteral("GMODULOACTIVO") + g.gnomusuario);
     if (g.gmoduloactivo.isEmpty()) g.gmoduloactivo = QStringLiteral("CONTABILIDAD");
 }
 
 QString CambioModulo::primeraPantalla(const QString& modulo)
 {
-    TGlobalC& g = GlobalC();
     const QString m = moduloNormal(modulo);
     for (const PantallaDocumento& p : kPantallas)
-        if (delModulo(p, m) && *p.codigo && g.Permiso(QLatin1String(p.codigo), false)) return QLatin1String(p.item);
+        if (delModulo(p, m) && *p.codigo && Permissions::Permiso(QLatin1String(p.codigo), false))
+            return QLatin1String(p.item);
     return {};
 }
 
@@ -152,7 +155,7 @@ void CambioModulo::activarModulo()
     }
     for (const PantallaDocumento& p : kPantallas)
         if (delModulo(p, modulo) && *p.codigo && ventanas_.activarForma)
-            ventanas_.activarForma(QLatin1String(p.clase), g.Permiso(QLatin1String(p.codigo), false));
+            ventanas_.activarForma(QLatin1String(p.clase), Permissions::Permiso(QLatin1String(p.codigo), false));
     const QString actual = g.formaActiva(modulo);
     if (!actual.isEmpty() && ventanas_.maximizar) {
         for (const PantallaDocumento* p : ordenAlFrente(modulo))
@@ -218,10 +221,10 @@ void ReaperturaDocumentos::ReactivarDocumentosTesoreria()
 std::optional<int> ReaperturaDocumentos::ciudadDocumentosTesoreria()
 {
     TGlobalC& g = GlobalC();
-    const bool administrador =
-        g.gadmin || g.Permiso(QStringLiteral("ADM"), false) || g.rolUsuario() == QLatin1String("ADMIN");
-    if (administrador || g.LeeVar(QStringLiteral("DOCXCIUDAD")) != QLatin1String("S")) return std::nullopt;
-    const QString oficina = g.LeeVar(QStringLiteral("GOFIORIGEN") + g.gnomusuario).trimmed();
+    const bool administrador = g.gadmin || Permissions::Permiso(QStringLiteral("ADM"), false) ||
+                               LoginRules::rolUsuario() == QLatin1String("ADMIN");
+    if (administrador || SettingsStore::LeeVar(QStringLiteral("DOCXCIUDAD")) != QLatin1String("S")) return std::nullopt;
+    const QString oficina = SettingsStore::LeeVar(QStringLiteral("GOFIORIGEN") + g.gnomusuario).trimmed();
     db::Query q(DatosCAux().IBCBDActual, QStringLiteral("SELECT CIUDANEID FROM OFICINA WHERE CODIGO = :CODIGO"));
     q.bind(QStringLiteral("CODIGO"), oficina).open();
     const int ciudad = q.eof() ? 0 : q.field(0).asInteger();

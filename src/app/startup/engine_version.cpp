@@ -1,6 +1,6 @@
 #include "app/startup/engine_version.h"
 
-#include "app/startup/datos_c_aux.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"

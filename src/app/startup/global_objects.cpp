@@ -1,35 +1,37 @@
 #include "app/startup/global_objects.h"
 
-#include "app/menu/global_m.h"
 #include "accounting/datos_c.h"
-#include "app/startup/datos_c_aux.h"
+#include "app/menu/global_m.h"
+#include "app/menu/touch_launcher.h"
+#include "app/schema/database_creator.h"
+#include "app/schema/schema_version_check.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
-#include "einvoice/global_fel.h"
-#include "inventory/global_i.h"
-#include "invoicing/global_f.h"
-#include "receivables/global_car.h"
-#include "treasury/global_t.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
+#include "einvoice/api/global_fel.h"
+#include "inventory/api/global_i.h"
+#include "invoicing/api/global_f.h"
+#include "receivables/api/global_car.h"
+#include "treasury/api/global_t.h"
 
 namespace qor {
 
 GlobalObjects::GlobalObjects()
-    : datosC_(std::make_unique<TDatosC>()),
-      datosCAux_(std::make_unique<TDatosCAux>()),
-      lib_(std::make_unique<TLib>()),
-      globalCar_(std::make_unique<TGlobalCar>()),
-      globalF_(std::make_unique<TGlobalF>()),
-      globalT_(std::make_unique<TGlobalT>()),
-      globalI_(std::make_unique<TGlobalI>()),
-      globalC_(std::make_unique<TGlobalC>()),
-      globalFEL_(std::make_unique<TGlobalFEL>()),
-      globalM_(std::make_unique<TGlobalM>())
+    : datosC_(std::make_unique<TDatosC>()), datosCAux_(std::make_unique<TDatosCAux>()), lib_(std::make_unique<TLib>()),
+      globalCar_(std::make_unique<TGlobalCar>()), globalF_(std::make_unique<TGlobalF>()),
+      globalT_(std::make_unique<TGlobalT>()), globalI_(std::make_unique<TGlobalI>()),
+      globalC_(std::make_unique<TGlobalC>()), globalFEL_(std::make_unique<TGlobalFEL>()),
+      globalM_(std::make_unique<TGlobalM>()), schemaVersionCheck_(std::make_unique<SchemaVersionCheck>()),
+      touchLauncher_(std::make_unique<TouchLauncher>())
 {
     datosC_->DataModuleCreate();  // its datasets run on TDatosCAux's connections
+    installDatabaseCreation();    // new companies are made from the schema scripts
 }
 
 GlobalObjects::~GlobalObjects()
 {
+    touchLauncher_.reset();
+    schemaVersionCheck_.reset();
     globalM_.reset();
     globalFEL_.reset();
     globalC_.reset();

@@ -1,5 +1,7 @@
 #pragma once
-// The single global objects of the system, created in the order the program needs them
+// The single global objects of the system (the state of the logged-in work, the data
+// modules, the areas' global objects and the services that keep something of their own),
+// created in the order the program needs them
 // and destroyed in reverse (the accounting data module, created first, goes just before
 // the connections it runs on). The program makes one set at start-up; each test its own.
 
@@ -17,6 +19,8 @@ class TGlobalI;
 class TGlobalC;
 class TGlobalFEL;
 class TGlobalM;
+class SchemaVersionCheck;
+class TouchLauncher;
 
 class GlobalObjects {
 public:
@@ -36,6 +40,8 @@ private:
     std::unique_ptr<TGlobalC> globalC_;
     std::unique_ptr<TGlobalFEL> globalFEL_;
     std::unique_ptr<TGlobalM> globalM_;
+    std::unique_ptr<SchemaVersionCheck> schemaVersionCheck_;
+    std::unique_ptr<TouchLauncher> touchLauncher_;
 };
 
 }  // namespace qor

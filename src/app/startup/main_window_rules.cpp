@@ -2,15 +2,19 @@
 
 #include "app/menu/global_m.h"
 #include "app/menu/module_menus.h"
-#include "app/startup/datos_c_aux.h"
 #include "app/startup/document_screens.h"
+#include "app/startup/login_rules.h"
 #include "core/lib/lib_dates.h"
-#include "core/services/global_c.h"
-#include "inventory/global_i.h"
-#include "invoicing/global_f.h"
+#include "core/services/audit_log.h"
+#include "core/services/permissions.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
+#include "inventory/api/global_i.h"
+#include "invoicing/api/global_f.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
-#include "receivables/global_car.h"
+#include "receivables/api/global_car.h"
 
 namespace qor {
 
@@ -18,12 +22,12 @@ namespace {
 
 bool ajuste(const char* clave)
 {
-    return GlobalC().LeeVar(QString::fromLatin1(clave)) == QLatin1String("S");
+    return SettingsStore::LeeVar(QString::fromLatin1(clave)) == QLatin1String("S");
 }
 
 bool permiso(const char* codigo)
 {
-    return GlobalC().Permiso(QString::fromLatin1(codigo), false);
+    return Permissions::Permiso(QString::fromLatin1(codigo), false);
 }
 
 void mostrar(std::initializer_list<const char*> items, bool visible)
@@ -53,7 +57,7 @@ QString bloqueo(const QString& valor)
 int minutos(const char* clave)
 {
     bool ok = false;
-    const int n = GlobalC().LeeVar(QString::fromLatin1(clave)).trimmed().toInt(&ok);
+    const int n = SettingsStore::LeeVar(QString::fromLatin1(clave)).trimmed().toInt(&ok);
     return ok && n > 0 ? n : 0;
 }
 
@@ -115,7 +119,7 @@ void ReglasPrincipal::ajustarMenu(const QString& modulo)
         if (MenuItem* m = item(modulo, nombre); m && m->visible) m->visible = g.gtipoemp == 0;
     mostrar({"Recalcular1"}, false);
 
-    if (g.LeeVar(QStringLiteral("GCLASDOC")) == QLatin1String("A")) CambiarInterface(5);
+    if (SettingsStore::LeeVar(QStringLiteral("GCLASDOC")) == QLatin1String("A")) CambiarInterface(5);
     rotular({"ipodeCREE1", "ipodeCREE2"}, captionTipoCree(g.ganofis));
 
     const bool facturacion = modulo == QLatin1String("FACTURACION");
@@ -210,14 +214,14 @@ void ReglasPrincipal::guardarModulo()
 {
     TGlobalC& g = GlobalC();
     if (g.gnomusuario.isEmpty() || !DatosCAux().IBCBDActual.isOpen()) return;
-    g.GrabaVar(QStringLiteral("GMODULOACTIVO") + g.gnomusuario, g.gmoduloactivo);
+    SettingsStore::GrabaVar(QStringLiteral("GMODULOACTIVO") + g.gnomusuario, g.gmoduloactivo);
 }
 
 void ReglasPrincipal::registrarSalida()
 {
     TGlobalC& g = GlobalC();
     guardarModulo();
-    g.AddLog(QStringLiteral("000"), QStringLiteral("E/S Sale de Módulo ") + g.gmoduloactivo);
+    AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("E/S Sale de Módulo ") + g.gmoduloactivo);
 }
 
 bool ReglasPrincipal::cambioDeUsuario(const QString& usuidAnterior, const QString& nombreAnterior, bool* cambiado)
@@ -229,9 +233,9 @@ bool ReglasPrincipal::cambioDeUsuario(const QString& usuidAnterior, const QStrin
         ui::dialogs().warning(QStringLiteral("No Digitó Usuario.\nEl programa se cerrará."));
         return false;
     }
-    const bool administrador =
-        g.gadmin || g.Permiso(QStringLiteral("ADM"), false) || g.rolUsuario() == QLatin1String("ADMIN");
-    if (!administrador && !g.ValidaModulo()) {
+    const bool administrador = g.gadmin || Permissions::Permiso(QStringLiteral("ADM"), false) ||
+                               LoginRules::rolUsuario() == QLatin1String("ADMIN");
+    if (!administrador && !LoginRules::ValidaModulo()) {
         g.gsalir = true;
         ui::dialogs().warning(QStringLiteral("El Usuario no Tiene Permiso para Ingresar a la Aplicacion "));
         return false;
@@ -241,7 +245,8 @@ bool ReglasPrincipal::cambioDeUsuario(const QString& usuidAnterior, const QStrin
     for (const char* m : {"CONTABILIDAD", "FACTURACION", "INVENTARIO", "CARTERA", "TESORERIA"})
         g.formaActiva(QLatin1String(m)).clear();
     g.gasvcontador = 0;
-    g.AddLog(QStringLiteral("000"), QStringLiteral("Cambiar Usuario de ") + nombreAnterior + QStringLiteral(" a ") + g.gnomusuario);
+    AuditLog::AddLog(QStringLiteral("000"),
+                     QStringLiteral("Cambiar Usuario de ") + nombreAnterior + QStringLiteral(" a ") + g.gnomusuario);
     return true;
 }
 

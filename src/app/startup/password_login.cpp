@@ -1,10 +1,15 @@
 #include "app/startup/password_login.h"
 
-#include "app/startup/datos_c_aux.h"
+#include "app/startup/login_rules.h"
 #include "app/startup/password_hash.h"
 #include "app/startup/setting_dates.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/audit_log.h"
+#include "core/services/permissions.h"
+#include "core/services/settings_store.h"
+#include "core/services/shell_helpers.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/unit_of_work.h"
@@ -26,7 +31,7 @@ QString usuid(int id)
 std::optional<qint64> salEnAjustes(int id)
 {
     bool ok = false;
-    const qint64 sal = GlobalC().LeeVar(QStringLiteral("NV") + usuid(id)).trimmed().toLongLong(&ok);
+    const qint64 sal = SettingsStore::LeeVar(QStringLiteral("NV") + usuid(id)).trimmed().toLongLong(&ok);
     return ok ? std::optional<qint64>(sal) : std::nullopt;
 }
 
@@ -38,7 +43,7 @@ bool negadoCambio()
     g.gadmin = false;
     bool negado = false;
     try {
-        negado = g.Permiso(QStringLiteral("Z92"), false);
+        negado = Permissions::Permiso(QStringLiteral("Z92"), false);
     } catch (...) {
         g.gadmin = admin;
         throw;
@@ -141,11 +146,10 @@ PasswordLogin::Respuesta PasswordLogin::salirUsuario(const QString& usuario)
     Respuesta r{Grupo::Ocultar, Campo::Ninguno, false};
     const std::optional<Usuario> u = buscar(usuario.trimmed());
     if (!u) return r;
-    TGlobalC& g = GlobalC();
     bool ok = false;
-    const int plazo = g.LeeVar(QStringLiteral("GTIEMPOCONTRASEÑA")).trimmed().toInt(&ok);
+    const int plazo = SettingsStore::LeeVar(QStringLiteral("GTIEMPOCONTRASEÑA")).trimmed().toInt(&ok);
     if (!ok || plazo <= 0) return r;
-    const std::optional<int> dias = diasDesde(g.LeeVar(QStringLiteral("GFECACTCONT") + usuid(u->usuid)));
+    const std::optional<int> dias = diasDesde(SettingsStore::LeeVar(QStringLiteral("GFECACTCONT") + usuid(u->usuid)));
     if (dias && *dias < plazo) return r;
     actualizar_ = true;
     Respuesta c = cambiar(usuario);
@@ -208,7 +212,8 @@ PasswordLogin::Respuesta PasswordLogin::aceptar(const Entrada& e)
         }
         if (!guardarClave(*u, e.nueva, true)) return {Grupo::SinCambio, Campo::Clave, false};
         GlobalC().gusuario = usuid(u->usuid);
-        GlobalC().AddLog(QStringLiteral("000"), QStringLiteral("Cambio de Contraseña anterior del usuario  ") + u->nombre);
+        AuditLog::AddLog(QStringLiteral("000"),
+                         QStringLiteral("Cambio de Contraseña anterior del usuario  ") + u->nombre);
         actualizar_ = false;
     } else if (v == Verificacion::Antigua || PasswordHash::needsRehash(u->clave)) {
         guardarClave(*u, e.clave, false);  // when it fails, the next login tries again
@@ -224,12 +229,12 @@ PasswordLogin::Respuesta PasswordLogin::entrar(const Usuario& u)
     db::Query adm(DatosCAux().IBCBDActual,
                   QStringLiteral("SELECT COUNT(*) FROM DEUSUARIOS WHERE USUID = :USUID AND CODIGO = 'ADM'"));
     g.gadmin = adm.bind(QStringLiteral("USUID"), u.usuid).open().field(0).asInteger() > 0;
-    g.gsucpermitida = g.LeeVar(QStringLiteral("GSUCUSU") + u.nombre);
-    if (!g.gcodsuc.isEmpty() && !g.validarsuc(g.gcodsuc)) {
+    g.gsucpermitida = SettingsStore::LeeVar(QStringLiteral("GSUCUSU") + u.nombre);
+    if (!g.gcodsuc.isEmpty() && !Permissions::validarsuc(g.gcodsuc)) {
         ui::dialogs().warning(QStringLiteral("El Usuario no tiene permiso para entrar a esta Sucursal "));
         return {};
     }
-    g.verificaTempo();
+    ShellHelpers::verificaTempo();
     g.gNomErrores = QStringLiteral("advertencias.log");
     return {Grupo::SinCambio, Campo::Ninguno, true};
 }

@@ -1,12 +1,16 @@
 #include "app/startup/program_start.h"
 
-#include "app/startup/datos_c_aux.h"
+#include "app/menu/menu_actions.h"
+#include "app/startup/database_path.h"
 #include "app/startup/engine_version.h"
 #include "app/startup/password_login.h"
 #include "app/startup/startup_sequence.h"
-#include "app/menu/menu_actions.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/protected_settings.h"
+#include "core/services/script_events.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/data/data_module.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -30,13 +34,13 @@ ProgramStart::ProgramStart(ModoInicio modo, PantallasInicio pantallas)
 
 bool ProgramStart::inicioServidor() const
 {
-    return modo_.servidor() && GlobalC().LeeVar(q(kInicioServidor)) == QLatin1String("S");
+    return modo_.servidor() && SettingsStore::LeeVar(q(kInicioServidor)) == QLatin1String("S");
 }
 
 ProgramStart::Fin ProgramStart::ejecutar()
 {
     TGlobalC& g = GlobalC();
-    if (!(modo_.servidor() ? g.RutaBDSocket() : g.RutaBD())) return Fin::Error;
+    if (!(modo_.servidor() ? DatabasePath::RutaBDSocket() : DatabasePath::RutaBD())) return Fin::Error;
     g.gconfiguracionCont = false;
     g.gconfiguracionFact = false;
     g.gconfiguracionInv = false;
@@ -49,7 +53,7 @@ ProgramStart::Fin ProgramStart::ejecutar()
     startup::verificarMotor();
     if (g.gsalir) return Fin::Error;
 
-    const bool scriptDespues = g.LeeVar(QStringLiteral("GLOGINPERSOINICIO")) == QLatin1String("S");
+    const bool scriptDespues = SettingsStore::LeeVar(QStringLiteral("GLOGINPERSOINICIO")) == QLatin1String("S");
     if (modo_.script() && !scriptDespues) {
         ejecutarScript();
         g.gsalir = true;
@@ -88,7 +92,8 @@ bool ProgramStart::login()
     g.gusuario.clear();
     if (inicioServidor()) {
         // the installation's service user, with its own password: never a user without one
-        return PasswordLogin::usuarioSWE(g.LeeVar(q(kUsuarioServidor)), g.LeeVarSecreta(q(kClaveServidor)));
+        return PasswordLogin::usuarioSWE(SettingsStore::LeeVar(q(kUsuarioServidor)),
+                                         ProtectedSettings::LeeVarSecreta(q(kClaveServidor)));
     }
     if (pantallas_.login) pantallas_.login();
     return !g.gusuario.isEmpty();
@@ -96,7 +101,6 @@ bool ProgramStart::login()
 
 void ProgramStart::ejecutarScript()
 {
-    TGlobalC& g = GlobalC();
     bool existe = false;
     try {
         db::Query s(DatosCAux().IBCBDActual,
@@ -113,7 +117,7 @@ void ProgramStart::ejecutarScript()
         ui::dialogs().error(q(menu::kEventosNoDisponibles));
         return;
     }
-    g.EjecutarEvento(modo_.vparametro);
+    ScriptEvents::EjecutarEvento(modo_.vparametro);
 }
 
 void ProgramStart::prepararTransacciones()

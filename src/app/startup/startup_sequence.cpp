@@ -1,7 +1,11 @@
 #include "app/startup/startup_sequence.h"
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "app/startup/company_opening.h"
+#include "app/startup/login_rules.h"
+#include "core/services/audit_log.h"
+#include "core/services/permissions.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/progress.h"
@@ -12,7 +16,7 @@ bool abrirEmpresaInicial(const std::function<void()>& dialogoEmpresas, bool serv
 {
     TGlobalC& g = GlobalC();
     if (!g.gEmpresaDefecto.isEmpty()) {
-        if (!g.SeleccionarEmpresa(g.gEmpresaDefecto)) {
+        if (!CompanyOpening::SeleccionarEmpresa(g.gEmpresaDefecto)) {
             ui::dialogs().warning(QStringLiteral("Empresa Seleccionada por Defecto No Existe!!!"));
             g.gsalir = true;
             return false;
@@ -20,9 +24,9 @@ bool abrirEmpresaInicial(const std::function<void()>& dialogoEmpresas, bool serv
         ui::ProgressScope barra(QStringLiteral("Abriendo Empresa...."));
         ui::progress().setItem(QStringLiteral("Un momento por favor..."));
         if (servidor)
-            g.AbrirEmpresaSocket(g.gEmpresaDefecto);
+            CompanyOpening::AbrirEmpresaSocket(g.gEmpresaDefecto);
         else
-            g.AbrirEmpresa();
+            CompanyOpening::AbrirEmpresa();
     } else if (dialogoEmpresas) {
         g.gsalir = true;  // the dialog clears it when it opens a company
         dialogoEmpresas();
@@ -37,9 +41,9 @@ bool abrirEmpresaInicial(const std::function<void()>& dialogoEmpresas, bool serv
 bool derechoDeEntrada()
 {
     TGlobalC& g = GlobalC();
-    const QString vrol = g.rolUsuario();
-    const bool puede = g.ValidaModulo();
-    if (!puede && !g.gadmin && !g.Permiso(QStringLiteral("ADM"), false) && vrol != QLatin1String("ADMIN")) {
+    const QString vrol = LoginRules::rolUsuario();
+    const bool puede = LoginRules::ValidaModulo();
+    if (!puede && !g.gadmin && !Permissions::Permiso(QStringLiteral("ADM"), false) && vrol != QLatin1String("ADMIN")) {
         ui::dialogs().warning(QStringLiteral("El Usuario no Tiene Permiso para Ingresar a la Aplicacion "));
         return false;
     }
@@ -49,7 +53,7 @@ bool derechoDeEntrada()
 void registrarEntrada()
 {
     TGlobalC& g = GlobalC();
-    g.AddLog(QStringLiteral("000"), QStringLiteral("E/S Entra a Módulo de ") + g.gmoduloactivo);
+    AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("E/S Entra a Módulo de ") + g.gmoduloactivo);
 }
 
 }  // namespace qor::startup

@@ -7,7 +7,8 @@
 #include "core/forms/form_controls.h"
 #include "core/forms/grid_export.h"
 #include "core/lib/base_form_keys.h"
-#include "core/services/global_c.h"
+#include "core/services/permissions.h"
+#include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/widgets/db_grid.h"
@@ -40,7 +41,7 @@ void TfrmMaestra::btnExportaClick()
 void TfrmMaestra::GridExcelClick()
 {
     TGlobalC& g = GlobalC();
-    if (!g.gadmin && g.Permiso(QStringLiteral("XI1"), false)) {
+    if (!g.gadmin && Permissions::Permiso(QStringLiteral("XI1"), false)) {
         ui::dialogs().warning(QStringLiteral("Este Usuario No tiene Permiso para Exportar a Excel"));
         return;
     }

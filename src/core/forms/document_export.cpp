@@ -3,7 +3,7 @@
 #include "core/forms/grid_export.h"
 #include "core/forms/master_detail_form.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
 #include "platform/spreadsheet/application.h"
 #include "platform/spreadsheet/biff_writer.h"
 #include "platform/ui/dialog_service.h"
@@ -103,7 +103,7 @@ void archivo(TfrmMaestraMD& form, const QString& ruta, bool conLineas)
 
 void exportarDocumentos(TfrmMaestraMD& form)
 {
-    if (GlobalC().LeeVar(QStringLiteral("GSINEXCEL")) == QLatin1String("S")) {
+    if (SettingsStore::LeeVar(QStringLiteral("GSINEXCEL")) == QLatin1String("S")) {
         const std::optional<QString> ruta = Lib().Guardar();
         if (!ruta) {
             ui::dialogs().message(QStringLiteral("Proceso cancelado."));

@@ -14,7 +14,7 @@
 
 #include "core/lib/base_form_keys.h"
 #include "core/lib/catalogue_query.h"
-#include "core/services/global_c.h"
+#include "core/services/permissions.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/widgets/db_field_editors.h"
@@ -179,7 +179,7 @@ void MaestraBase::agregarCampoSinFila(QWidget* campo)
 
 void MaestraBase::abrirMenuGrilla(const QPoint& global)
 {
-    if (!decl_.permisos.menu.isEmpty() && !GlobalC().Permiso(decl_.permisos.menu)) return;
+    if (!decl_.permisos.menu.isEmpty() && !Permissions::Permiso(decl_.permisos.menu)) return;
     menuGrilla_->popup(global);
 }
 
@@ -539,7 +539,7 @@ void MaestraBase::DBNavigatorBeforeAction(NavButton b)
     if ((b == NavButton::Delete || b == NavButton::Edit) && enBlanco(EdCampo1)) data::silentAbort();
     if ((b == NavButton::Post || b == NavButton::Cancel) && !modoLista() && tag() == 1) enfocar(EdCampo1);
     const QString codigo = permisoDe(decl_.permisos, b);
-    if (!codigo.isEmpty() && !GlobalC().Permiso(codigo)) data::silentAbort();
+    if (!codigo.isEmpty() && !Permissions::Permiso(codigo)) data::silentAbort();
 }
 
 void MaestraBase::DBNavigatorClick(NavButton b)

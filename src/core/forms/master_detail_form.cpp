@@ -22,7 +22,9 @@
 #include "core/forms/screen_registry.h"
 #include "core/forms/search_help_dialog.h"
 #include "core/lib/base_form_keys.h"
-#include "core/services/global_c.h"
+#include "core/services/permissions.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/widgets/db_field_editors.h"
 #include "platform/widgets/db_grid.h"
@@ -233,7 +235,7 @@ void TfrmMaestraMD::FormShow()
     setKeyPreview(true);
     enfocar(DBGdDatos);
     const TGlobalC& g = GlobalC();
-    if (GlobalC().LeeVar(QStringLiteral("GAYUDABUSCAR") + g.gnomusuario).isEmpty())
+    if (SettingsStore::LeeVar(QStringLiteral("GAYUDABUSCAR") + g.gnomusuario).isEmpty())
         QTimer::singleShot(0, this, [this] { seguro([this] { mostrarAyudaBuscar(); }); });
 }
 
@@ -499,7 +501,7 @@ void TfrmMaestraMD::DBNavigatorDeBeforeAction(NavButton b)
     }
     if ((b == NavButton::Post || b == NavButton::Cancel) && !lineasEnGrilla() && tagDe() == 1) enfocar(EdCampo1De);
     const QString codigo = permisoDe(declDe_.permisos, b);
-    if (!codigo.isEmpty() && !GlobalC().Permiso(codigo)) data::silentAbort();
+    if (!codigo.isEmpty() && !Permissions::Permiso(codigo)) data::silentAbort();
 }
 
 void TfrmMaestraMD::DBNavigatorDeClick(NavButton b)

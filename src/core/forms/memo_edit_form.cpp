@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/forms/form_controls.h"
-#include "core/services/global_c.h"
+#include "core/services/observation_abbreviations.h"
 
 namespace qor {
 
@@ -28,7 +28,7 @@ bool TfrmMemoEdit::Memo1KeyDown(QKeyEvent* e)
         return true;
     }
     if (e->text() == QLatin1String(".")) {
-        const QString expandido = GlobalC().InsObsRes(Memo1->toPlainText());
+        const QString expandido = ObservationAbbreviations::InsObsRes(Memo1->toPlainText());
         if (!expandido.isEmpty()) {
             Memo1->setPlainText(expandido);
             Memo1->selectAll();

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "core/services/selection_lists.h"
+
 namespace qor {
 
 namespace {

@@ -17,8 +17,6 @@
 #include <optional>
 #include <typeindex>
 
-#include "core/services/selection_lists.h"
-
 namespace qor {
 
 class Screens {

@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/script_events.h"
 #include "core/lib/base_form_keys.h"
 #include "core/lib/lib.h"
+#include "core/services/script_events.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/data/dataset.h"
 #include "platform/db/catalog.h"
 #include "platform/db/db_error.h"

@@ -6,7 +6,8 @@
 #include <QVBoxLayout>
 
 #include "core/forms/form_controls.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 
 namespace qor {
 
@@ -42,7 +43,7 @@ void TAyudaBuscar::btnAceptarClick()
 {
     if (chkNoMostrar->isChecked()) {
         TGlobalC& g = GlobalC();
-        g.GrabaVar(QStringLiteral("GAYUDABUSCAR") + g.gnomusuario, QStringLiteral("N"));
+        SettingsStore::GrabaVar(QStringLiteral("GAYUDABUSCAR") + g.gnomusuario, QStringLiteral("N"));
     }
     close();
 }

@@ -14,7 +14,7 @@
 #include "core/forms/grid_export.h"
 #include "core/lib/base_form_keys.h"
 #include "core/lib/lib_text_clean.h"
-#include "core/services/global_c.h"
+#include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/widgets/db_grid.h"
 #include "platform/widgets/db_navigator.h"

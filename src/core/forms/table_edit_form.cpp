@@ -13,8 +13,8 @@
 #include "core/forms/form_controls.h"
 #include "core/forms/memo_edit_form.h"
 #include "core/forms/screen_registry.h"
+#include "core/services/observation_abbreviations.h"
 #include "core/services/script_events.h"
-#include "core/services/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/widgets/db_grid.h"
@@ -77,7 +77,7 @@ TfrmMaestraEdit::TfrmMaestraEdit(QWidget* parent) : BaseForm(parent)
 std::optional<QString> TfrmMaestraEdit::datasetOnSetText(const QString& texto)
 {
     if (texto.isEmpty()) return std::nullopt;
-    return GlobalC().InsObsResToda(texto);
+    return ObservationAbbreviations::InsObsResToda(texto);
 }
 
 void TfrmMaestraEdit::FormShow()

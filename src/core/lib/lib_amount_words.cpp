@@ -4,7 +4,7 @@
 
 #include "core/lib/conversion_error.h"
 #include "core/lib/lib_rounding.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
 
 namespace qor {
 
@@ -74,7 +74,7 @@ LibAmountWords::Estilo estiloDeVariables(const QString& moneda)
 {
     LibAmountWords::Estilo e;
     e.moneda = moneda;
-    e.sinUnMil = GlobalC().LeeVar(QStringLiteral("GVALORLETRASSINUN")) == QLatin1String("S");
+    e.sinUnMil = SettingsStore::LeeVar(QStringLiteral("GVALORLETRASSINUN")) == QLatin1String("S");
     return e;
 }
 
@@ -123,9 +123,9 @@ QString LibAmountWords::montoEnLetras(double vmonto, const Estilo& estilo)
 
 QString LibAmountWords::Monto_Esc(double vmonto)
 {
-    const QString moneda = GlobalC().LeeVar(QStringLiteral("GMONEDA")).trimmed();
+    const QString moneda = SettingsStore::LeeVar(QStringLiteral("GMONEDA")).trimmed();
     Estilo e = estiloDeVariables(moneda.isEmpty() ? QStringLiteral("PESOS") : moneda);
-    e.fraccion = GlobalC().LeeVar(QStringLiteral("GFRACCIONMONEDA")).trimmed();
+    e.fraccion = SettingsStore::LeeVar(QStringLiteral("GFRACCIONMONEDA")).trimmed();
     return montoEnLetras(vmonto, e);
 }
 

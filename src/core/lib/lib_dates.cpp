@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/conversion_error.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/query.h"
 
 namespace qor {

@@ -2,7 +2,8 @@
 
 #include <QSaveFile>
 
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/services/warnings_file.h"
 #include "platform/data/record_source.h"
 #include "platform/spreadsheet/application.h"
 #include "platform/spreadsheet/biff_writer.h"
@@ -89,7 +90,7 @@ QString LibExcelExport::LetraExcel(int n)
 
 QString LibExcelExport::grutausu() const
 {
-    return GlobalC().carpetaTrabajo();
+    return WarningsFile::carpetaTrabajo();
 }
 
 std::optional<QString> LibExcelExport::Guardar()
@@ -151,7 +152,7 @@ void LibExcelExport::EscribirCeldaArchivo(QIODevice& f, int columna, int fila, c
 void LibExcelExport::exportar(data::RecordSource& ds, int primerCampo, const QString& titulo, bool conTitulo,
                               const QString& ruta, int formatoTabla)
 {
-    if (GlobalC().LeeVar(QStringLiteral("GSINEXCEL")) == QLatin1String("S"))
+    if (SettingsStore::LeeVar(QStringLiteral("GSINEXCEL")) == QLatin1String("S"))
         exportarArchivo(ds, primerCampo, titulo, conTitulo, ruta);
     else
         exportarLibro(ds, primerCampo, titulo, ruta, formatoTabla);

@@ -3,8 +3,9 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/audit_log.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -15,7 +16,7 @@ namespace qor {
 namespace {
 void audit(const QString& text)
 {
-    if (TGlobalC* g = TGlobalC::instance()) g->AddLog(QStringLiteral("000"), text);
+    if (TGlobalC::instance()) AuditLog::AddLog(QStringLiteral("000"), text);
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/mail/mail_hosts.h"
+#include "core/session/global_c.h"
 #include "platform/net/http_client.h"
 #include "platform/ui/dialog_service.h"
 
@@ -32,8 +33,8 @@ QString BearerRequest::SendGetRequest(const QString& url, const QString& Conexio
                  {"Content-Type", "application/json"},
                  {"Accept", "text/plain"}};
     r.body = Data.toUtf8();
-    r.limits.connectTimeout = esperaHttps;
-    r.limits.idleTimeout = esperaHttps;
+    r.limits.connectTimeout = GlobalC().esperaHttps;
+    r.limits.idleTimeout = GlobalC().esperaHttps;
 
     const net::HttpResponse respuesta = net::sendHttp(r);
     switch (respuesta.failure) {

@@ -5,22 +5,17 @@
 #include <QString>
 #include <chrono>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
-class BearerRequest : public virtual GlobalCState {
+class BearerRequest {
 public:
     // url: path and query ("/v2/tablas/Ciudades/GetAllCiudades"); Conexion: the service's
     // host, reached with TLS on port 443 (or "host:port"); mhttp: "GET", "POST", ...;
     // Data: the UTF-8 JSON body, empty for none. Returns the answer's text; a request that
     // cannot be made, fails, or is answered with an HTTP error status shows a message
     // and returns "".
-    QString SendGetRequest(const QString& url, const QString& Conexion, const QString& mhttp,
-                           const QString& BearerToken, const QString& Data);
-
-    // Connect, send and receive limits.
-    std::chrono::milliseconds esperaHttps{120000};
+    static QString SendGetRequest(const QString& url, const QString& Conexion, const QString& mhttp,
+                                  const QString& BearerToken, const QString& Data);
 };
 
 }  // namespace qor

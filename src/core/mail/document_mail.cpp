@@ -1,7 +1,8 @@
 #include "core/mail/document_mail.h"
 
+#include "core/mail/mail_relay.h"
 #include "core/mail/recipient_check.h"
-#include "core/services/global_c.h"
+#include "core/session/global_c.h"
 #include "platform/ui/dialog_service.h"
 
 namespace qor {
@@ -25,8 +26,8 @@ ResultadoEnvio enviarDocumentoPorEmail(const EnvioDocumento& envio)
     }
     QStringList a = envio.adjuntos.mid(0, 10);
     while (a.size() < 10) a << QString();
-    if (g.EnviaEmail(para, envio.asunto.trimmed(), envio.mensaje, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7],
-                     a[8], a[9])) {
+    if (MailRelay::EnviaEmail(para, envio.asunto.trimmed(), envio.mensaje, a[0], a[1], a[2], a[3], a[4], a[5], a[6],
+                              a[7], a[8], a[9])) {
         ui::dialogs().warning(QStringLiteral("Email ") + para + QStringLiteral(" enviado con exito"));
         return ResultadoEnvio::Enviado;
     }

@@ -1,6 +1,6 @@
 #include "core/mail/mail_account_prompt.h"
 
-#include "core/services/global_c.h"
+#include "core/session/global_c.h"
 
 namespace qor {
 

@@ -5,8 +5,9 @@
 #include <QUrl>
 
 #include "core/mail/mail_hosts.h"
-#include "core/services/global_c.h"
+#include "core/services/global_encoders.h"
 #include "core/services/installation_settings.h"
+#include "core/session/global_c.h"
 #include "platform/net/http_client.h"
 #include "platform/ui/dialog_service.h"
 
@@ -62,7 +63,7 @@ bool MailRelay::EnviaEmail(const QString& vto, const QString& vsubject, const QS
     std::vector<Adjunto> adjuntos;
     for (const QString* ruta : {&varchivo1, &varchivo2, &varchivo3, &varchivo4, &varchivo5, &varchivo6, &varchivo7,
                                 &varchivo8, &varchivo9, &varchivo10})
-        if (!ruta->isEmpty()) adjuntos.push_back({QFileInfo(*ruta).fileName(), GlobalC().PDFToBase64(*ruta)});
+        if (!ruta->isEmpty()) adjuntos.push_back({QFileInfo(*ruta).fileName(), GlobalEncoders::PDFToBase64(*ruta)});
 
     net::HttpRequest r;
     r.method = "POST";
@@ -72,8 +73,8 @@ bool MailRelay::EnviaEmail(const QString& vto, const QString& vsubject, const QS
     r.url.setPath(QStringLiteral("/Mail/SendMail"));
     r.headers = {{"Content-Type", "application/json"}};
     r.body = TextoSolicitudRelay(vto, vsubject, vbody, adjuntos).toUtf8();
-    r.limits.connectTimeout = esperaRelay;
-    r.limits.idleTimeout = esperaRelay;
+    r.limits.connectTimeout = GlobalC().esperaRelay;
+    r.limits.idleTimeout = GlobalC().esperaRelay;
     // the window keeps painting while the relay works; the user's input waits
     r.limits.whileWaiting = [] {
         if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

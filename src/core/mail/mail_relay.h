@@ -8,11 +8,9 @@
 #include <chrono>
 #include <vector>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
-class MailRelay : public virtual GlobalCState {
+class MailRelay {
 public:
     struct Adjunto {
         QString nombre;  // file name without folder
@@ -23,11 +21,11 @@ public:
     // made or fails shows "Inconvenientes al conectar con la API !!!"; any other answer,
     // or an HTTP status other than success, gives false without a message. Empty paths are
     // skipped.
-    bool EnviaEmail(const QString& vto, const QString& vsubject, const QString& vbody,
-                    const QString& varchivo1 = {}, const QString& varchivo2 = {}, const QString& varchivo3 = {},
-                    const QString& varchivo4 = {}, const QString& varchivo5 = {}, const QString& varchivo6 = {},
-                    const QString& varchivo7 = {}, const QString& varchivo8 = {}, const QString& varchivo9 = {},
-                    const QString& varchivo10 = {});
+    static bool EnviaEmail(const QString& vto, const QString& vsubject, const QString& vbody,
+                           const QString& varchivo1 = {}, const QString& varchivo2 = {}, const QString& varchivo3 = {},
+                           const QString& varchivo4 = {}, const QString& varchivo5 = {}, const QString& varchivo6 = {},
+                           const QString& varchivo7 = {}, const QString& varchivo8 = {}, const QString& varchivo9 = {},
+                           const QString& varchivo10 = {});
 
     // The request text the service expects: a JSON-like object quoted with single quotes.
     static QString TextoSolicitudRelay(const QString& vto, const QString& vsubject, const QString& vbody,
@@ -37,9 +35,6 @@ public:
     // "host:port" (port 443 when not given).
     static inline const QString kClaveServidorRelay = QStringLiteral("GMAILRELAYSERVIDOR");
     static inline const QString kRespuestaEnviado = QStringLiteral("Email enviado con exito.");
-
-    // How long the relay may stay silent before the request is given up.
-    std::chrono::milliseconds esperaRelay{120000};
 };
 
 }  // namespace qor

@@ -4,8 +4,11 @@
 #include <QHash>
 
 #include "core/lib/lib.h"
+#include "core/mail/mail_relay.h"
 #include "core/mail/mass_mail_report.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/services/warnings_file.h"
+#include "core/session/global_c.h"
 #include "platform/data/record_source.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/progress.h"
@@ -92,7 +95,7 @@ FinCorreoMasivo ejecutar(const PedidoCorreoMasivo& pedido)
     TGlobalC& g = GlobalC();
     ui::ProgressReporter& progreso = ui::progress();
     g.gerror = false;
-    if (!g.CrearErroresLog()) return FinCorreoMasivo::NoIniciado;
+    if (!WarningsFile::CrearErroresLog()) return FinCorreoMasivo::NoIniciado;
     progreso.show(QStringLiteral("Actualizando Terceros"));
     progreso.setItem(QStringLiteral("Un momento por favor"));
 
@@ -120,7 +123,8 @@ FinCorreoMasivo ejecutar(const PedidoCorreoMasivo& pedido)
     progreso.setMaximum(static_cast<int>(tomadas.size()));
     const bool carta = pedido.vInfGen == 5;
     const QHash<QString, PaginasTercero> cartas = carta ? paginasDeCartas(*reporte) : QHash<QString, PaginasTercero>();
-    const QString cuerpo = pedido.guardar ? QString() : g.LeeVar(QStringLiteral("GCUERPOMAIL") + g.gnomusuario);
+    const QString cuerpo =
+        pedido.guardar ? QString() : SettingsStore::LeeVar(QStringLiteral("GCUERPOMAIL") + g.gnomusuario);
 
     int generados = 0;
     int noGenerados = 0;
@@ -149,15 +153,15 @@ FinCorreoMasivo ejecutar(const PedidoCorreoMasivo& pedido)
             }
         }
         if (!exportado) {
-            g.EscribirAdvertencia(QStringLiteral(" Problemas al generar pdf del tercero: ") + nit);
+            WarningsFile::EscribirAdvertencia(QStringLiteral(" Problemas al generar pdf del tercero: ") + nit);
             ++noGenerados;
             continue;
         }
         ++generados;
         if (pedido.guardar) continue;
-        if (!g.EnviaEmail(email, pedido.asunto.trimmed(), cuerpo, pdf)) {
-            g.EscribirAdvertencia(QStringLiteral(" Tercero ") + nit +
-                                  QStringLiteral(", no se envio correo por Problemas de Conexion"));
+        if (!MailRelay::EnviaEmail(email, pedido.asunto.trimmed(), cuerpo, pdf)) {
+            WarningsFile::EscribirAdvertencia(QStringLiteral(" Tercero ") + nit +
+                                              QStringLiteral(", no se envio correo por Problemas de Conexion"));
         }
         QFile::remove(pdf);
     }
@@ -168,7 +172,7 @@ FinCorreoMasivo ejecutar(const PedidoCorreoMasivo& pedido)
                                   QStringLiteral(" Documentos no generados ") + QString::number(noGenerados));
     else
         ui::dialogs().information(QStringLiteral("Proceso de Enviar Correo a Finalizado"));
-    g.CerrarErroresLog(QStringLiteral("Se Produjeron Advertencias al Enviar Correos."));
+    WarningsFile::CerrarErroresLog(QStringLiteral("Se Produjeron Advertencias al Enviar Correos."));
     return FinCorreoMasivo::Terminado;
 }
 

@@ -4,8 +4,10 @@
 
 #include "core/mail/mail_account_prompt.h"
 #include "core/mail/mail_hosts.h"
-#include "core/services/global_c.h"
 #include "core/services/installation_settings.h"
+#include "core/services/protected_settings.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 #include "platform/net/mime_message.h"
 #include "platform/net/smtp_client.h"
 #include "platform/ui/dialog_service.h"
@@ -64,8 +66,8 @@ HostDelUsuario hostDelUsuario(const QString& claveHost, const QString& clavePuer
 {
     TGlobalC& g = GlobalC();
     HostDelUsuario h;
-    h.host = g.LeeVar(claveHost + g.gnomusuario).trimmed();
-    const QString puerto = g.LeeVar(clavePuerto + g.gnomusuario).trimmed();
+    h.host = SettingsStore::LeeVar(claveHost + g.gnomusuario).trimmed();
+    const QString puerto = SettingsStore::LeeVar(clavePuerto + g.gnomusuario).trimmed();
     h.dado = !h.host.isEmpty() && !puerto.isEmpty();
     if (h.dado) h.puerto = puerto.toInt(&h.valido);
     return h;
@@ -76,10 +78,10 @@ HostDelUsuario hostDelUsuario(const QString& claveHost, const QString& clavePuer
 void SmtpMail::CargarCuentaMail()
 {
     TGlobalC& g = GlobalC();
-    gUsuarioMail = g.LeeVar(QStringLiteral("GUSUARIOMAIL") + gnomusuario);
-    gPasswordMail = g.LeeVarSecreta(QStringLiteral("GPASSWORDMAIL") + gnomusuario);
-    gEMailMail = g.LeeVar(QStringLiteral("GMAIL") + gnomusuario);
-    gcanuserpassmail = false;
+    g.gUsuarioMail = SettingsStore::LeeVar(QStringLiteral("GUSUARIOMAIL") + g.gnomusuario);
+    g.gPasswordMail = ProtectedSettings::LeeVarSecreta(QStringLiteral("GPASSWORDMAIL") + g.gnomusuario);
+    g.gEMailMail = SettingsStore::LeeVar(QStringLiteral("GMAIL") + g.gnomusuario);
+    g.gcanuserpassmail = false;
 }
 
 bool SmtpMail::SendMailSsl(const QString& vHost, const QString& vfromaddress, const QString& vccaddress,
@@ -116,12 +118,12 @@ bool SmtpMail::enviarSmtp(Variante v, QString vHost, const QString& vfromaddress
                           QString& vSuccess, int vPort, bool vlogin, bool html)
 {
     TGlobalC& g = GlobalC();
-    gcanuserpassmail = false;
+    g.gcanuserpassmail = false;
     Cuenta cuenta;
-    cuenta.servidor.limits.connectTimeout = esperaSmtp;
-    cuenta.servidor.limits.idleTimeout = esperaSmtp;
+    cuenta.servidor.limits.connectTimeout = g.esperaSmtp;
+    cuenta.servidor.limits.idleTimeout = g.esperaSmtp;
 
-    if (gUsuarioMail.trimmed().isEmpty()) {
+    if (g.gUsuarioMail.trimmed().isEmpty()) {
         // the installation's fallback account: port 465, TLS from the first byte
         const std::optional<HostPort> respaldo = parseHostPort(installationSetting(kClaveRespaldoServidor, {}), 465);
         if (!respaldo) {
@@ -132,12 +134,12 @@ bool SmtpMail::enviarSmtp(Variante v, QString vHost, const QString& vfromaddress
         cuenta.servidor.port = respaldo->port;
         cuenta.servidor.tls = net::SmtpServer::Tls::Implicit;
         cuenta.servidor.user = installationSetting(kClaveRespaldoUsuario, {});
-        cuenta.servidor.password = g.LeeVarAdSecreta(kClaveRespaldoClave);
+        cuenta.servidor.password = ProtectedSettings::LeeVarAdSecreta(kClaveRespaldoClave);
         cuenta.remitente = installationSetting(kClaveRespaldoCorreo, {});
         return enviar(cuenta, {vfromaddress.trimmed()}, vccaddress, vsubject, vbody, html, adjuntos, vSuccess);
     }
 
-    const QString u = gnomusuario;
+    const QString u = g.gnomusuario;
     cuenta.servidor.tls = net::SmtpServer::Tls::StartTls;
     if (v != Variante::Cot) {
         const HostDelUsuario proxy = hostDelUsuario(QStringLiteral("GSERVPROX"), QStringLiteral("GPUERTOPROX"));
@@ -158,7 +160,7 @@ bool SmtpMail::enviarSmtp(Variante v, QString vHost, const QString& vfromaddress
             vHost = servidor.host;
             vPort = servidor.puerto;
         }
-        if (g.LeeVar(QStringLiteral("GCORREOSEGURO") + u) == QLatin1String("S"))
+        if (SettingsStore::LeeVar(QStringLiteral("GCORREOSEGURO") + u) == QLatin1String("S"))
             cuenta.servidor.tls = net::SmtpServer::Tls::Implicit;
     }
     const QString host = vHost.trimmed().isEmpty() ? installationSetting(kClaveServidorDefecto, {}) : vHost.trimmed();
@@ -167,15 +169,16 @@ bool SmtpMail::enviarSmtp(Variante v, QString vHost, const QString& vfromaddress
     cuenta.servidor.port = hp ? hp->port : vPort;
 
     if (v == Variante::Ssl2) {
-        gUsuarioMail = g.LeeVar(QStringLiteral("GUSUARIOMAILH") + u);
-        gPasswordMail = g.LeeVarSecreta(QStringLiteral("GPASSWORDMAILH") + u);
-        gEMailMail = g.LeeVar(QStringLiteral("GMAILH") + u);
+        g.gUsuarioMail = SettingsStore::LeeVar(QStringLiteral("GUSUARIOMAILH") + u);
+        g.gPasswordMail = ProtectedSettings::LeeVarSecreta(QStringLiteral("GPASSWORDMAILH") + u);
+        g.gEMailMail = SettingsStore::LeeVar(QStringLiteral("GMAILH") + u);
     }
-    const auto falta = [this] {
-        return gUsuarioMail.trimmed().isEmpty() || gPasswordMail.trimmed().isEmpty() || gEMailMail.trimmed().isEmpty();
+    const auto falta = [&g] {
+        return g.gUsuarioMail.trimmed().isEmpty() || g.gPasswordMail.trimmed().isEmpty() ||
+               g.gEMailMail.trimmed().isEmpty();
     };
     if (vlogin || falta()) mailAccountPrompt().pedirCuentaMail();
-    if (gcanuserpassmail) {
+    if (g.gcanuserpassmail) {
         vSuccess.clear();
         return false;
     }
@@ -183,9 +186,9 @@ bool SmtpMail::enviarSmtp(Variante v, QString vHost, const QString& vfromaddress
         vSuccess = QStringLiteral("Falta de Parametros");
         return false;
     }
-    cuenta.servidor.user = gUsuarioMail;
-    cuenta.servidor.password = gPasswordMail;
-    cuenta.remitente = gEMailMail;
+    cuenta.servidor.user = g.gUsuarioMail;
+    cuenta.servidor.password = g.gPasswordMail;
+    cuenta.remitente = g.gEMailMail;
     return enviar(cuenta, direcciones(vfromaddress), vccaddress, vsubject, vbody, html, adjuntos, vSuccess);
 }
 

@@ -7,41 +7,32 @@
 #include <QStringList>
 #include <chrono>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
-class SmtpMail : public virtual GlobalCState {
+class SmtpMail {
 public:
-    // The user's mail account, loaded at login and replaced by what the user types in
-    // "Inicio de Sesión Mail"; it is not written back to the settings.
-    QString gUsuarioMail;
-    QString gPasswordMail;  // never shown nor logged
-    QString gEMailMail;
-    bool gcanuserpassmail = false;  // the user cancelled the account dialog
-
     // The settings cache's part at login: the account from the user keys GUSUARIOMAIL,
     // GPASSWORDMAIL (kept sealed) and GMAIL.
-    void CargarCuentaMail();
+    static void CargarCuentaMail();
 
     // vfromaddress: the recipients (separated by commas or semicolons); vccaddress: copies;
     // vattachments: one file path or "". vSuccess gets " Mensaje enviado!!", the mail
     // error's text, "Falta de Parametros", or "" when the user cancelled the account
     // dialog. A port setting that is not a number shows its message and gives false.
-    bool SendMailSsl(const QString& vHost, const QString& vfromaddress, const QString& vccaddress,
-                     const QString& vsubject, const QString& vbody, const QString& vattachments,
-                     QString& vSuccess, int vPort, bool vlogin);
+    static bool SendMailSsl(const QString& vHost, const QString& vfromaddress, const QString& vccaddress,
+                            const QString& vsubject, const QString& vbody, const QString& vattachments,
+                            QString& vSuccess, int vPort, bool vlogin);
     // The same with the account of the user keys GUSUARIOMAILH, GPASSWORDMAILH, GMAILH;
     // vhtml sends the body as HTML.
-    bool SendMailSsl2(const QString& vHost, const QString& vfromaddress, const QString& vccaddress,
-                      const QString& vsubject, const QString& vbody, const QString& vattachments,
-                      QString& vSuccess, int vPort, bool vlogin, bool vhtml);
+    static bool SendMailSsl2(const QString& vHost, const QString& vfromaddress, const QString& vccaddress,
+                             const QString& vsubject, const QString& vbody, const QString& vattachments,
+                             QString& vSuccess, int vPort, bool vlogin, bool vhtml);
     // Up to seven files, no proxy nor server settings, always STARTTLS with the user's account.
-    bool SendMailSslCot(const QString& vHost, const QString& vfromaddress, const QString& vccaddress,
-                        const QString& vsubject, const QString& vbody, const QString& vattachments,
-                        const QString& vattachments1, const QString& vattachments2, const QString& vattachments3,
-                        const QString& vattachments4, const QString& vattachments5, const QString& vattachments6,
-                        QString& vSuccess, int vPort, bool vlogin);
+    static bool SendMailSslCot(const QString& vHost, const QString& vfromaddress, const QString& vccaddress,
+                               const QString& vsubject, const QString& vbody, const QString& vattachments,
+                               const QString& vattachments1, const QString& vattachments2, const QString& vattachments3,
+                               const QString& vattachments4, const QString& vattachments5, const QString& vattachments6,
+                               QString& vSuccess, int vPort, bool vlogin);
 
     // Installation settings (administration database). Hosts as "host" or "host:port".
     static inline const QString kClaveRespaldoServidor = QStringLiteral("GMAILRESPALDOSERVIDOR");  // port 465
@@ -53,14 +44,11 @@ public:
 
     static inline const QString kEnviado = QStringLiteral(" Mensaje enviado!!");
 
-    // Connect and silence limits of a sending.
-    std::chrono::milliseconds esperaSmtp{120000};
-
 private:
     enum class Variante { Ssl, Ssl2, Cot };
-    bool enviarSmtp(Variante v, QString vHost, const QString& vfromaddress, const QString& vccaddress,
-                    const QString& vsubject, const QString& vbody, const QStringList& adjuntos, QString& vSuccess,
-                    int vPort, bool vlogin, bool html);
+    static bool enviarSmtp(Variante v, QString vHost, const QString& vfromaddress, const QString& vccaddress,
+                           const QString& vsubject, const QString& vbody, const QStringList& adjuntos,
+                           QString& vSuccess, int vPort, bool vlogin, bool html);
 };
 
 }  // namespace qor

@@ -3,7 +3,9 @@
 #include <QDir>
 
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/record_writer.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 #include "platform/data/record_source.h"
 #include "platform/paths/program_folder.h"
 #include "platform/report/layout_lookup.h"
@@ -32,8 +34,10 @@ void withMessages(F&& work)
 
 QString ReportLoading::carpetaEspecificos()
 {
-    QString name = GlobalC().LeeVar(QStringLiteral("GCARPESPUSU") + gnomusuario).trimmed();
-    if (name.isEmpty()) name = GlobalC().LeeVar(QStringLiteral("GNOMESPECIFICOS") + QString::number(gsucursal)).trimmed();
+    QString name = SettingsStore::LeeVar(QStringLiteral("GCARPESPUSU") + GlobalC().gnomusuario).trimmed();
+    if (name.isEmpty())
+        name =
+            SettingsStore::LeeVar(QStringLiteral("GNOMESPECIFICOS") + QString::number(GlobalC().gsucursal)).trimmed();
     if (name.isEmpty()) name = QStringLiteral("ESPECIFICOS");
     if (QDir::isAbsolutePath(name)) return name;
     return paths::joinPath(paths::programFolder(), name);
@@ -58,8 +62,10 @@ void ReportLoading::cargarLayout(const QString& fileName, report::Report& report
 void ReportLoading::mostrarReporte(report::Report& report)
 {
     withMessages([&] {
-        if (GlobalC().LeeVar(QStringLiteral("GFVIMPDIRECTA")) == QLatin1String("S")) report.print();
-        else report.showPreview();
+        if (SettingsStore::LeeVar(QStringLiteral("GFVIMPDIRECTA")) == QLatin1String("S"))
+            report.print();
+        else
+            report.showPreview();
     });
 }
 
@@ -77,35 +83,46 @@ void ReportLoading::previsualizarReporte(const QString& fileName, report::Report
 
 std::optional<db::Value> ReportLoading::frReport1GetValue(const QString& name)
 {
-    if (name == QLatin1String("vnomemp")) return db::Value(gnomemp);
-    if (name == QLatin1String("vnitemp")) return db::Value(gnitemp);
+    TGlobalC& g = GlobalC();
+    if (name == QLatin1String("vnomemp")) return db::Value(g.gnomemp);
+    if (name == QLatin1String("vnitemp")) return db::Value(g.gnitemp);
     if (name == QLatin1String("vsucursal")) {
-        return db::Value(GlobalC().Lockup(QString::number(gsucursal), QStringLiteral("SUCURSAL"), QStringLiteral("SUCID"),
-                                          QStringLiteral("NOMSUC")));
+        return db::Value(RecordWriter::Lockup(QString::number(g.gsucursal), QStringLiteral("SUCURSAL"),
+                                              QStringLiteral("SUCID"), QStringLiteral("NOMSUC")));
     }
     if (name == QLatin1String("vmostrar")) return db::Value(100);
     if (name == QLatin1String("vfecha")) return db::Value(QStringLiteral("01/04/2014"));
-    if (name == QLatin1String("vNomImageQR")) return db::Value(vNomImageQR);
+    if (name == QLatin1String("vNomImageQR")) return db::Value(g.vNomImageQR);
     if (name == QLatin1String("vrangodv")) {
         const QDate today = QDate::currentDate();
-        const int days = GlobalC().LeeVar(QStringLiteral("GDIASDEALERTADEV")).trimmed().toInt();
+        const int days = SettingsStore::LeeVar(QStringLiteral("GDIASDEALERTADEV")).trimmed().toInt();
         return db::Value(TLib::Fecha_mda(today) + QStringLiteral("  Al  ") + TLib::Fecha_mda(today.addDays(days)));
     }
-    if (!QInforme || QInforme->eof()) return std::nullopt;
+    if (!g.QInforme || g.QInforme->eof()) return std::nullopt;
     if (name == QLatin1String("vsaldo"))
-        return db::Value(QInforme->value(QStringLiteral("CANMAT")).asFloat() - QInforme->value(QStringLiteral("REMTOTFAC")).asFloat());
+        return db::Value(g.QInforme->value(QStringLiteral("CANMAT")).asFloat() -
+                         g.QInforme->value(QStringLiteral("REMTOTFAC")).asFloat());
     if (name == QLatin1String("vcostopar")) {
-        const double canmat = QInforme->value(QStringLiteral("CANMAT")).asFloat();
+        const double canmat = g.QInforme->value(QStringLiteral("CANMAT")).asFloat();
         if (canmat == 0) return db::Value(0.0);
-        return db::Value(QInforme->value(QStringLiteral("PARCOSTO")).asFloat() / canmat *
-                         (canmat - QInforme->value(QStringLiteral("REMTOTFAC")).asFloat()));
+        return db::Value(g.QInforme->value(QStringLiteral("PARCOSTO")).asFloat() / canmat *
+                         (canmat - g.QInforme->value(QStringLiteral("REMTOTFAC")).asFloat()));
     }
     if (name == QLatin1String("vdiasxvencer")) {
         // the days from today to the due date
-        const QDate due = QInforme->value(QStringLiteral("FECVENCE")).asDate();
+        const QDate due = g.QInforme->value(QStringLiteral("FECVENCE")).asDate();
         return db::Value(due.isValid() ? int(QDate::currentDate().daysTo(due)) : 0);
     }
     return std::nullopt;
+}
+
+void ReportLoading::AsignaNomEspecificos()
+{
+    TGlobalC& g = GlobalC();
+    const QString usuario = SettingsStore::LeeVar(QStringLiteral("GCARPESPUSU") + g.gnomusuario).trimmed();
+    const QString sucursal =
+        SettingsStore::LeeVar(QStringLiteral("GNOMESPECIFICOS") + QString::number(g.gsucursal)).trimmed();
+    g.gNomEspecificos = !usuario.isEmpty() ? usuario : !sucursal.isEmpty() ? sucursal : QStringLiteral("ESPECIFICOS");
 }
 
 }  // namespace qor

@@ -5,7 +5,9 @@
 #include <QThread>
 
 #include "core/lib/desktop_launcher.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/services/warnings_file.h"
+#include "core/session/global_c.h"
 #include "platform/paths/program_folder.h"
 #include "platform/print/raw_conversion.h"
 #include "platform/print/raw_spooler.h"
@@ -44,19 +46,20 @@ std::optional<QStringList> readSource(const QString& path)
 
 QString TextPrinting::carpetaUsuario()
 {
-    return GlobalC().carpetaTrabajo();
+    return WarningsFile::carpetaTrabajo();
 }
 
 bool TextPrinting::CrearFteRep()
 {
+    TGlobalC& g = GlobalC();
     const QString path = carpetaUsuario() + kFuente;
-    gFlog.close();
+    g.gFlog.close();
     if (QFileInfo::exists(path) && !QFile::remove(path)) {
         ui::dialogs().warning(QStringLiteral("No se puede Borrar el Archivo FteRep.txt\n") + kEspera + QLatin1Char('\n') + kIntente);
         return false;
     }
-    gFlog.assign(path);
-    if (!gFlog.rewrite()) {
+    g.gFlog.assign(path);
+    if (!g.gFlog.rewrite()) {
         ui::dialogs().warning(QStringLiteral("No se pudo Crear el Archivo FteRep.txt"));
         return false;
     }
@@ -65,7 +68,7 @@ bool TextPrinting::CrearFteRep()
 
 bool TextPrinting::writeSourceLine(const QString& line)
 {
-    return gFlog.writeLine(line);
+    return GlobalC().gFlog.writeLine(line);
 }
 
 void TextPrinting::n(int row, int column, const QString& text)
@@ -82,16 +85,19 @@ void TextPrinting::pr_NoExtend() { writeSourceLine(print::commandLine(print::Sou
 
 void TextPrinting::Imprimirtxt(const QString& path)
 {
+    TGlobalC& g = GlobalC();
     const QString folder = carpetaUsuario();
-    const bool silent = gmodoProcesoBack;
+    const bool silent = g.gmodoProcesoBack;
 
     // 1. the printer of this print
-    const bool override = !gpuertoimp.trimmed().isEmpty();
-    const QString saved = gptotexto;
-    if (override) gptotexto = gpuertoimp;
-    else gptotexto = GlobalC().LeeVar(QStringLiteral("GPTOTEXTO") + gnomusuario);
+    const bool override = !g.gpuertoimp.trimmed().isEmpty();
+    const QString saved = g.gptotexto;
+    if (override)
+        g.gptotexto = g.gpuertoimp;
+    else
+        g.gptotexto = SettingsStore::LeeVar(QStringLiteral("GPTOTEXTO") + g.gnomusuario);
     auto restore = [&] {
-        if (override) gptotexto = saved;
+        if (override) g.gptotexto = saved;
     };
 
     // 2. the answer files of an earlier print must go
@@ -114,7 +120,7 @@ void TextPrinting::Imprimirtxt(const QString& path)
     }
 
     // 3. the print program, or raw through the spooler
-    if (GlobalC().LeeVar(QStringLiteral("GIMP64BITS")) == QLatin1String("S")) {
+    if (SettingsStore::LeeVar(QStringLiteral("GIMP64BITS")) == QLatin1String("S")) {
         try {
             genarchivoblk(path);
         } catch (...) {
@@ -124,7 +130,7 @@ void TextPrinting::Imprimirtxt(const QString& path)
     } else {
         QString program = paths::entryIgnoringCase(paths::programFolder(), QStringLiteral("TOLPEX"));
         if (program.isEmpty()) program = paths::entryIgnoringCase(paths::programFolder(), QStringLiteral("TOLPEX.exe"));
-        const QStringList arguments{path, QString::number(gTipoImpresora), gptotexto, folder};
+        const QStringList arguments{path, QString::number(g.gTipoImpresora), g.gptotexto, folder};
         if (program.isEmpty() || !desktopLauncher().open(program, arguments, folder)) {
             if (!silent)
                 ui::dialogs().error(QStringLiteral("No se pudo ejecutar el programa de impresión TOLPEX de la carpeta ") +
@@ -143,7 +149,7 @@ void TextPrinting::Imprimirtxt(const QString& path)
             ui::ProgressScope progress(QStringLiteral("Procesando Reporte"), 200);
             ui::progress().setItem(QStringLiteral("Un momento por favor..."));
             for (int look = 1; look < 200 && paths::entryIgnoringCase(folder, QStringLiteral("fin.txt")).isEmpty(); ++look) {
-                QThread::msleep(static_cast<unsigned long>(esperaFin.count()));
+                QThread::msleep(static_cast<unsigned long>(g.esperaFin.count()));
                 progress.step();
             }
         }
@@ -153,8 +159,8 @@ void TextPrinting::Imprimirtxt(const QString& path)
     restore();
 
     // 7. the copy of an invoice
-    if (!gImpCopia) return;
-    const QString printer = !gpuertoimpCopia.trimmed().isEmpty() ? gpuertoimpCopia : gptotxtCopia;
+    if (!g.gImpCopia) return;
+    const QString printer = !g.gpuertoimpCopia.trimmed().isEmpty() ? g.gpuertoimpCopia : g.gptotxtCopia;
     if (printer.trimmed().isEmpty()) return;  // the request stays for the next print
     if (!WriteRawDataToPrinter(printer, gencadena(folder + kFuente))) {
         ui::dialogs().error(QStringLiteral("Advertencia de Impresión de la copia de la Factura. Verifique la conexión y el "
@@ -162,12 +168,12 @@ void TextPrinting::Imprimirtxt(const QString& path)
                             printer);
         throw ui::SilentAbort();
     }
-    gImpCopia = false;
+    g.gImpCopia = false;
 }
 
 void TextPrinting::genarchivoblk(const QString& path, const QString&)
 {
-    const QString printer = gptotexto;
+    const QString printer = GlobalC().gptotexto;
     if (!WriteRawDataToPrinter(printer, gencadena(path))) {
         // The print failed: the document stays as it is (its electronic-invoice code too).
         ui::dialogs().error(QStringLiteral("Advertencia de Impresión. Verifique la conexión y el nombre de la Impresora: ") + printer);
@@ -177,8 +183,8 @@ void TextPrinting::genarchivoblk(const QString& path, const QString&)
 
 QString TextPrinting::gencadena(const QString& path)
 {
-    const bool lineFeed = glfddis;
-    glfddis = false;
+    const bool lineFeed = GlobalC().glfddis;
+    GlobalC().glfddis = false;
     const std::optional<QStringList> lines = readSource(path);
     if (!lines) {
         ui::dialogs().warning(QStringLiteral("No se pudo Abrir el Archivo FteRep.txt"));
@@ -196,19 +202,20 @@ bool TextPrinting::WriteRawDataToPrinter(const QString& printer, const QString& 
 
 void TextPrinting::genarchivoTxt(const QString& source, const QString& copy)
 {
+    TGlobalC& g = GlobalC();
     const std::optional<QStringList> lines = readSource(source);
     if (!lines) {
         ui::dialogs().warning(QStringLiteral("No se pudo Abrir el Archivo FteRep.txt"));
         return;
     }
     const QByteArray bytes = print::plainCopy(print::parseSource(*lines));
-    gFlog.assign(copy);
-    if (!gFlog.rewrite()) {
+    g.gFlog.assign(copy);
+    if (!g.gFlog.rewrite()) {
         ui::dialogs().warning(QStringLiteral("No se pudo Crear el Archivo tempo.txt"));
         return;
     }
-    gFlog.write(bytes);
-    gFlog.close();
+    g.gFlog.write(bytes);
+    g.gFlog.close();
 }
 
 }  // namespace qor

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/lib/file_error.h"
-#include "core/services/global_c.h"
+#include "core/services/text_scrambler.h"
 #include "platform/ui/dialog_service.h"
 
 namespace qor {
@@ -87,7 +87,7 @@ void TEncriptarArchivo::btnEjecutarClick()
 {
     try {
         const TextScrambler::Resultado r =
-            GlobalC().EncriptarArchivo(EdPlano->text(), EdPassWord->text(), RadioButton2->isChecked());
+            TextScrambler::EncriptarArchivo(EdPlano->text(), EdPassWord->text(), RadioButton2->isChecked());
         ui::dialogs().message(r.mensaje);
     } catch (const FileError& e) {
         ui::dialogs().error(e.text());

@@ -1,7 +1,8 @@
 #include "core/services/audit_log.h"
 
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -10,22 +11,24 @@ namespace qor {
 
 void AuditLog::AddLog(const QString& /*code*/, const QString& text)
 {
+    TGlobalC& g = GlobalC();
     TDatosCAux* aux = TDatosCAux::instance();
     if (!aux || !aux->IBCBDLog.isOpen()) return;
     db::Connection& log = aux->IBCBDLog;
-    QString line = (text + QStringLiteral(" Suc.: ") + gcodsuc).left(500);
+    QString line = (text + QStringLiteral(" Suc.: ") + g.gcodsuc).left(500);
     line.remove(QLatin1Char('\''));
     db::Query q(log, QStringLiteral("INSERT INTO LOGAUDI (USUARIO, DOCUMENTO, TERMINAL) "
                                     "VALUES (:USUARIO, :DOCUMENTO, :TERMINAL)"),
                 &log.defaultTransaction());
-    q.bind(QStringLiteral("USUARIO"), gnomusuario)
+    q.bind(QStringLiteral("USUARIO"), g.gnomusuario)
         .bind(QStringLiteral("DOCUMENTO"), line)
-        .bind(QStringLiteral("TERMINAL"), gterminal);
+        .bind(QStringLiteral("TERMINAL"), g.gterminal);
     Lib().ExecSQLConReintentos(q, 10);
 }
 
 QString AuditLog::AddLogSeg(const QString& id, const QString& text)
 {
+    TGlobalC& g = GlobalC();
     try {
         TDatosCAux* aux = TDatosCAux::instance();
         if (!aux || !aux->IBCBDLog.isOpen()) return {};
@@ -33,7 +36,7 @@ QString AuditLog::AddLogSeg(const QString& id, const QString& text)
         // the server's time of day as HH:MM:SS
         const QString now = QStringLiteral("SUBSTRING(CAST(CURRENT_TIME AS VARCHAR(13)) FROM 1 FOR 8)");
         if (id.isEmpty()) {
-            QString line = (text + QStringLiteral(" Suc.:") + gcodsuc).left(120);
+            QString line = (text + QStringLiteral(" Suc.:") + g.gcodsuc).left(120);
             line.remove(QLatin1Char('\''));
             // RETURNING gives this run's own id even when the same user opens two at once
             db::Query q(log,
@@ -42,8 +45,8 @@ QString AuditLog::AddLogSeg(const QString& id, const QString& text)
                                        "CURRENT_DATE, %1, :DOCUMENTO) RETURNING SEGUIMIENTOID")
                             .arg(now),
                         &log.defaultTransaction());
-            q.bind(QStringLiteral("USUARIO"), gnomusuario)
-                .bind(QStringLiteral("TERMINAL"), gterminal)
+            q.bind(QStringLiteral("USUARIO"), g.gnomusuario)
+                .bind(QStringLiteral("TERMINAL"), g.gterminal)
                 .bind(QStringLiteral("DOCUMENTO"), line);
             if (!Lib().ExecSQLConReintentos(q, 10) || q.isEmpty()) return {};
             return q.field(0).asString();

@@ -6,21 +6,19 @@
 
 #include <QString>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
-class AuditLog : public virtual GlobalCState {
+class AuditLog {
 public:
     // Code: the caller's number for the action; accepted and not stored.
     // The text gets " Suc.: " and the branch code, is cut to 500 characters and loses its
     // single quotes. Nothing is written while no log database is connected.
-    void AddLog(const QString& code, const QString& text);
+    static void AddLog(const QString& code, const QString& text);
     // Opens a tracked run (empty id) and returns its id, or closes the run with that id.
     // Never raises: any failure gives an empty id.
-    QString AddLogSeg(const QString& id, const QString& text);
+    static QString AddLogSeg(const QString& id, const QString& text);
     // The administration database's audit; the text is stored whole.
-    void AddLogAdmin(const QString& code, const QString& text);
+    static void AddLogAdmin(const QString& code, const QString& text);
 };
 
 }  // namespace qor

@@ -2,9 +2,9 @@
 
 #include <QRegularExpression>
 
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/unit_of_work.h"
@@ -77,9 +77,9 @@ QString DocumentNumbering::ReversarConsecutivo(const QString& numero)
     return Consecutivoneg(numero);
 }
 
-QString DocumentNumbering::seriesPrefix(const QString& prefijo) const
+QString DocumentNumbering::seriesPrefix(const QString& prefijo)
 {
-    if (gmoduloactivo == QLatin1String("CONTABILIDAD") && gconsxtipo) return QStringLiteral("00");
+    if (GlobalC().gmoduloactivo == QLatin1String("CONTABILIDAD") && GlobalC().gconsxtipo) return QStringLiteral("00");
     return prefijo;
 }
 
@@ -88,7 +88,7 @@ QString DocumentNumbering::consec(const QString& tipo, const QString& prefijo)
     const QString pref = seriesPrefix(prefijo);
     db::Connection& c = DatosCAux().IBCBDActual;
     db::Query q(c, QStringLiteral("SELECT CONSECUTIVO FROM CONSECUTIVO") + kSeriesWhere);
-    bindSeries(q, gsucursal, tipo, pref);
+    bindSeries(q, GlobalC().gsucursal, tipo, pref);
     q.open();
     const QString last = q.eof() ? QString() : q.field(0).asString();
     if (!last.isEmpty()) return Consecutivo(last);
@@ -96,7 +96,7 @@ QString DocumentNumbering::consec(const QString& tipo, const QString& prefijo)
         db::Query ins(c, q.eof() ? QStringLiteral("INSERT INTO CONSECUTIVO (SUCID, CODCOMP, CODPREFIJO, CONSECUTIVO) "
                                                   "VALUES (:SUCID, :CODCOMP, :CODPREFIJO, '000')")
                                  : QStringLiteral("UPDATE CONSECUTIVO SET CONSECUTIVO = '000'") + kSeriesWhere);
-        bindSeries(ins, gsucursal, tipo, pref);
+        bindSeries(ins, GlobalC().gsucursal, tipo, pref);
         if (!Lib().ExecSQLConReintentos(ins, 10)) return {};
     } catch (const db::DbError&) {
         return {};
@@ -106,7 +106,7 @@ QString DocumentNumbering::consec(const QString& tipo, const QString& prefijo)
 
 QString DocumentNumbering::TomarConsecutivo(const QString& tipo, const QString& prefijo, db::Transaction& tr)
 {
-    return takeNumber(DatosCAux().IBCBDActual, tr, gsucursal, tipo, seriesPrefix(prefijo));
+    return takeNumber(DatosCAux().IBCBDActual, tr, GlobalC().gsucursal, tipo, seriesPrefix(prefijo));
 }
 
 namespace {
@@ -282,7 +282,7 @@ void DocumentNumbering::ActualizaGenerador(const QString& generador, const QStri
 
 void DocumentNumbering::Recalcula_Consecutivo_Ruta(int zonaId, int terId)
 {
-    if (!gServPub) return;
+    if (!GlobalC().gServPub) return;
     db::Connection& c = DatosCAux().IBCBDActual;
     db::Query pos(c, QStringLiteral("SELECT CONSRUTA FROM TERCEROS WHERE TERID = :TERID"));
     const QString start = pos.bind(QStringLiteral("TERID"), terId).open().field(0).asString();

@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include "core/services/global_state.h"
-
 namespace qor::db {
 class Connection;
 class Transaction;
@@ -14,7 +12,7 @@ class Transaction;
 
 namespace qor {
 
-class DocumentNumbering : public virtual GlobalCState {
+class DocumentNumbering {
 public:
     static QString Consecutivo(const QString& numero);
     static QString Consecutivoneg(const QString& numero);
@@ -22,13 +20,13 @@ public:
 
     // The number a new document of the series would get. Stores nothing (a first use
     // creates the series row holding "000"); empty when the row cannot be created.
-    QString consec(const QString& tipo, const QString& prefijo);
+    static QString consec(const QString& tipo, const QString& prefijo);
 
     // The final number of a posting: inside the caller's transaction, locks the series row,
     // advances it and returns the new number. A second posting of the same series waits
     // (retried lock conflicts) until the first ends, so no number is given twice and a
     // rolled-back posting gives its number back. Empty when the series stays locked.
-    QString TomarConsecutivo(const QString& tipo, const QString& prefijo, db::Transaction& tr);
+    static QString TomarConsecutivo(const QString& tipo, const QString& prefijo, db::Transaction& tr);
     // The same on any company connection and branch (the transaction must be active on it).
     static QString takeNumber(db::Connection& c, db::Transaction& tr, int sucid, const QString& tipo,
                               const QString& prefijo);
@@ -48,15 +46,15 @@ public:
     static bool devolverNumero(db::Connection& c, db::Transaction& tr, int sucid, const QString& tipo,
                                const QString& prefijo, const QString& numero);
 
-    QString maxconsecutivo(const QString& sucid, const QString& tipo, const QString& prefijo);
-    QString maxconsec(const QString& sucid, const QString& tipo, const QString& prefijo);
-    QString maxconsecunico(const QString& tipo, const QString& prefijo);
+    static QString maxconsecutivo(const QString& sucid, const QString& tipo, const QString& prefijo);
+    static QString maxconsec(const QString& sucid, const QString& tipo, const QString& prefijo);
+    static QString maxconsecunico(const QString& tipo, const QString& prefijo);
 
-    void ActualizaGenerador(const QString& generador, const QString& campo, const QString& tabla);
-    void Recalcula_Consecutivo_Ruta(int zonaId, int terId);
+    static void ActualizaGenerador(const QString& generador, const QString& campo, const QString& tabla);
+    static void Recalcula_Consecutivo_Ruta(int zonaId, int terId);
 
 private:
-    QString seriesPrefix(const QString& prefijo) const;
+    static QString seriesPrefix(const QString& prefijo);
 };
 
 }  // namespace qor

@@ -5,8 +5,6 @@
 #include <QString>
 #include <memory>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
 // What the invoicing services offer for the recomputation of a document's totals.
@@ -23,16 +21,16 @@ void setDocumentTotalsService(std::shared_ptr<DocumentTotalsService> service);
 // The invoicing services are installed.
 bool documentTotalsAvailable();
 
-class DocumentTotals : public virtual GlobalCState {
+class DocumentTotals {
 public:
     // Each forwards to the invoicing services; without them, the call fails with a clear
     // message instead of doing nothing.
-    void CalcularTotKdx(const QString& kardexId, const QString& codcomp, double ret1, double ret2, double ret3,
-                        double ret4);
-    void CalcularTotDKdx(const QString& kardexId);
+    static void CalcularTotKdx(const QString& kardexId, const QString& codcomp, double ret1, double ret2, double ret3,
+                               double ret4);
+    static void CalcularTotDKdx(const QString& kardexId);
     // The lines valued at the document's conversion factor.
-    void CalcularTotDKdx(const QString& kardexId, double factor);
-    void CalcularTotDKdxFP(const QString& kardexId);
+    static void CalcularTotDKdx(const QString& kardexId, double factor);
+    static void CalcularTotDKdxFP(const QString& kardexId);
 };
 
 }  // namespace qor

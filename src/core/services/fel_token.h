@@ -5,16 +5,14 @@
 
 #include <QString>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
-class FelToken : public virtual GlobalCState {
+class FelToken {
 public:
     // Reads the company's third party (setting GNITTEREMP), stores its e-mail under
     // EMAILEMPRESA and returns the token; without a tax identification it warns "Debe
     // Parametrizar Tercero Empresa en Contabilidad!!!" and returns an empty text.
-    QString GetToken();
+    static QString GetToken();
 
     // Installation settings of the token scheme, with their former built-in values.
     static inline const QString kClaveIdentificador = QStringLiteral("GFELTOKENIDENTIFICADOR");

@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include "core/lib/lib_encoders.h"
+#include "core/session/global_c.h"
 #include "platform/text/win1252.h"
 #include "platform/ui/dialog_service.h"
 
@@ -26,7 +27,7 @@ QString GlobalEncoders::PDFToBase64(const QString& path)
 {
     QByteArray datos;
     if (!leer(path, datos)) {
-        QThread::msleep(std::max<qint64>(0, pausaReintentoPdf.count()));
+        QThread::msleep(std::max<qint64>(0, GlobalC().pausaReintentoPdf.count()));
         if (!leer(path, datos)) {
             ui::dialogs().warning(QStringLiteral("No Fue Posible Convertir el PDF en BASE64"));
             return {};

@@ -1,27 +1,23 @@
 #pragma once
-// Encoders of TGlobalC used by the electronic-invoicing and mail services: Base64 of a
+// Encoders used by the electronic-invoicing and mail services: Base64 of a
 // file (with one retry while another program finishes writing it) and of a text, and the
 // SHA-256 of a text.
 
 #include <QString>
 #include <chrono>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
-class GlobalEncoders : public virtual GlobalCState {
+class GlobalEncoders {
 public:
     // Base64 of the whole file; a file that cannot be read is tried once more after the
     // pause, then "No Fue Posible Convertir el PDF en BASE64" and an empty text.
-    QString PDFToBase64(const QString& path);
+    static QString PDFToBase64(const QString& path);
     // Base64 of the text's UTF-8 bytes.
     static QString encode64(const QString& texto);
     // SHA-256 of the text's bytes in the Windows Latin code page, 64 lower-case hex digits;
     // an empty text gives an empty result.
     static QString SHA256(const QString& texto);
-
-    std::chrono::milliseconds pausaReintentoPdf{2000};
 };
 
 }  // namespace qor

@@ -1,14 +1,14 @@
 #include "core/services/installation_settings.h"
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
 
 namespace qor {
 
 QString installationSetting(const QString& key, const QString& defaultValue)
 {
     if (!DatosCAux().IBCBDAdmin.isOpen()) return defaultValue;
-    const QString v = GlobalC().LeeVarAd(key);
+    const QString v = SettingsStore::LeeVarAd(key);
     return v.isEmpty() ? defaultValue : v;
 }
 

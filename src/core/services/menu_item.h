@@ -18,4 +18,12 @@ struct MenuItem {
     bool isSeparator() const { return caption == QLatin1String("-"); }
 };
 
+// Names of the items a company adds from its "MENU.txt" begin with this; the permission
+// filter never hides them.
+inline constexpr char kPrefijoItemPersonalizado[] = "MenuPersonalizado";
+inline bool esItemPersonalizado(const QString& nombre)
+{
+    return nombre.startsWith(QLatin1String(kPrefijoItemPersonalizado));
+}
+
 }  // namespace qor

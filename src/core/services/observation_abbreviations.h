@@ -6,21 +6,19 @@
 
 #include <QString>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
-class ObservationAbbreviations : public virtual GlobalCState {
+class ObservationAbbreviations {
 public:
     // The text (trimmed, without line breaks) with its final ".CODE" (one to three
     // characters) expanded everywhere; empty when it ends with no known code.
-    QString InsObsRes(const QString& texto);
+    static QString InsObsRes(const QString& texto);
     // The text with every ".CODE." of a known code expanded.
-    QString InsObsResToda(const QString& texto);
+    static QString InsObsResToda(const QString& texto);
 
 private:
     // OBSERV of the code (upper-cased, trimmed); empty when absent or blank.
-    QString observacion(const QString& codigo);
+    static QString observacion(const QString& codigo);
 };
 
 }  // namespace qor

@@ -3,8 +3,10 @@
 #include <map>
 #include <stdexcept>
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/permissions.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
 
@@ -84,29 +86,29 @@ QString shortDate(const QDate& d)
 
 void OperatingDay::ActualizaDiaOperativo()
 {
-    TGlobalC& g = GlobalC();
-    if (g.LeeVar(QStringLiteral("GACTDIAFAC")) != QLatin1String("S")) return;
+    if (SettingsStore::LeeVar(QStringLiteral("GACTDIAFAC")) != QLatin1String("S")) return;
     db::Query q(DatosCAux().IBCBDActual, QStringLiteral("SELECT CURRENT_TIMESTAMP FROM RDB$DATABASE"));
     const QDateTime now = q.open().field(0).asDateTime();
     QDate day = now.date();
-    if (now.time().toString(QStringLiteral("HH:mm")) < g.LeeVar(QStringLiteral("GHORAFAC"))) day = day.addDays(-1);
-    g.GrabaVar(QStringLiteral("GFECHAOPERFACT"), shortDate(day));
+    if (now.time().toString(QStringLiteral("HH:mm")) < SettingsStore::LeeVar(QStringLiteral("GHORAFAC")))
+        day = day.addDays(-1);
+    SettingsStore::GrabaVar(QStringLiteral("GFECHAOPERFACT"), shortDate(day));
 }
 
 bool OperatingDay::DiaOperativoF(const QString& modulo, const QDate& fecha)
 {
     TGlobalC& g = GlobalC();
     ActualizaDiaOperativo();
-    if (g.Permiso(QStringLiteral("XG5"), false)) return true;
-    if (g.LeeVar(QStringLiteral("GDIAFECSIS")) == QLatin1String("S") &&
+    if (Permissions::Permiso(QStringLiteral("XG5"), false)) return true;
+    if (SettingsStore::LeeVar(QStringLiteral("GDIAFECSIS")) == QLatin1String("S") &&
         (modulo == QLatin1String("D") || modulo == QLatin1String("R")))
         return fecha >= QDate::currentDate();
     const QDate latest = latestDate(ruleFor(gateRules(), modulo));
     if (!latest.isValid() || latest > fecha) return false;
     if (fecha == latest) return true;
-    if (modulo == QLatin1String("F") && g.LeeVar(QStringLiteral("GACTDIAFAC")) == QLatin1String("S"))
-        return shortDate(fecha) == g.LeeVar(QStringLiteral("GFECHAOPERFACT"));
-    if (vweb) return false;
+    if (modulo == QLatin1String("F") && SettingsStore::LeeVar(QStringLiteral("GACTDIAFAC")) == QLatin1String("S"))
+        return shortDate(fecha) == SettingsStore::LeeVar(QStringLiteral("GFECHAOPERFACT"));
+    if (g.vweb) return false;
     if (!ui::dialogs().confirm(QStringLiteral("Día Operativo Actual: %1.\nDesea cambiar a día Operativo:%2")
                                    .arg(shortDate(latest), shortDate(fecha))))
         return false;

@@ -5,22 +5,20 @@
 #include <QDate>
 #include <QString>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
-class OperatingDay : public virtual GlobalCState {
+class OperatingDay {
 public:
     // True when a document of the area (module code "CONT", "F", "I", "D", "R", "DT", "RT",
     // "H", "P", "CO", "PT", "CGR", "CGM", "CGF") may be posted with that date.
-    bool DiaOperativoF(const QString& modulo, const QDate& fecha);
+    static bool DiaOperativoF(const QString& modulo, const QDate& fecha);
     // " SIN DOP ", or " FEC:<date> DOP:<latest> MOD:<area>" when the document is dated before
     // the area's latest date (module codes "C", "F", "I", "D", "R", "DT", "RT", "DCF", "RCF",
     // "CGR", "CGM", "CGF").
-    QString DiaOperativo(const QString& modulo, const QDate& fecha);
+    static QString DiaOperativo(const QString& modulo, const QDate& fecha);
     // The invoicing operating date follows the server's clock when GACTDIAFAC is "S": the
     // server's date, or the day before until the hour GHORAFAC.
-    void ActualizaDiaOperativo();
+    static void ActualizaDiaOperativo();
 };
 
 }  // namespace qor

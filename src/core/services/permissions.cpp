@@ -1,9 +1,9 @@
 #include "core/services/permissions.h"
 
-#include "app/menu/custom_menu_items.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
-#include "invoicing/global_f.h"
+#include "core/services/allowed_lists.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
 
@@ -35,25 +35,25 @@ bool allowedBy(const QString& list, const QString& code, bool trimEntries = fals
 
 QString Permissions::userSetting(const QString& key)
 {
-    return GlobalC().LeeVar(key + gnomusuario);
+    return SettingsStore::LeeVar(key + GlobalC().gnomusuario);
 }
 
 QString Permissions::usuidDePermisos()
 {
     db::Connection& c = DatosCAux().IBCBDActual;
     db::Query rol(c, QStringLiteral("SELECT ROL FROM USUARIOS WHERE USUID = :USUID"));
-    const QString role = rol.bind(QStringLiteral("USUID"), gusuario).open().field(0).asString();
+    const QString role = rol.bind(QStringLiteral("USUID"), GlobalC().gusuario).open().field(0).asString();
     if (!role.trimmed().isEmpty()) {
         db::Query row(c, QStringLiteral("SELECT USUID FROM USUARIOS WHERE NOMBRE = :NOMBRE"));
         row.bind(QStringLiteral("NOMBRE"), role).open();
         if (!row.eof()) return row.field(0).asString();
     }
-    return gusuario;
+    return GlobalC().gusuario;
 }
 
 bool Permissions::Permiso(const QString& codigo, bool mostrarMensaje)
 {
-    if (gadmin) return true;
+    if (GlobalC().gadmin) return true;
     db::Connection& c = DatosCAux().IBCBDActual;
     db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM DEUSUARIOS WHERE USUID = :USUID AND CODIGO = :CODIGO"));
     q.bind(QStringLiteral("USUID"), usuidDePermisos()).bind(QStringLiteral("CODIGO"), codigo).open();
@@ -110,7 +110,7 @@ bool Permissions::OcultarItem(MenuItem& item, const QSet<QString>& granted)
 void Permissions::DesactivarMenus(std::vector<MenuItem>& menu, const QString& usuid)
 {
     MostrarMenus(menu);
-    if (gadmin) return;
+    if (GlobalC().gadmin) return;
     QSet<QString> granted;
     db::Query q(DatosCAux().IBCBDActual, QStringLiteral("SELECT CODIGO FROM DEUSUARIOS WHERE USUID = :USUID"));
     q.bind(QStringLiteral("USUID"), usuid);
@@ -132,12 +132,12 @@ void Permissions::DesactivarMenus(std::vector<MenuItem>& menu, const QString& us
 // loaded them; the payment forms and accounts are read at every call.
 bool Permissions::prefijoPermitido(const QString& prefijo)
 {
-    return allowedBy(GlobalF().gcadPrefijos, prefijo);
+    return allowedBy(ListasPermitidasF::get().gcadPrefijos, prefijo);
 }
 
 bool Permissions::ExcPrefijosFact(const QString& prefijo)
 {
-    const QString& list = GlobalF().gcadexcprefact;
+    const QString& list = ListasPermitidasF::get().gcadexcprefact;
     return !list.isEmpty() && inList(list, prefijo);
 }
 
@@ -148,18 +148,18 @@ bool Permissions::formaPagoPermitido(const QString& formaPago)
 
 bool Permissions::bodegaPermitida(const QString& bodega)
 {
-    return allowedBy(GlobalF().gbodper, bodega);
+    return allowedBy(ListasPermitidasF::get().gbodper, bodega);
 }
 
 bool Permissions::bodegaPermitidaInv(const QString& bodega)
 {
-    return allowedBy(GlobalF().gbodperInv, bodega);
+    return allowedBy(ListasPermitidasF::get().gbodperInv, bodega);
 }
 
 bool Permissions::CCostosPermitidos(const QString& centro)
 {
-    const TGlobalF& f = GlobalF();
-    return allowedBy(gmoduloactivo == QLatin1String("INVENTARIO") ? f.gccostosperi : f.gccostosperf, centro);
+    const ListasPermitidasF& f = ListasPermitidasF::get();
+    return allowedBy(GlobalC().gmoduloactivo == QLatin1String("INVENTARIO") ? f.gccostosperi : f.gccostosperf, centro);
 }
 
 bool Permissions::buscarCuenta(int pucid)
@@ -175,30 +175,40 @@ bool Permissions::buscarCuenta(int pucid)
 
 bool Permissions::prefijoPermitidoSistema(const QString& prefijo)
 {
-    return allowedBy(gPrefPerSist, prefijo, true);
+    return allowedBy(GlobalC().gPrefPerSist, prefijo, true);
 }
 
 void Permissions::ActivarPrefijos()
 {
-    gPrefSist = userSetting(QStringLiteral("GAD_PREFSI_")).trimmed();
-    gPrefPerSist = userSetting(QStringLiteral("GAD_PREFPR_")).trimmed().replace(QLatin1String(",,"), QLatin1String(","));
+    GlobalC().gPrefSist = userSetting(QStringLiteral("GAD_PREFSI_")).trimmed();
+    GlobalC().gPrefPerSist =
+        userSetting(QStringLiteral("GAD_PREFPR_")).trimmed().replace(QLatin1String(",,"), QLatin1String(","));
 }
 
 db::SqlCondition Permissions::getFiltroPrefPredeter(const QString& alias)
 {
+    TGlobalC& g = GlobalC();
     db::SqlCondition out;
-    if (gPrefPerSist.trimmed().isEmpty()) return out;
+    if (g.gPrefPerSist.trimmed().isEmpty()) return out;
     const QString column =
         alias.trimmed().isEmpty() ? QStringLiteral("CODPREFIJO") : alias.trimmed() + QStringLiteral(".CODPREFIJO");
-    if (gPrefPerSist.startsWith(QLatin1Char(','))) gPrefPerSist.remove(0, 1);
-    QString all = gPrefPerSist.trimmed();
-    if (!gPrefSist.trimmed().isEmpty()) all += QLatin1Char(',') + gPrefSist.trimmed();
+    if (g.gPrefPerSist.startsWith(QLatin1Char(','))) g.gPrefPerSist.remove(0, 1);
+    QString all = g.gPrefPerSist.trimmed();
+    if (!g.gPrefSist.trimmed().isEmpty()) all += QLatin1Char(',') + g.gPrefSist.trimmed();
     all.replace(QLatin1String(",,"), QLatin1String(","));
     QStringList terms;
     for (const QString& prefix : all.split(QLatin1Char(',')))
         terms << column + QStringLiteral(" = ") + out.add(QStringLiteral("PREFPRED"), prefix);
     out.text = QStringLiteral(" AND (") + terms.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
     return out;
+}
+
+bool Permissions::validarsuc(const QString& codsuc)
+{
+    if (GlobalC().gsucpermitida.isEmpty()) return true;
+    for (const QString& s : GlobalC().gsucpermitida.split(QLatin1Char(',')))
+        if (!s.isEmpty() && s == codsuc) return true;
+    return false;
 }
 
 }  // namespace qor

@@ -4,16 +4,14 @@
 
 #include <QString>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
-class PlainTextFields : public virtual GlobalCState {
+class PlainTextFields {
 public:
     // Field n (from 1) of the line, untrimmed; n of 0 or less gives the whole line. A field
     // the line does not have gives an empty text, after the message "Número de Campo No
     // Existe" unless in unattended mode.
-    QString CampoEnPlano(const QString& linea, int n, QChar separador) const;
+    static QString CampoEnPlano(const QString& linea, int n, QChar separador);
     // The number of commas of the text, whatever separator is passed.
     static int CaracterEnCadena(const QString& texto, QChar separador = QLatin1Char(','));
     // The value without "--", "/*" and "*/".

@@ -1,6 +1,7 @@
 #include "core/services/process_warnings.h"
 
-#include "core/services/global_c.h"
+#include "core/services/warnings_file.h"
+#include "core/session/global_c.h"
 #include "platform/ui/installed_service.h"
 
 namespace qor {
@@ -12,7 +13,7 @@ class WarningsFileSink : public ProcessWarnings {
 public:
     void warn(const QString& line) override
     {
-        if (TGlobalC* g = TGlobalC::instance()) g->EscribirAdvertencia(line);
+        if (TGlobalC::instance()) WarningsFile::EscribirAdvertencia(line);
     }
 };
 

@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/crypto/secret_cipher.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/dialog_service.h"
@@ -55,22 +55,21 @@ std::optional<QString> sealed(const QString& value, const QString& context)
 
 QString ProtectedSettings::LeeVarSecreta(const QString& key)
 {
-    TGlobalC& g = GlobalC();
-    return open(g.LeeVar(key), key, companyContext(key), [&](const QString& s) { g.GrabaVar(key, s); });
+    return open(SettingsStore::LeeVar(key), key, companyContext(key),
+                [&](const QString& s) { SettingsStore::GrabaVar(key, s); });
 }
 
 void ProtectedSettings::GrabaVarSecreta(const QString& key, const QString& value)
 {
-    if (const auto s = sealed(value, companyContext(key))) GlobalC().GrabaVar(key, *s);
+    if (const auto s = sealed(value, companyContext(key))) SettingsStore::GrabaVar(key, *s);
 }
 
 QString ProtectedSettings::LeeVarAdSecreta(const QString& key)
 {
     if (!DatosCAux().IBCBDAdmin.isOpen()) return {};
-    TGlobalC& g = GlobalC();
-    return open(g.LeeVarAd(key), key, adminContext(key), [&](const QString& s) {
+    return open(SettingsStore::LeeVarAd(key), key, adminContext(key), [&](const QString& s) {
         try {
-            g.GrabaVarAd(key, s);
+            SettingsStore::GrabaVarAd(key, s);
         } catch (const db::DbError& e) {
             qWarning("Variable %s: %s", qPrintable(key), qPrintable(e.text()));
         }
@@ -79,7 +78,7 @@ QString ProtectedSettings::LeeVarAdSecreta(const QString& key)
 
 void ProtectedSettings::GrabaVarAdSecreta(const QString& key, const QString& value)
 {
-    if (const auto s = sealed(value, adminContext(key))) GlobalC().GrabaVarAd(key, *s);
+    if (const auto s = sealed(value, adminContext(key))) SettingsStore::GrabaVarAd(key, *s);
 }
 
 }  // namespace qor

@@ -5,23 +5,21 @@
 
 #include <QString>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
-class ProtectedSettings : public virtual GlobalCState {
+class ProtectedSettings {
 public:
     // Company setting (key upper-cased). "" when missing, or when the sealed value does not
     // open with this workstation's key.
-    QString LeeVarSecreta(const QString& key);
+    static QString LeeVarSecreta(const QString& key);
     // Stores the value sealed ("" stays ""); when it cannot be sealed, nothing is stored and
     // the user is told.
-    void GrabaVarSecreta(const QString& key, const QString& value);
+    static void GrabaVarSecreta(const QString& key, const QString& value);
 
     // The same for an administration setting (key as given); "" while no administration
     // database is open.
-    QString LeeVarAdSecreta(const QString& key);
-    void GrabaVarAdSecreta(const QString& key, const QString& value);
+    static QString LeeVarAdSecreta(const QString& key);
+    static void GrabaVarAdSecreta(const QString& key, const QString& value);
 };
 
 }  // namespace qor

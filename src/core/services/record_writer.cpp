@@ -3,8 +3,9 @@
 #include <QRegularExpression>
 #include <optional>
 
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/data/navigator.h"
 #include "platform/db/catalog.h"
@@ -421,6 +422,20 @@ void avisarErrorAlInsertar(const db::DbError& e, bool generalConSalto)
         }
     }
     ui::dialogs().warning(kGeneralInsertar + (generalConSalto ? QStringLiteral("\n") : QString()) + e.text());
+}
+
+void RecordWriter::MenErrorBorra(const QString& error)
+{
+    GlobalC().gMenErrorBorra.clear();
+    const QString mayus = error.toUpper();
+    if (!mayus.contains(QLatin1String("FOREIGN KEY"))) return;
+    QString resto = mayus.mid(std::max(0, int(mayus.indexOf(QLatin1String("ON TABLE")))));
+    resto.remove(QStringLiteral("ON TABLE "));
+    resto.remove(QLatin1Char('\''));
+    resto.remove(QLatin1Char('"'));  // the engine quotes the table's name
+    int fin = resto.indexOf(QLatin1Char('\n'));
+    if (fin < 0) fin = resto.indexOf(QLatin1String("FOREIGN KEY"));
+    GlobalC().gMenErrorBorra = QStringLiteral(" en la tabla ") + (fin < 0 ? QString() : resto.left(fin));
 }
 
 }  // namespace qor

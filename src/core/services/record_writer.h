@@ -16,7 +16,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/services/global_state.h"
 #include "platform/db/value.h"
 
 namespace qor::data {
@@ -39,58 +38,61 @@ struct SentenciaInsert {
     std::vector<std::pair<QString, db::Value>> params;
 };
 
-class RecordWriter : public virtual GlobalCState {
+class RecordWriter {
 public:
     // Inserts the current row; on success drops the dataset's own pending insert (through
     // the navigator's Cancel when given), reopens the dataset on the new row (all columns of
     // the table, found by the first numKeys data fields after field 0) and returns true. On
     // failure shows the warning for the database's refusal, leaves the dataset as it was
     // and returns false.
-    bool Insertar(data::Dataset& ds, data::NavigatorButtons* nav, int numKeys);
+    static bool Insertar(data::Dataset& ds, data::NavigatorButtons* nav, int numKeys);
     // As above, with more rows that belong to the new one: tambien runs in the insert's
     // transaction with the key the database gave the row (field 0's column), so the row and
     // what tambien writes are stored together or not at all. A database error of tambien is
     // shown, nothing stays written and the dataset stays in insert (false).
     using EscrituraConjunta = std::function<void(db::Transaction& tr, const db::Value& llave)>;
-    bool Insertar(data::Dataset& ds, data::NavigatorButtons* nav, int numKeys, const EscrituraConjunta& tambien);
+    static bool Insertar(data::Dataset& ds, data::NavigatorButtons* nav, int numKeys, const EscrituraConjunta& tambien);
     // As above; timestamps are written as dates, and the dataset is reopened on baseQuery
     // followed by " and " and the key conditions qualified by the alias.
-    bool Insertar(data::Dataset& ds, data::NavigatorButtons* nav, const QString& alias,
-                  const QString& baseQuery, int numKeys);
+    static bool Insertar(data::Dataset& ds, data::NavigatorButtons* nav, const QString& alias, const QString& baseQuery,
+                         int numKeys);
     // The table is given; column names are upper-cased; any number of key fields.
-    bool Insertar(data::Dataset& ds, data::NavigatorButtons* nav, const QString& alias,
-                  const QString& baseQuery, const QString& table, int numKeys);
+    static bool Insertar(data::Dataset& ds, data::NavigatorButtons* nav, const QString& alias, const QString& baseQuery,
+                         const QString& table, int numKeys);
 
     // Updates the table's row whose first column equals field 0, setting every data field
     // after it; then drops the dataset's pending changes and reads it again. True when the
     // row was written (a refusal is shown).
-    bool Grabar(data::Dataset& ds);
+    static bool Grabar(data::Dataset& ds);
     // The table is given; the row is found by the table's primary key column.
-    bool Grabar(data::Dataset& ds, const QString& table);
+    static bool Grabar(data::Dataset& ds, const QString& table);
 
     // The administration catalogues (the company list): the dataset's statement is the
     // table; errors reach the caller; then Cancel and Refresh and the new row is located.
-    void InsertarAdmin(data::Dataset& ds, data::NavigatorButtons* nav);
+    static void InsertarAdmin(data::Dataset& ds, data::NavigatorButtons* nav);
     // The INSERT of the current row with its values, for a caller that runs it later.
-    SentenciaInsert CampoInsert(data::Dataset& ds);
+    static SentenciaInsert CampoInsert(data::Dataset& ds);
 
     // Called before an edited row is written. Values are bound, never spliced into a
     // statement, so nothing in them needs cleaning: the row is stored as typed.
-    bool ValidaUpdate(data::Dataset& ds);
+    static bool ValidaUpdate(data::Dataset& ds);
 
     // The returned column of the first row of table whose key column equals value; empty
     // for a blank value (no query) or no row. Unknown names are an error before any SQL.
-    QString Lockup(const QString& value, const QString& table, const QString& keyColumn,
-                   const QString& returnedColumn);
-    QString LockupOfi(const QString& value, const QString& table, const QString& keyColumn,
-                      const QString& returnedColumn);
+    static QString Lockup(const QString& value, const QString& table, const QString& keyColumn,
+                          const QString& returnedColumn);
+    static QString LockupOfi(const QString& value, const QString& table, const QString& keyColumn,
+                             const QString& returnedColumn);
     // The same lookup in the other (previous year) database.
-    QString LockupAnt(const QString& value, const QString& table, const QString& keyColumn,
-                      const QString& returnedColumn);
+    static QString LockupAnt(const QString& value, const QString& table, const QString& keyColumn,
+                             const QString& returnedColumn);
     // True when some row of the table has the value in the column.
-    bool Buscar(const QString& value, const QString& table, const QString& column);
+    static bool Buscar(const QString& value, const QString& table, const QString& column);
     // True when the voucher MOVI with that MOVID has a posting date.
-    bool CompAsentado(const QString& movid);
+    // gMenErrorBorra for the message of a deletion the database refused: " en la tabla "
+    // and the table of the foreign key that refused it; empty for any other error.
+    static void MenErrorBorra(const QString& error);
+    static bool CompAsentado(const QString& movid);
 
     // The table a dataset's statement writes to, by the rule above.
     static QString tablaDeConsulta(const QString& sql);
@@ -104,10 +106,10 @@ private:
     static QString sentenciaInsert(const Fila& fila);
     static QString sentenciaUpdate(const Fila& fila, const QString& keyColumn);
     static void bindValores(db::Query& q, const Fila& fila);
-    bool grabar(data::Dataset& ds, db::Query& q);
-    bool insertar(data::Dataset& ds, data::NavigatorButtons* nav, const Fila& fila, int numKeys,
-                  const QString& reopenSql, bool generalConSalto, bool mensajesCortos,
-                  const EscrituraConjunta& tambien = {});
+    static bool grabar(data::Dataset& ds, db::Query& q);
+    static bool insertar(data::Dataset& ds, data::NavigatorButtons* nav, const Fila& fila, int numKeys,
+                         const QString& reopenSql, bool generalConSalto, bool mensajesCortos,
+                         const EscrituraConjunta& tambien = {});
 };
 
 // The warning an insert refused by the company database earns: a repeated key, a lock held

@@ -1,5 +1,7 @@
 #include "core/services/script_events.h"
 
+#include "core/session/global_c.h"
+
 namespace qor {
 
 ScriptEventRunner& scriptEventRunner()
@@ -18,7 +20,7 @@ QString ejecutarEventoScript(const QString& evento, const QString& par1, const Q
 bool ScriptEvents::EjecutarEvento(const QString& evento)
 {
     const ScriptEventRunner& runner = scriptEventRunner();
-    return runner && runner(evento, gFsPar1, gFsPar2, {}).has_value();
+    return runner && runner(evento, GlobalC().gFsPar1, GlobalC().gFsPar2, {}).has_value();
 }
 
 bool ScriptEvents::eventosDisponibles()

@@ -9,8 +9,6 @@
 #include <functional>
 #include <optional>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
 // The interpreter: runs the script stored under the event's name with its two parameters
@@ -24,13 +22,10 @@ ScriptEventRunner& scriptEventRunner();
 QString ejecutarEventoScript(const QString& evento, const QString& par1, const QString& par2 = {},
                              const QString& respuesta = {});
 
-class ScriptEvents : public virtual GlobalCState {
+class ScriptEvents {
 public:
-    QString gFsPar1;  // parameters the script of an event reads (set by the caller before the run)
-    QString gFsPar2;
-
     // Runs the user script of that name with gFsPar1 and gFsPar2; true only when a script ran.
-    bool EjecutarEvento(const QString& evento);
+    static bool EjecutarEvento(const QString& evento);
     // An interpreter is installed (the items that only run scripts are usable).
     static bool eventosDisponibles();
 };

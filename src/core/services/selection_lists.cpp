@@ -1,9 +1,8 @@
 #include "core/services/selection_lists.h"
 
-#include "app/startup/datos_c_aux.h"
-#include "accounting/account_month_totals.h"
-#include "accounting/datos_c.h"
-#include "core/services/global_c.h"
+#include "core/services/record_writer.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/catalog.h"
 #include "platform/ui/installed_service.h"
 
@@ -92,13 +91,13 @@ void SelectionLists::Seleccionar(const QString& tabla, const QString& titulo, co
                                  const QString& campo2, const QString& campo3, const QString& nombre1,
                                  const QString& nombre2, const QString& nombre3)
 {
-    gexporta.clear();
+    GlobalC().gexporta.clear();
     db::Connection& c = DatosCAux().IBCBDActual;
     db::Catalog catalogo(c);
     QStringList columnas{catalogo.checkedColumn(tabla, campo1)};
     for (const QString& campo : {campo2, campo3})
         if (!campo.trimmed().isEmpty()) columnas << catalogo.checkedColumn(tabla, campo.trimmed());
-    data::Dataset& seleccion = DatosC().QSeleccion;
+    data::Dataset& seleccion = DatosCAux().QSeleccion;
     seleccion.close();
     seleccion.clearParams();
     seleccion.setConnection(&c);
@@ -126,24 +125,6 @@ std::optional<QString> SelectionLists::SeleccionarCodigo(data::Dataset& tabla, c
                                                          const std::vector<ColumnaSeleccion>& columnas)
 {
     return respuestaSelector([&] { Seleccionar(tabla, titulo, columnas); });
-}
-
-std::optional<CuentaTercero> SelectionLists::AbrirSaldosCuenta(const QString& codigo, int terid)
-{
-    if (codigo.trimmed().isEmpty()) return std::nullopt;
-    TGlobalC& g = GlobalC();
-    const QString pucid = g.Lockup(codigo, QStringLiteral("PLANCUENTAS"), QStringLiteral("CODIGO"), QStringLiteral("PUCID"));
-    if (pucid.trimmed().isEmpty()) return std::nullopt;
-    CuentaTercero cuenta;
-    cuenta.pucid = pucid.toInt();
-    db::Connection& c = DatosCAux().IBCBDActual;
-    const int ano = ganofis.toInt();
-    TDatosC& datos = DatosC();
-    abrirTotalesMes(datos.QSalCtaSuc, c, {.pucid = cuenta.pucid, .terid = terid, .sucursal = gsucursal}, ano);
-    abrirTotalesMes(datos.QSalCtaTot, c, {.pucid = cuenta.pucid, .terid = terid}, ano);
-    cuenta.codigo = g.Lockup(pucid, QStringLiteral("PLANCUENTAS"), QStringLiteral("PUCID"), QStringLiteral("CODIGO"));
-    cuenta.nombre = g.Lockup(cuenta.codigo, QStringLiteral("PLANCUENTAS"), QStringLiteral("CODIGO"), QStringLiteral("NOMBRE"));
-    return cuenta;
 }
 
 }  // namespace qor

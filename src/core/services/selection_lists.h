@@ -5,12 +5,12 @@
 // list modally and reads gexporta afterwards; empty means nothing was chosen).
 //
 //   GlobalC().gexporta.clear();
-//   GlobalC().Seleccionar(ds, "Artículos", {{"CODIGO", "Código", 90}, {"DESCRIP", "Nombre", 260}});
+//   SelectionLists::Seleccionar(ds, "Artículos", {{"CODIGO", "Código", 90}, {"DESCRIP", "Nombre", 260}});
 //   if (!GlobalC().gexporta.isEmpty()) ...
 //
 // or, with the protocol done for the caller:
 //
-//   if (auto codigo = GlobalC().SeleccionarCodigo(ds, "Artículos", columnas)) ...
+//   if (auto codigo = SelectionLists::SeleccionarCodigo(ds, "Artículos", columnas)) ...
 //
 // The forms themselves are widgets; the screens layer installs them (setSelectionForms).
 // Without them (batch runs) nothing is shown and nothing is chosen.
@@ -21,7 +21,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/services/global_state.h"
 #include "platform/data/dataset.h"
 
 namespace qor {
@@ -65,51 +64,41 @@ std::shared_ptr<SelectionForms> setSelectionForms(std::shared_ptr<SelectionForms
 // the form wrote (nullopt when nothing was chosen), leaving gexporta empty again.
 std::optional<QString> respuestaSelector(const std::function<void()>& mostrar);
 
-// An account chosen in the list of a third party's accounts, with its balances opened.
-struct CuentaTercero {
-    int pucid = 0;
-    QString codigo;
-    QString nombre;
-};
-
-class SelectionLists : public virtual GlobalCState {
+class SelectionLists {
 public:
     SelectionLists();
 
     // Three columns of an open dataset.
-    void Seleccionar(data::Dataset& tabla, const QString& titulo, const QString& campo1, const QString& campo2,
-                     const QString& campo3, const QString& nombre1, const QString& nombre2, const QString& nombre3);
+    static void Seleccionar(data::Dataset& tabla, const QString& titulo, const QString& campo1, const QString& campo2,
+                            const QString& campo3, const QString& nombre1, const QString& nombre2,
+                            const QString& nombre3);
     // Three columns of an open dataset, the grid in another font height for this use.
-    void Seleccionar(data::Dataset& tabla, const QString& titulo, const QString& campo1, const QString& campo2,
-                     const QString& campo3, const QString& nombre1, const QString& nombre2, const QString& nombre3,
-                     int alturaFuente);
+    static void Seleccionar(data::Dataset& tabla, const QString& titulo, const QString& campo1, const QString& campo2,
+                            const QString& campo3, const QString& nombre1, const QString& nombre2,
+                            const QString& nombre3, int alturaFuente);
     // Up to three columns of a table (campo2 and campo3 may be empty), read into the shared
-    // selection query TDatosC.QSeleccion.
+    // selection query TDatosCAux.QSeleccion.
     // gexporta is emptied first. Table and columns must exist (a DbError otherwise).
-    void Seleccionar(const QString& tabla, const QString& titulo, const QString& campo1, const QString& campo2,
-                     const QString& campo3, const QString& nombre1, const QString& nombre2, const QString& nombre3);
+    static void Seleccionar(const QString& tabla, const QString& titulo, const QString& campo1, const QString& campo2,
+                            const QString& campo3, const QString& nombre1, const QString& nombre2,
+                            const QString& nombre3);
     // Up to seven columns with their widths (more than five: the seven-column form).
-    void Seleccionar(data::Dataset& tabla, const QString& titulo, const std::vector<ColumnaSeleccion>& columnas);
+    static void Seleccionar(data::Dataset& tabla, const QString& titulo, const std::vector<ColumnaSeleccion>& columnas);
     // The accounts of a third party (a direct query), up to seven columns; choosing an
     // account shows its balances for the third party terid.
-    void SeleccionarTer(data::Dataset& consulta, const QString& titulo, const std::vector<ColumnaSeleccion>& columnas,
-                        int terid);
+    static void SeleccionarTer(data::Dataset& consulta, const QString& titulo,
+                               const std::vector<ColumnaSeleccion>& columnas, int terid);
 
     // Seleccionar with the picker protocol done: the chosen code, or nullopt.
-    std::optional<QString> SeleccionarCodigo(data::Dataset& tabla, const QString& titulo,
-                                             const std::vector<ColumnaSeleccion>& columnas);
-
-    // The answer of the list of a third party's accounts: the account with that code is
-    // looked up and its balances for the third party are read into TDatosC's QSalCtaSuc (the
-    // current branch) and QSalCtaTot (every branch). nullopt for an empty code or no such account.
-    std::optional<CuentaTercero> AbrirSaldosCuenta(const QString& codigo, int terid);
+    static std::optional<QString> SeleccionarCodigo(data::Dataset& tabla, const QString& titulo,
+                                                    const std::vector<ColumnaSeleccion>& columnas);
 
     // The number formats of the lists: fields at positions 2 to hasta (from 1) show
     // decimals as "###,###,###,##0.00" and whole numbers as "###,###,###,##0".
     static void formatosDeLista(data::Dataset& tabla, int hasta);
 
 private:
-    void mostrar(ListaSeleccion lista, int formatosHasta);
+    static void mostrar(ListaSeleccion lista, int formatosHasta);
 };
 
 }  // namespace qor

@@ -8,27 +8,18 @@
 #include <optional>
 #include <vector>
 
-#include "core/services/global_state.h"
+#include "core/session/global_c.h"
 
 namespace qor {
 
-struct CiudadServicio {
-    QString codigo;        // CODCIUDAD
-    QString nombre;        // NOMCIUDAD
-    QString pais;          // NOMPAIS
-    QString departamento;  // NOMDEP
-};
-
-class ServiceCities : public virtual GlobalCState {
+class ServiceCities {
 public:
-    QString gtoken;  // the user's web-services token; not empty: service city mode
-    std::vector<CiudadServicio> QCiudane;
-
-    bool modoCiudadesServicio() const { return !gtoken.isEmpty(); }
+    // The web service's list is in use (TGlobalC.gtoken is not empty).
+    static bool modoCiudadesServicio() { return !GlobalC().gtoken.isEmpty(); }
     // The city of the list with that code (exact), if any.
-    std::optional<CiudadServicio> ciudadServicio(const QString& codigo) const
+    static std::optional<CiudadServicio> ciudadServicio(const QString& codigo)
     {
-        for (const CiudadServicio& c : QCiudane)
+        for (const CiudadServicio& c : GlobalC().QCiudane)
             if (c.codigo == codigo) return c;
         return std::nullopt;
     }

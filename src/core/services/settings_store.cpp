@@ -1,7 +1,8 @@
 #include "core/services/settings_store.h"
 
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
@@ -78,22 +79,22 @@ void SettingsStore::GrabaVarAd(const QString& key, const QString& value)
 
 void SettingsStore::CargarVariablesLocales()
 {
-    variablesLocales_.clear();
+    GlobalC().variablesLocales.clear();
     db::Query q(DatosCAux().IBCBDActual, QStringLiteral("SELECT VARIAB, CONTENIDO FROM VARIOS"));
-    q.forEach([this](const db::Row& r) {
-        variablesLocales_.insert(r[0].asString().toUpper(), r[1].asString());
+    q.forEach([](const db::Row& r) {
+        GlobalC().variablesLocales.insert(r[0].asString().toUpper(), r[1].asString());
         return true;
     });
 }
 
-QString SettingsStore::LeeVarLocal(const QString& key) const
+QString SettingsStore::LeeVarLocal(const QString& key)
 {
-    return variablesLocales_.value(key.toUpper());
+    return GlobalC().variablesLocales.value(key.toUpper());
 }
 
-bool SettingsStore::ExisteVarLocal(const QString& key) const
+bool SettingsStore::ExisteVarLocal(const QString& key)
 {
-    return variablesLocales_.contains(key.toUpper());
+    return GlobalC().variablesLocales.contains(key.toUpper());
 }
 
 }  // namespace qor

@@ -7,7 +7,8 @@
 #include <QProcess>
 #include <stdexcept>
 
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 #include "platform/ui/dialog_service.h"
 
 namespace qor {
@@ -20,18 +21,18 @@ QString ShellHelpers::defaultCarpetaTempo()
 void ShellHelpers::verificaTempo()
 {
     TGlobalC& g = GlobalC();
-    const QString clave = QStringLiteral("GRUTAUSU") + gnomusuario;
-    const QString carpeta = g.LeeVar(clave).trimmed();
+    const QString clave = QStringLiteral("GRUTAUSU") + g.gnomusuario;
+    const QString carpeta = SettingsStore::LeeVar(clave).trimmed();
     if (!carpeta.isEmpty() && QFileInfo(carpeta).isDir()) return;
     if (!carpeta.isEmpty() && QDir().mkpath(carpeta)) {
         ui::dialogs().warning(QStringLiteral("Se Creo La carpeta\n") + carpeta + QStringLiteral("\n") +
-                              QStringLiteral(" Para el Usuario: ") + gnomusuario);
+                              QStringLiteral(" Para el Usuario: ") + g.gnomusuario);
         return;
     }
-    if (QFileInfo(gCarpetaTempo).isDir() || QDir().mkpath(gCarpetaTempo)) {
-        ui::dialogs().warning(QStringLiteral("Se asigno la carpeta ") + QStringLiteral("\n") + gCarpetaTempo +
-                              QStringLiteral("\n") + QStringLiteral(" para ") + gnomusuario);
-        g.GrabaVar(clave, QDir::toNativeSeparators(gCarpetaTempo) + QDir::separator());
+    if (QFileInfo(g.gCarpetaTempo).isDir() || QDir().mkpath(g.gCarpetaTempo)) {
+        ui::dialogs().warning(QStringLiteral("Se asigno la carpeta ") + QStringLiteral("\n") + g.gCarpetaTempo +
+                              QStringLiteral("\n") + QStringLiteral(" para ") + g.gnomusuario);
+        SettingsStore::GrabaVar(clave, QDir::toNativeSeparators(g.gCarpetaTempo) + QDir::separator());
         return;
     }
     ui::dialogs().error(QStringLiteral("No Existe Carpeta Temporal Configurada para Este usuario \n"
@@ -57,7 +58,7 @@ void ShellHelpers::cargarjpg(const QString& ruta)
     // every JPEG starts with the start-of-image marker
     if (!datos.startsWith("\xFF\xD8\xFF"))
         throw std::runtime_error(("El archivo " + ruta + " no es una imagen JPEG").toStdString());
-    gimgpic = datos;
+    GlobalC().gimgpic = datos;
 }
 
 bool ShellHelpers::ArchivoExiste(const QString& ruta)

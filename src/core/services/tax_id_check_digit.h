@@ -5,11 +5,9 @@
 #include <QString>
 #include <optional>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
-class TaxIdCheckDigit : public virtual GlobalCState {
+class TaxIdCheckDigit {
 public:
     // True when "number-digit" carries the right digit; otherwise shows "NIT no es
     // correcto" (no hyphen, non-digits, more than fifteen digits) or "Digito de

@@ -6,6 +6,7 @@
 #include "core/lib/file_error.h"
 #include "core/lib/lib_text.h"
 #include "core/services/installation_settings.h"
+#include "core/session/global_c.h"
 #include "platform/text/win1252.h"
 
 namespace qor {
@@ -41,14 +42,14 @@ QByteArray TextScrambler::combinar(const QByteArray& texto, const QByteArray& cl
     return out;
 }
 
-QByteArray TextScrambler::QOR_Encrip(const QByteArray& texto) const
+QByteArray TextScrambler::QOR_Encrip(const QByteArray& texto)
 {
     return combinar(texto, text::toWin1252(installationSetting(kClaveLlave, kLlavePorDefecto)));
 }
 
-QString TextScrambler::codigoAccesoEncriptar() const
+QString TextScrambler::codigoAccesoEncriptar()
 {
-    return installationSetting(kClavePrefijo, kPrefijoPorDefecto) + ganofis;
+    return installationSetting(kClavePrefijo, kPrefijoPorDefecto) + GlobalC().ganofis;
 }
 
 QByteArray TextScrambler::aDigitos(const QByteArray& bytes)
@@ -86,8 +87,7 @@ QString TextScrambler::rutaSalida(const QString& ruta, bool desencriptar)
     return ruta.left(ruta.size() - fi.fileName().size()) + nombre;
 }
 
-TextScrambler::Resultado TextScrambler::EncriptarArchivo(const QString& ruta, const QString& codigo,
-                                                         bool desencriptar) const
+TextScrambler::Resultado TextScrambler::EncriptarArchivo(const QString& ruta, const QString& codigo, bool desencriptar)
 {
     Resultado r;
     if (ruta.isEmpty()) {

@@ -10,17 +10,15 @@
 #include <QString>
 #include <optional>
 
-#include "core/services/global_state.h"
-
 namespace qor {
 
-class TextScrambler : public virtual GlobalCState {
+class TextScrambler {
 public:
-    QByteArray QOR_Encrip(const QByteArray& texto) const;
-    QByteArray encriptaCadena(const QByteArray& cad) const { return QOR_Encrip(cad); }
+    static QByteArray QOR_Encrip(const QByteArray& texto);
+    static QByteArray encriptaCadena(const QByteArray& cad) { return QOR_Encrip(cad); }
 
     // The access code of the scrambling dialog: prefix + ganofis.
-    QString codigoAccesoEncriptar() const;
+    static QString codigoAccesoEncriptar();
 
     // What the dialog asks: scramble (or read back) the file at ruta, given the access
     // code typed. The answer is the message to show; ok when a file was written.
@@ -29,7 +27,7 @@ public:
         QString mensaje;
         QString salida;  // the file written
     };
-    Resultado EncriptarArchivo(const QString& ruta, const QString& codigo, bool desencriptar = false) const;
+    static Resultado EncriptarArchivo(const QString& ruta, const QString& codigo, bool desencriptar = false);
 
     // Its steps, for tests and other readers of scrambled files.
     static QByteArray combinar(const QByteArray& texto, const QByteArray& clave);

@@ -3,11 +3,11 @@
 #include <QHash>
 #include <map>
 
-#include "app/startup/datos_c_aux.h"
 #include "core/services/process_warnings.h"
+#include "core/session/datos_c_aux.h"
+#include "platform/db/catalog.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
-#include "platform/db/catalog.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/dialog_service.h"

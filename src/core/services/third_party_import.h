@@ -15,8 +15,6 @@
 #include <QStringList>
 #include <optional>
 
-#include "core/services/global_state.h"
-
 namespace qor::db {
 class Connection;
 }
@@ -33,11 +31,11 @@ struct ResultadoImportacionTerceros {
     QStringList omitidos;   // rows left out, one line each: what and why
 };
 
-class ImportacionTerceros : public virtual GlobalCState {
+class ImportacionTerceros {
 public:
     // vadicionar true adds the source's third parties that the company lacks; false updates
     // the company's third parties that the source also has. Source: IBCBDAnterior.
-    ResultadoImportacionTerceros ImportaTerceros(bool vadicionar);
+    static ResultadoImportacionTerceros ImportaTerceros(bool vadicionar);
     static ResultadoImportacionTerceros importarTerceros(db::Connection& origen, db::Connection& empresa,
                                                          bool vadicionar);
 };

@@ -6,9 +6,11 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "accounting/area_prefixes.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "accounting/api/area_prefixes.h"
+#include "core/forms/screen_registry.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
+#include "invoicing/api/prefix_selection.h"
 #include "platform/db/query.h"
 
 namespace qor {
@@ -82,6 +84,13 @@ void TSelecPrefijos::reject()
 {
     GlobalC().gexporta = gprefijos;
     QDialog::reject();
+}
+
+void mostrarSelecPrefijos(const QString& propios)
+{
+    TSelecPrefijos& dialogo = Screens::get<TSelecPrefijos>();
+    dialogo.gprefijos = propios;
+    dialogo.exec();
 }
 
 }  // namespace qor

@@ -2,7 +2,7 @@
 // A piece of WHERE clause built by a service for another's statement, with its values
 // kept apart as parameters, so that data never becomes SQL text.
 //
-//   SqlCondition f = GlobalC().getFiltroPrefPredeter("K");
+//   SqlCondition f = Permissions::getFiltroPrefPredeter("K");
 //   Query q(conn, "SELECT ... WHERE K.FECHA > :DESDE" + f.text);
 //   f.bindTo(q);
 

@@ -13,10 +13,11 @@
 
 #include "accounting/datos_c.h"
 #include "accounting/screens/branch_screen.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/forms/form_driver.h"
 #include "core/forms/screen_registry.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_script.h"
 #include "platform/widgets/db_field_editors.h"
@@ -97,7 +98,7 @@ TEST_F(BranchScreenTest, TheRecordViewShowsTheBoxesOfTheRowAndSavesThemBack)
     tecla(f.Edbodper, Qt::Key_F11);
     EXPECT_EQ(ds.state(), DatasetState::Browse);
     EXPECT_EQ(uno("SELECT COALESCE(CTACARCTAXCOB, 0) || '/' || CONCEPTOFAC FROM SUCURSAL WHERE SUCID = 1"), "0/60");
-    EXPECT_EQ(GlobalC().LeeVar("GBODEGASPER1"), "01,02");
+    EXPECT_EQ(SettingsStore::LeeVar("GBODEGASPER1"), "01,02");
     EXPECT_EQ(GlobalC().gBodegasPer, "01,02");  // the current branch
 }
 
@@ -132,12 +133,12 @@ TEST_F(BranchScreenTest, ANewBranchStartsFromEmptyBoxesAndEnterSavesAfterTheWare
     EXPECT_EQ(ds.state(), DatasetState::Browse);
     const QString id = uno("SELECT SUCID FROM SUCURSAL WHERE CODSUC = '07'");
     EXPECT_EQ(uno("SELECT NOMSUC || '/' || CIUDANEID FROM SUCURSAL WHERE CODSUC = '07'"), "NORTE/7");
-    EXPECT_EQ(GlobalC().LeeVar("GNOMESPECIFICOS" + id), "NORTE");
+    EXPECT_EQ(SettingsStore::LeeVar("GNOMESPECIFICOS" + id), "NORTE");
 }
 
 TEST_F(BranchScreenTest, FreightModeAndTheFiscalYearShapeTheScreen)
 {
-    GlobalC().GrabaVar("GMODTRANS", "S");
+    SettingsStore::GrabaVar("GMODTRANS", "S");
     GlobalC().ganofis = "2017";
     TSucursal& f = abrir();
     EXPECT_TRUE(f.paginadatos->isTabVisible(1));

@@ -17,11 +17,12 @@
 #include "accounting/datos_c.h"
 #include "accounting/screens/account_balance_viewer.h"
 #include "accounting/screens/chart_of_accounts_screen.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/forms/form_driver.h"
 #include "core/forms/screen_registry.h"
-#include "core/services/global_c.h"
 #include "core/services/selection_lists.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/sql_script.h"
 #include "platform/spreadsheet/workbook_reader.h"
 #include "platform/ui/desktop_service.h"
@@ -350,7 +351,7 @@ TEST_F(ChartOfAccountsScreenTest, TheBalanceViewerShowsTheMonthTotalsAndExportsT
     )");
     auto desk = std::make_shared<ui::HeadlessDesktopService>();
     ui::ScopedDesktopService deskScope{desk};
-    GlobalC().GrabaVar("GSINEXCEL", "S");
+    SettingsStore::GrabaVar("GSINEXCEL", "S");
     TPlanCuentas& f = abrir();
     buscar(f, "1105");
     ASSERT_TRUE(DatosC().TPlanCuentas.locate("CODIGO", QString("110505")));

@@ -8,10 +8,10 @@
 
 #include "accounting/datos_c.h"
 #include "accounting/screens/funding_sources_screen.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/forms/form_driver.h"
 #include "core/forms/screen_registry.h"
-#include "core/services/global_c.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/widgets/db_field_editors.h"
 #include "platform/widgets/db_grid.h"
 #include "platform/widgets/db_navigator.h"

@@ -14,10 +14,10 @@
 
 #include "accounting/datos_c.h"
 #include "accounting/screens/image_gallery_screen.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/forms/form_driver.h"
 #include "core/forms/screen_registry.h"
-#include "core/services/global_c.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/paths/program_folder.h"
 #include "platform/widgets/db_field_editors.h"

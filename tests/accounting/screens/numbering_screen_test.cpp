@@ -8,10 +8,11 @@
 
 #include "accounting/datos_c.h"
 #include "accounting/screens/numbering_screen.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/forms/form_driver.h"
 #include "core/forms/screen_registry.h"
-#include "core/services/global_c.h"
+#include "core/services/document_numbering.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/sql_script.h"
 #include "platform/widgets/db_field_editors.h"
 #include "platform/widgets/db_navigator.h"
@@ -101,5 +102,5 @@ TEST_F(NumberingScreenTest, OnlyAnAuthorisedUserCorrectsAndSeriesAreNeitherAdded
     escribir("000100");
     tecla(f.EdConsecutivo, Qt::Key_F11);
     EXPECT_EQ(ds.state(), DatasetState::Browse);
-    EXPECT_EQ(g.consec("FV", "01"), "000101");
+    EXPECT_EQ(DocumentNumbering::consec("FV", "01"), "000101");
 }

@@ -13,10 +13,11 @@
 #include "accounting/datos_c.h"
 #include "accounting/resolution_lookup.h"
 #include "accounting/screens/prefix_screen.h"
-#include "app/startup/datos_c_aux.h"
 #include "core/forms/form_driver.h"
 #include "core/forms/screen_registry.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/sql_script.h"
 #include "platform/widgets/db_field_editors.h"
 #include "platform/widgets/db_grid.h"
@@ -124,7 +125,7 @@ TEST_F(PrefixScreenTest, TheTestPrefixAndTheElectronicGroup)
 TEST_F(PrefixScreenTest, LeavingTheResolutionFetchesItsTechnicalKey)
 {
     HttpsTestServer server(certificate);
-    GlobalC().GrabaVarAd(kClaveHostFel, server.hostPort());
+    SettingsStore::GrabaVarAd(kClaveHostFel, server.hostPort());
     server.answer(200, R"([{"clavetecnica":"abc123","fechainicial":"2024-02-01","fechafinal":"2026-02-01",)"
                        R"("desde":"1000","hasta":"2000"}])");
     TPrefijo& f = abrirEn("FE");
@@ -170,9 +171,9 @@ TEST_F(PrefixScreenTest, ReceiptTextsAreKeptPerPrefix)
         d.BtnAceptar->click();
     });
     f.btnconfRC->click();
-    EXPECT_EQ(GlobalC().LeeVar("GRCPRE_ENCABEZADO1RC"), "GRACIAS POR SU PAGO");
-    EXPECT_EQ(GlobalC().LeeVar("GRCPRE_PIE4RC"), "PIE RC");
-    EXPECT_TRUE(GlobalC().ExisteVar("GRCPRE_ENCABEZADO2RC"));  // empty texts are written too
+    EXPECT_EQ(SettingsStore::LeeVar("GRCPRE_ENCABEZADO1RC"), "GRACIAS POR SU PAGO");
+    EXPECT_EQ(SettingsStore::LeeVar("GRCPRE_PIE4RC"), "PIE RC");
+    EXPECT_TRUE(SettingsStore::ExisteVar("GRCPRE_ENCABEZADO2RC"));  // empty texts are written too
     f.DBNavigator->press(NavButton::Cancel);
 
     ASSERT_TRUE(ds.locate("CODPREFIJO", QString("FE")));
@@ -183,5 +184,5 @@ TEST_F(PrefixScreenTest, ReceiptTextsAreKeptPerPrefix)
         d.BtnCancelar->click();
     });
     f.btnconfRC->click();
-    EXPECT_FALSE(GlobalC().ExisteVar("GRCPRE_ENCABEZADO1FE"));
+    EXPECT_FALSE(SettingsStore::ExisteVar("GRCPRE_ENCABEZADO1FE"));
 }

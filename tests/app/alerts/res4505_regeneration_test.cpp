@@ -1,10 +1,12 @@
 // Resolution 4505 records kept from service invoices, on a small fixture: a program contract
 // whose services carry templates, a female and a male patient, and their invoices.
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
-#include "core/services/process_warnings.h"
+#include "app/alerts/res4505_regeneration.h"
 #include "app/alerts/res4505_variables.h"
+#include "core/services/process_warnings.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
@@ -85,7 +87,7 @@ protected:
 TEST_F(Res4505Test, TwoTemplatedLinesMakeTwoRecordsTheSecondMergingTheFirst)
 {
     invoice(1, 1, "2026-02-10", {101, 102});
-    EXPECT_TRUE(GlobalC().Regen4505("1", true, true));
+    EXPECT_TRUE(Regeneracion4505::Regen4505("1", true, true));
     EXPECT_EQ(count(), "2");
     // first from its template: what it sets, the rest at the new-record values
     EXPECT_EQ(record("GESTACION || '|' || SIFILISGES || '|' || FECPESO || '|' || FECTALLA || '|' || CAST(PESO AS INTEGER) || '|' || "
@@ -103,25 +105,25 @@ TEST_F(Res4505Test, ServiceWithoutTemplate)
 {
     // the first invoice makes a record of new-record values
     invoice(1, 1, "2026-02-10", {103});
-    EXPECT_TRUE(GlobalC().Regen4505("1", true, true));
+    EXPECT_TRUE(Regeneracion4505::Regen4505("1", true, true));
     EXPECT_EQ(record("GESTACION || '|' || HIPERGES || '|' || FECPPARTO || '|' || CITOCER || '|' || FACTSERID",
                      "USUAID = 10"),
               "3|3|1845-01-01|19|1");
 
     // with the setting off, a later one does nothing
     invoice(2, 1, "2026-02-20", {103});
-    EXPECT_TRUE(GlobalC().Regen4505("2", true, true));
+    EXPECT_TRUE(Regeneracion4505::Regen4505("2", true, true));
     EXPECT_EQ(count(), "1");
     EXPECT_EQ(record("FACTSERID", "USUAID = 10"), "1");
 
     // on: in the same month it dates the current record, in a later month a copy of it
-    GlobalC().GrabaVar("GALIRES4505SINNOV", "S");
+    SettingsStore::GrabaVar("GALIRES4505SINNOV", "S");
     GlobalC().gnomusuario = QStringLiteral("MEDICO");
-    EXPECT_TRUE(GlobalC().Regen4505("2", true, true));
+    EXPECT_TRUE(Regeneracion4505::Regen4505("2", true, true));
     EXPECT_EQ(count(), "1");
     EXPECT_EQ(record("FECHA || '|' || FACTSERID || '|' || USUARIO", "USUAID = 10"), "2026-02-20|2|MEDICO");
     invoice(3, 1, "2026-03-02", {103});
-    EXPECT_TRUE(GlobalC().Regen4505("3", true, true));
+    EXPECT_TRUE(Regeneracion4505::Regen4505("3", true, true));
     EXPECT_EQ(count(), "2");
     EXPECT_EQ(record("FECHA || '|' || FACTSERID || '|' || GESTACION || '|' || CITOCER",
                      "USUAID = 10 ORDER BY USUARESID DESC ROWS 1"),
@@ -132,7 +134,7 @@ TEST_F(Res4505Test, ServiceWithoutTemplate)
 TEST_F(Res4505Test, MalePatientGetsTheNotApplicableValues)
 {
     invoice(1, 2, "2026-02-10", {101});
-    EXPECT_TRUE(GlobalC().Regen4505("1", true, true));
+    EXPECT_TRUE(Regeneracion4505::Regen4505("1", true, true));
     EXPECT_EQ(record("GESTACION || '|' || HIPERGES || '|' || VPH || '|' || TDTT || '|' || FECPPARTO || '|' || "
                      "FCITOCER || '|' || FECMAMO || '|' || CAST(CPRENATAL AS INTEGER) || '|' || SIFILISGES || '|' || FECPESO",
                      "USUAID = 20"),
@@ -146,13 +148,13 @@ TEST_F(Res4505Test, LaboratoryResultsGoIntoTheCurrentRecord)
     lab.RESANTIGENO = QStringLiteral("1");
     lab.CREATININA = QStringLiteral("0.9");
     // no record yet: a warning and nothing written
-    EXPECT_FALSE(GlobalC().Regen4505("", true, false, "10", "5", "3/15/2026", lab));
+    EXPECT_FALSE(Regeneracion4505::Regen4505("", true, false, "10", "5", "3/15/2026", lab));
     EXPECT_EQ(dialogs->lastText(), "Problemas al Buscar el Registro Res4505 para Actualizarlo");
     EXPECT_EQ(count(), "0");
 
     invoice(1, 1, "2026-03-01", {101});
-    ASSERT_TRUE(GlobalC().Regen4505("1", true, true));
-    EXPECT_TRUE(GlobalC().Regen4505("", true, false, "10", "5", "3/15/2026", lab));
+    ASSERT_TRUE(Regeneracion4505::Regen4505("1", true, true));
+    EXPECT_TRUE(Regeneracion4505::Regen4505("", true, false, "10", "5", "3/15/2026", lab));
     EXPECT_EQ(record("FECANTIGENO || '|' || RESANTIGENO || '|' || CREATINA || '|' || FECSEROL || '|' || FACTSERID",
                      "USUAID = 10"),
               "2026-03-15|1|0.9000000000000000|1800-01-01|1");
@@ -162,9 +164,9 @@ TEST_F(Res4505Test, DeletingAnInvoiceLeavesTheEarlierRecords)
 {
     invoice(1, 1, "2026-02-10", {101});
     invoice(2, 1, "2026-02-11", {102});
-    ASSERT_TRUE(GlobalC().Regen4505("1", true, true));
-    ASSERT_TRUE(GlobalC().Regen4505("2", true, true));
-    EXPECT_TRUE(GlobalC().Regen4505("2", false, true));
+    ASSERT_TRUE(Regeneracion4505::Regen4505("1", true, true));
+    ASSERT_TRUE(Regeneracion4505::Regen4505("2", true, true));
+    EXPECT_TRUE(Regeneracion4505::Regen4505("2", false, true));
     EXPECT_EQ(count(), "1");
     EXPECT_EQ(record("FACTSERID || '|' || SIFILISGES", "USUAID = 10"), "1|4");
 }
@@ -173,12 +175,12 @@ TEST_F(Res4505Test, RecordThatCannotBeSavedIsReportedAndNothingIsLeft)
 {
     exec("UPDATE CONTPROGSER4505 SET TUBER = '99999' WHERE CONTPROGSERID = 2");  // out of range for a code
     invoice(1, 1, "2026-02-10", {101, 102});
-    EXPECT_FALSE(GlobalC().Regen4505("1", true, false));
+    EXPECT_FALSE(Regeneracion4505::Regen4505("1", true, false));
     EXPECT_EQ(warnings->lines, QStringList{"Problemas al guardar el registro Res4505 de FV01000001"});
     EXPECT_TRUE(dialogs->shown().empty());
     EXPECT_EQ(count(), "0");  // the first line's record went with the failed call
 
-    EXPECT_FALSE(GlobalC().Regen4505("1", true, true));  // in a message box when asked
+    EXPECT_FALSE(Regeneracion4505::Regen4505("1", true, true));  // in a message box when asked
     EXPECT_EQ(dialogs->lastText(), "Problemas al guardar el registro Res4505 de FV01000001");
 }
 

@@ -2,9 +2,11 @@
 
 #include <QDir>
 
+#include "app/alerts/startup_alerts.h"
 #include "app/report_fixture.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/ui/silent_abort.h"
 
@@ -60,10 +62,10 @@ TEST_F(StartupAlertsTest, PendingReceivablesShowOnceADayForTheCompany)
     run("INSERT INTO DEDOCUM (DEDOCUMID, DOCUID, SALVAL) VALUES (107, 1, 1)");
     TGlobalC& g = GlobalC();
 
-    g.RepCarPendiente();
+    AlertasInicio::RepCarPendiente();
     EXPECT_EQ(count(), 0u);  // switched off
-    g.GrabaVar(QStringLiteral("GREPINICIOMODULO"), QStringLiteral("S"));
-    g.RepCarPendiente();
+    SettingsStore::GrabaVar(QStringLiteral("GREPINICIOMODULO"), QStringLiteral("S"));
+    AlertasInicio::RepCarPendiente();
     ASSERT_EQ(count(), 1u);
     EXPECT_EQ(shown().kind, Output::Kind::Preview);
     EXPECT_EQ(shown().report.title, QStringLiteral("Cartera Pendiente - RepCar_CarPendDetIni.fr3 "));
@@ -76,18 +78,19 @@ TEST_F(StartupAlertsTest, PendingReceivablesShowOnceADayForTheCompany)
     EXPECT_TRUE(t.contains(QStringLiteral("1,000.00")));  // both instalments of FVA101
     EXPECT_EQ(t.filter(QStringLiteral("1,500.00")).size(), 1);  // the grand total
     EXPECT_TRUE(t.contains(QStringLiteral("Página 1 de 1")));
-    EXPECT_EQ(g.LeeVar(QStringLiteral("GREPCARPENDIENTE")), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(SettingsStore::LeeVar(QStringLiteral("GREPCARPENDIENTE")),
+              QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 
     // the same day, for any user: not again
     g.gnomusuario = QStringLiteral("LUIS");
-    g.RepCarPendiente();
+    AlertasInicio::RepCarPendiente();
     EXPECT_EQ(count(), 1u);
     // the next day: again; an unreadable marker counts as never shown
-    g.GrabaVar(QStringLiteral("GREPCARPENDIENTE"), yesterday());
-    g.RepCarPendiente();
+    SettingsStore::GrabaVar(QStringLiteral("GREPCARPENDIENTE"), yesterday());
+    AlertasInicio::RepCarPendiente();
     EXPECT_EQ(count(), 2u);
-    g.GrabaVar(QStringLiteral("GREPCARPENDIENTE"), QStringLiteral("ayer"));
-    g.RepCarPendiente();
+    SettingsStore::GrabaVar(QStringLiteral("GREPCARPENDIENTE"), QStringLiteral("ayer"));
+    AlertasInicio::RepCarPendiente();
     EXPECT_EQ(count(), 3u);
     EXPECT_TRUE(dialogs->shown().empty());
 }
@@ -105,9 +108,8 @@ TEST_F(StartupAlertsTest, ReceivablesAndPayablesFallingDue)
         "VALUES (5, 'E', 'CP', 'A', '301', 11, 1, CURRENT_DATE, CURRENT_DATE, CURRENT_DATE, 250, 250, 'PROV-77')");
     run("INSERT INTO DOCUMENTO (DOCUID, TIPOIE, CODCOMP, CODPREFIJO, NUMERO, TERID, SUCID, FECHA, FECVENCE, FECASENT, NETO, SALDO) "
         "VALUES (6, 'E', 'CP', 'A', '302', 11, 2, CURRENT_DATE, CURRENT_DATE, CURRENT_DATE, 250, 250)");  // another branch
-    TGlobalC& g = GlobalC();
-    g.GrabaVar(QStringLiteral("GMOSCUENTACOB"), QStringLiteral("S"));
-    g.RepResCXC(5);
+    SettingsStore::GrabaVar(QStringLiteral("GMOSCUENTACOB"), QStringLiteral("S"));
+    AlertasInicio::RepResCXC(5);
     ASSERT_EQ(count(), 1u);
     EXPECT_EQ(shown().report.title, QStringLiteral("Cuentas Por Cobrar - RepCar_Resumencxcini.fr3 "));
     QStringList t = texts();
@@ -116,21 +118,21 @@ TEST_F(StartupAlertsTest, ReceivablesAndPayablesFallingDue)
     EXPECT_FALSE(t.contains(QStringLiteral("FVA203")));
     EXPECT_TRUE(t.contains(QStringLiteral("800100 - CLIENTE UNO")));
     EXPECT_EQ(t.filter(QStringLiteral("Tel. 4441")).size(), 1);
-    g.RepResCXC(5);
+    AlertasInicio::RepResCXC(5);
     EXPECT_EQ(count(), 1u);
 
     // payables: from the settings cache once a day, from the menu always
-    g.GrabaVar(QStringLiteral("GMOSCUENTAPAGAR"), QStringLiteral("S"));
-    g.RepResCXP(0, false);
+    SettingsStore::GrabaVar(QStringLiteral("GMOSCUENTAPAGAR"), QStringLiteral("S"));
+    AlertasInicio::RepResCXP(0, false);
     ASSERT_EQ(count(), 2u);
     EXPECT_EQ(shown().report.title, QStringLiteral("Cuentas Por Pagar - RepT_ResumencxpIni.fr3 "));
     t = texts();
     EXPECT_TRUE(t.contains(QStringLiteral("CPA301")));
     EXPECT_TRUE(t.contains(QStringLiteral("PROV-77")));
     EXPECT_FALSE(t.contains(QStringLiteral("CPA302")));
-    g.RepResCXP(0, false);
+    AlertasInicio::RepResCXP(0, false);
     EXPECT_EQ(count(), 2u);
-    g.RepResCXP(0, true);
+    AlertasInicio::RepResCXP(0, true);
     EXPECT_EQ(count(), 3u);
 }
 
@@ -148,10 +150,10 @@ TEST_F(StartupAlertsTest, ItemsAtOrNearMinimumStockOnceADayForEachUser)
     run("INSERT INTO MATERIALSUC (MATID, SUCID, EXISTENC, EXISTMIN, EXISTMAX, COSTO) VALUES (5, 1, 0, 0, 0, 0)");
     run("INSERT INTO MATERIALSUC (MATID, SUCID, EXISTENC, EXISTMIN, EXISTMAX, COSTO) VALUES (4, 2, 0, 10, 20, 0)");  // another branch
     TGlobalC& g = GlobalC();
-    g.RepHolgInv();
+    AlertasInicio::RepHolgInv();
     EXPECT_EQ(count(), 0u);
-    g.GrabaVar(QStringLiteral("GHOLGURAINV"), QStringLiteral("5"));
-    g.RepHolgInv();
+    SettingsStore::GrabaVar(QStringLiteral("GHOLGURAINV"), QStringLiteral("5"));
+    AlertasInicio::RepHolgInv();
     ASSERT_EQ(count(), 1u);
     const QStringList t = texts();
     const int a10 = int(t.indexOf(QStringLiteral("A10")));
@@ -163,16 +165,16 @@ TEST_F(StartupAlertsTest, ItemsAtOrNearMinimumStockOnceADayForEachUser)
     for (const char* absent : {"A15", "B00", "0"}) EXPECT_FALSE(t.contains(QString::fromLatin1(absent))) << absent;
     EXPECT_TRUE(t.contains(QStringLiteral("Artículos: 2")));
 
-    g.RepHolgInv();
+    AlertasInicio::RepHolgInv();
     EXPECT_EQ(count(), 1u);
     g.gnomusuario = QStringLiteral("LUIS");  // another user sees it the same day
-    g.RepHolgInv();
+    AlertasInicio::RepHolgInv();
     EXPECT_EQ(count(), 2u);
 
     // a margin that is not a whole number is reported, and nothing else stops
     g.gnomusuario = QStringLiteral("PEDRO");
-    g.GrabaVar(QStringLiteral("GHOLGURAINV"), QStringLiteral("cinco"));
-    g.RepHolgInv();
+    SettingsStore::GrabaVar(QStringLiteral("GHOLGURAINV"), QStringLiteral("cinco"));
+    AlertasInicio::RepHolgInv();
     EXPECT_EQ(count(), 2u);
     EXPECT_EQ(dialogs->lastText(), QStringLiteral("La variable GHOLGURAINV debe tener un número entero y tiene 'cinco'"));
 }
@@ -188,9 +190,9 @@ TEST_F(StartupAlertsTest, BatchesAboutToExpireShowAtEveryEntryToInventory)
     run("INSERT INTO SERIAL (SERIALID, MATID, NROSERIAL, FECVENCE, SALDO) VALUES (3, 2, 'L-LEJOS', CURRENT_DATE + 60, 9)");
     run("INSERT INTO SERIAL (SERIALID, MATID, NROSERIAL, FECVENCE, SALDO) VALUES (4, 3, 'T-1', CURRENT_DATE, 9)");
     TGlobalC& g = GlobalC();
-    g.GrabaVar(QStringLiteral("GDIAALERTART"), QStringLiteral("S"));
-    g.GrabaVar(QStringLiteral("GDIASALERTART"), QStringLiteral("10"));
-    g.DiasAlertArt();
+    SettingsStore::GrabaVar(QStringLiteral("GDIAALERTART"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GDIASALERTART"), QStringLiteral("10"));
+    AlertasInicio::DiasAlertArt();
     ASSERT_EQ(count(), 1u);
     QStringList t = texts();
     const int viejo = int(t.indexOf(QStringLiteral("L-VIEJO")));
@@ -203,15 +205,15 @@ TEST_F(StartupAlertsTest, BatchesAboutToExpireShowAtEveryEntryToInventory)
     EXPECT_EQ(t.at(pronto + 4), QStringLiteral("Por vencer"));
     EXPECT_FALSE(t.contains(QStringLiteral("L-LEJOS")));
     EXPECT_FALSE(t.contains(QStringLiteral("T-1")));
-    g.DiasAlertArt();
+    AlertasInicio::DiasAlertArt();
     EXPECT_EQ(count(), 2u);  // no once-a-day rule
 
     g.gmoduloactivo = QStringLiteral("FACTURACION");
-    g.DiasAlertArt();
+    AlertasInicio::DiasAlertArt();
     EXPECT_EQ(count(), 2u);
     g.gmoduloactivo = QStringLiteral("INVENTARIO");
     run("DELETE FROM SERIAL WHERE SERIALID < 3");
-    g.DiasAlertArt();
+    AlertasInicio::DiasAlertArt();
     EXPECT_EQ(count(), 2u);  // nothing within the limit: nothing shown
     EXPECT_EQ(g.QInforme, nullptr);
 }
@@ -228,10 +230,9 @@ TEST_F(StartupAlertsTest, RemissionLinesToReturnWithTheirPendingCost)
     run("INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, CANMAT, REMTOTFAC, PARCOSTO, FECMAXDEVRE) "
         "VALUES (3, 1, 2, 8, 0, 80, CURRENT_DATE + 1)");
     run("INSERT INTO DEKARDEXSELF (DEKARDEXID, REMISIONID) VALUES (3, 77)");  // invoiced
-    TGlobalC& g = GlobalC();
-    g.GrabaVar(QStringLiteral("GDIAALERTADEV"), QStringLiteral("S"));
-    g.GrabaVar(QStringLiteral("GDIASDEALERTADEV"), QStringLiteral("5"));
-    g.DiasAlertaDev();
+    SettingsStore::GrabaVar(QStringLiteral("GDIAALERTADEV"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GDIASDEALERTADEV"), QStringLiteral("5"));
+    AlertasInicio::DiasAlertaDev();
     ASSERT_EQ(count(), 1u);
     EXPECT_EQ(shown().report.title, QStringLiteral("Devoluciones pendientes por entregar - RepF_DiasAlertaDev.fr3"));
     const QStringList t = texts();
@@ -240,8 +241,9 @@ TEST_F(StartupAlertsTest, RemissionLinesToReturnWithTheirPendingCost)
     EXPECT_TRUE(t.contains(QStringLiteral("6")));       // pending quantity
     EXPECT_TRUE(t.contains(QStringLiteral("300.00")));  // its cost: 500 / 10 x 6
     EXPECT_EQ(t.filter(QStringLiteral("300.00")).size(), 3);  // the line, the remission and the total
-    EXPECT_EQ(g.LeeVar(QStringLiteral("GFECHAULTALERTADEV")), QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
-    g.DiasAlertaDev();
+    EXPECT_EQ(SettingsStore::LeeVar(QStringLiteral("GFECHAULTALERTADEV")),
+              QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+    AlertasInicio::DiasAlertaDev();
     EXPECT_EQ(count(), 1u);
 }
 
@@ -251,22 +253,22 @@ TEST_F(StartupAlertsTest, SupplierCertificatesOnceARunAndNeverStoppingTheCaller)
     run("INSERT INTO CP (CPID, CODIGO, KARDEXID, FACEXPOR) VALUES (2, 'CP-PRONTO', 2, CURRENT_DATE + 30)");
     run("INSERT INTO CP (CPID, CODIGO, KARDEXID, FACEXPOR) VALUES (3, 'CP-LEJOS', 3, CURRENT_DATE + 91)");
     TGlobalC& g = GlobalC();
-    g.RepExportacionCP();
+    AlertasInicio::RepExportacionCP();
     EXPECT_EQ(count(), 0u);
-    g.GrabaVar(QStringLiteral("GEMPRESA_CI"), QStringLiteral("S"));
-    g.RepExportacionCP();
+    SettingsStore::GrabaVar(QStringLiteral("GEMPRESA_CI"), QStringLiteral("S"));
+    AlertasInicio::RepExportacionCP();
     ASSERT_EQ(count(), 1u);
     QStringList t = texts();
     EXPECT_EQ(t.at(t.indexOf(QStringLiteral("CP-VIEJO")) + 2), QStringLiteral("-200"));
     EXPECT_TRUE(t.contains(QStringLiteral("CP-PRONTO")));
     EXPECT_FALSE(t.contains(QStringLiteral("CP-LEJOS")));
     EXPECT_TRUE(g.vimpcp);
-    g.RepExportacionCP();
+    AlertasInicio::RepExportacionCP();
     EXPECT_EQ(count(), 1u);
 
     // with the sales association: only what still has quantity to export
     g.vimpcp = false;
-    g.GrabaVar(QStringLiteral("GASOCVENTAS"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GASOCVENTAS"), QStringLiteral("S"));
     run("INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP, FACTOR) VALUES (2, 'CAFE', 'CAFE', 12)");
     // purchase 1 (CP-VIEJO): 100 bought, 10 returned, 7 boxes of 12 exported -> 6 left
     run("INSERT INTO KARDEX (KARDEXID, CODCOMP, FECASENTAD) VALUES (1, 'FC', CURRENT_DATE)");
@@ -283,7 +285,7 @@ TEST_F(StartupAlertsTest, SupplierCertificatesOnceARunAndNeverStoppingTheCaller)
     run("INSERT INTO KARDEX (KARDEXID, CODCOMP, FECASENTAD) VALUES (6, 'FV', CURRENT_DATE)");
     run("INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, CANLISTA, TIPUND) VALUES (6, 6, 2, 2, 'M')");
     run("INSERT INTO DEKARDEXCP (DEKARDEXID, CPID, CANTIDADCP) VALUES (6, 2, 2)");
-    g.RepExportacionCP();
+    AlertasInicio::RepExportacionCP();
     ASSERT_EQ(count(), 2u);
     t = texts();
     EXPECT_TRUE(t.contains(QStringLiteral("CP-VIEJO")));
@@ -292,7 +294,7 @@ TEST_F(StartupAlertsTest, SupplierCertificatesOnceARunAndNeverStoppingTheCaller)
     // a failure leaves it unshown, silently, for a later try
     g.vimpcp = false;
     run("DROP TABLE DEKARDEXCP");
-    g.RepExportacionCP();
+    AlertasInicio::RepExportacionCP();
     EXPECT_EQ(count(), 2u);
     EXPECT_FALSE(g.vimpcp);
     EXPECT_TRUE(dialogs->shown().empty());
@@ -308,10 +310,9 @@ TEST_F(StartupAlertsTest, SalesDocumentsWithTheirVoucherAndReceivable)
         "VALUES (3, 'FV', 'A', '3', CURRENT_DATE, NULL, 'CO')");
     run("INSERT INTO MOVI (MOVID, CODCOMP, CODPREFIJO, NUMERO, FECASENT) VALUES (1, 'FV', 'A', '1', CURRENT_DATE)");
     run("INSERT INTO DOCUMENTO (DOCUID, CODCOMP, CODPREFIJO, NUMERO) VALUES (2, 'FV', 'A', '1')");
-    TGlobalC& g = GlobalC();
     RepFVContCart();
     EXPECT_EQ(count(), 0u);
-    g.GrabaVar(QStringLiteral("GINFORMEFVCCANA"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GINFORMEFVCCANA"), QStringLiteral("S"));
     RepFVContCart();
     ASSERT_EQ(count(), 1u);
     EXPECT_EQ(shown().report.title, QStringLiteral("Facturas en Contabilidad y/o Cartera - RepF_FVContCart.fr3"));
@@ -330,14 +331,14 @@ TEST_F(StartupAlertsTest, MissingLayoutWarnsAndStopsTheCaller)
     const QString empty = folder.file(QStringLiteral("sin-reportes"));
     QDir().mkpath(empty);
     paths::setProgramFolder(empty);
-    GlobalC().GrabaVar(QStringLiteral("GREPINICIOMODULO"), QStringLiteral("S"));
-    EXPECT_THROW(GlobalC().RepCarPendiente(), ui::SilentAbort);
+    SettingsStore::GrabaVar(QStringLiteral("GREPINICIOMODULO"), QStringLiteral("S"));
+    EXPECT_THROW(AlertasInicio::RepCarPendiente(), ui::SilentAbort);
     EXPECT_EQ(dialogs->lastText(), QStringLiteral("No se encuentra el archivo RepCar_CarPendDetIni.fr3 "));
     // the marker was written first: not again today
-    GlobalC().RepCarPendiente();
+    AlertasInicio::RepCarPendiente();
     EXPECT_EQ(dialogs->shown().size(), 1u);
 
-    GlobalC().GrabaVar(QStringLiteral("GINFORMEFVCCANA"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GINFORMEFVCCANA"), QStringLiteral("S"));
     EXPECT_THROW(RepFVContCart(), ui::SilentAbort);
     EXPECT_EQ(dialogs->lastText(), QStringLiteral("No se encuentra el archivo RepF_FVContCart.fr3"));
     EXPECT_TRUE(renderer->outputs().empty());

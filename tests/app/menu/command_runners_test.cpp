@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "app/menu/console_fixture.h"
+#include "core/services/settings_store.h"
 #include "core/services/warnings_file.h"
+#include "core/session/global_c.h"
 #include "platform/db/db_error.h"
 #include "support/recording_launcher.h"
 
@@ -57,19 +59,19 @@ TEST_F(CommandRunnersTest, EachMenuKnowsItsOwnWords)
     };
     for (const auto& [palabra, clave, valor, mensaje] : ajustes) {
         contabilidad(QString::fromLatin1(palabra));
-        EXPECT_EQ(g.LeeVar(QString::fromLatin1(clave)), valor) << palabra;
+        EXPECT_EQ(SettingsStore::LeeVar(QString::fromLatin1(clave)), valor) << palabra;
         EXPECT_EQ(dialogs->lastText(), mensaje) << palabra;
     }
 
-    g.GrabaVar(QStringLiteral("GCONSFACTEQ"), QStringLiteral("00017"));
+    SettingsStore::GrabaVar(QStringLiteral("GCONSFACTEQ"), QStringLiteral("00017"));
     dialogs->answerInput(QStringLiteral("ACTCONFACEQ"));
     dialogs->answerInput(QString());  // an empty answer keeps it
     GlobalM().ejecutar(QStringLiteral("Ejecutar1"));
-    EXPECT_EQ(g.LeeVar(QStringLiteral("GCONSFACTEQ")), "00017");
+    EXPECT_EQ(SettingsStore::LeeVar(QStringLiteral("GCONSFACTEQ")), "00017");
     dialogs->answerInput(QStringLiteral("ACTCONFACEQ"));
     dialogs->answerInput(QStringLiteral("00020"));
     GlobalM().ejecutar(QStringLiteral("Ejecutar1"));
-    EXPECT_EQ(g.LeeVar(QStringLiteral("GCONSFACTEQ")), "00020");
+    EXPECT_EQ(SettingsStore::LeeVar(QStringLiteral("GCONSFACTEQ")), "00020");
 
     // hidden screens open when they exist; the others, and the recalculation, say why not
     QStringList abiertas;

@@ -8,6 +8,8 @@
 
 #include "app/menu/companion_programs.h"
 #include "app/menu/console_fixture.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 #include "support/recording_launcher.h"
 
 namespace qor {
@@ -26,7 +28,7 @@ protected:
     }
     static void instalacion(const char* clave, const QString& valor)
     {
-        GlobalC().GrabaVarAd(QString::fromLatin1(clave), valor);
+        SettingsStore::GrabaVarAd(QString::fromLatin1(clave), valor);
     }
     static QString leer(const QString& ruta)
     {
@@ -101,7 +103,7 @@ TEST_F(CompanionProgramsTest, TheVoucherGeneratorGetsItsExchangeFile)
     auto registro = std::make_shared<Lanzador>();
     const auto antes = setDesktopLauncher(registro);
     TGlobalC& g = GlobalC();
-    g.GrabaVar(QStringLiteral("GRUTAEMPDOS"), QStringLiteral("/anterior/EMPRESA.DAT"));
+    SettingsStore::GrabaVar(QStringLiteral("GRUTAEMPDOS"), QStringLiteral("/anterior/EMPRESA.DAT"));
     ejecutar("GenerarComprobantesaM3841761");
     EXPECT_EQ(dialogs->lastText(),
               "No se ha configurado el generador de comprobantes en esta instalación (ajuste GPROGGENCOMPROBANTES).");

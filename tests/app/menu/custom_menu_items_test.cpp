@@ -8,6 +8,9 @@
 #include "app/menu/custom_menu_items.h"
 #include "app/menu/menu_fixture.h"
 #include "app/menu/module_menus.h"
+#include "core/services/script_events.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 
 namespace qor {
 namespace {
@@ -51,7 +54,7 @@ protected:
         // a user who may only run the receivables commands and see the treasury tables
         usuario(300, QStringLiteral("LUCIA"), {}, {"A19", "T05"});
         entrar(300, QStringLiteral("LUCIA"));
-        GlobalC().GrabaVar(QStringLiteral("GCARPESPUSULUCIA"), folder.path());
+        SettingsStore::GrabaVar(QStringLiteral("GCARPESPUSULUCIA"), folder.path());
     }
     void TearDown() override { scriptEventRunner() = nullptr; }
     void archivo(const QByteArray& texto)
@@ -130,7 +133,7 @@ TEST_F(CustomMenuItemsTest, AClickRunsTheScriptOfTheItem)
     TGlobalM& m = GlobalM();
     EXPECT_EQ(m.razon(conEvento), QString::fromUtf16(menu::kEventosNoDisponibles));
     EXPECT_EQ(m.razon(sinEvento), QString());
-    EXPECT_FALSE(GlobalC().EjecutarEvento(QStringLiteral("EVT_UNO")));
+    EXPECT_FALSE(ScriptEvents::EjecutarEvento(QStringLiteral("EVT_UNO")));
 
     QStringList corridos;
     scriptEventRunner() = [&](const QString& e, const QString&, const QString&,
@@ -143,8 +146,8 @@ TEST_F(CustomMenuItemsTest, AClickRunsTheScriptOfTheItem)
     m.ejecutar(conEvento);
     m.ejecutar(sinEvento);
     EXPECT_EQ(corridos, QStringList{"EVT_UNO"});
-    EXPECT_TRUE(GlobalC().EjecutarEvento(QStringLiteral("EVT_UNO")));
-    EXPECT_FALSE(GlobalC().EjecutarEvento(QStringLiteral("OTRO")));
+    EXPECT_TRUE(ScriptEvents::EjecutarEvento(QStringLiteral("EVT_UNO")));
+    EXPECT_FALSE(ScriptEvents::EjecutarEvento(QStringLiteral("OTRO")));
 }
 
 }  // namespace

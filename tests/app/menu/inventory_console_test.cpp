@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/menu/console_fixture.h"
-#include "invoicing/global_f.h"
+#include "core/session/global_c.h"
+#include "invoicing/api/global_f.h"
 
 namespace qor {
 namespace {

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "app/menu/console_fixture.h"
-#include "invoicing/global_f.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
+#include "invoicing/api/global_f.h"
 #include "platform/db/db_error.h"
 
 namespace qor {
@@ -22,17 +24,16 @@ protected:
 
 TEST_F(InvoicingConsoleTest, TheWordIsTrimmedAndUpperCasedAndMustMatchWhole)
 {
-    TGlobalC& g = GlobalC();
     facturacion(QStringLiteral("  actvaldk "));
-    EXPECT_EQ(g.LeeVar(QStringLiteral("VACTVAL")), "S");
+    EXPECT_EQ(SettingsStore::LeeVar(QStringLiteral("VACTVAL")), "S");
     facturacion(QStringLiteral("DESACTVALDK"));
-    EXPECT_EQ(g.LeeVar(QStringLiteral("VACTVAL")), "N");
+    EXPECT_EQ(SettingsStore::LeeVar(QStringLiteral("VACTVAL")), "N");
     // only the beginning of a command, an unknown word, nothing typed or a cancelled box:
     // nothing runs and nothing is said
     for (const char* palabra : {"ACTVALDKX", "ACTVAL", "BORRAR", ""}) facturacion(QString::fromLatin1(palabra));
     dialogs->answerCancel();
     GlobalM().ejecutar(QStringLiteral("MenuItem15"));
-    EXPECT_EQ(g.LeeVar(QStringLiteral("VACTVAL")), "N");
+    EXPECT_EQ(SettingsStore::LeeVar(QStringLiteral("VACTVAL")), "N");
     EXPECT_EQ(dialogs->shown().size(), 7u);  // the seven command boxes, nothing else
     EXPECT_FALSE(dialogs->pendingAnswers());
 }
@@ -165,8 +166,8 @@ TEST_F(InvoicingConsoleTest, KitchenOrdersAndPriceChangesNeedASupervisor)
     f.gPrecFijos = true;
     QStringList pedidos;
     bool concede = false;
-    GlobalM().ganchos.validaUsu = [&](const QString& form, const QString& box, const QString& modo,
-                                      const QString& texto) {
+    GlobalC().ganchoAutorizacion = [&](const QString& form, const QString& box, const QString& modo,
+                                       const QString& texto) {
         pedidos << form + "|" + box + "|" + modo + "|" + texto;
         return concede;
     };
@@ -191,7 +192,7 @@ TEST_F(InvoicingConsoleTest, KitchenOrdersAndPriceChangesNeedASupervisor)
     const QStringList log = test::auditLines();
     EXPECT_TRUE(log.contains("Borra consecutivos de comanda  Suc.: 01"));
     EXPECT_TRUE(log.contains("Autorización para Modificar Precios.  Suc.: 01"));
-    EXPECT_EQ(GlobalC().LeeVar(QStringLiteral("GPRECFIJOS")), "");  // the stored setting is not touched
+    EXPECT_EQ(SettingsStore::LeeVar(QStringLiteral("GPRECFIJOS")), "");  // the stored setting is not touched
 }
 
 TEST_F(InvoicingConsoleTest, SwitchesOfTheConsole)
@@ -203,7 +204,7 @@ TEST_F(InvoicingConsoleTest, SwitchesOfTheConsole)
     for (const char* clave : {"CHILKAT", "IMPRESIONSP"})
         for (const auto& [valor, mensaje] : vueltas) {
             facturacion(QString::fromLatin1(clave));
-            EXPECT_EQ(g.LeeVar(QString::fromLatin1(clave)), valor) << clave;
+            EXPECT_EQ(SettingsStore::LeeVar(QString::fromLatin1(clave)), valor) << clave;
             EXPECT_EQ(dialogs->lastText(), mensaje) << clave;
         }
 
@@ -219,12 +220,12 @@ TEST_F(InvoicingConsoleTest, SwitchesOfTheConsole)
         dialogs->answerInput(QStringLiteral("ACTGRUPSER"));
         dialogs->answerInput(QString::fromLatin1(codigo));
         GlobalM().ejecutar(QStringLiteral("MenuItem15"));
-        EXPECT_EQ(g.LeeVar(QStringLiteral("GCODGRUPSER")), valor) << codigo;
+        EXPECT_EQ(SettingsStore::LeeVar(QStringLiteral("GCODGRUPSER")), valor) << codigo;
     }
     dialogs->answerInput(QStringLiteral("ACTGRUPSER"));
     dialogs->answerCancel();
     GlobalM().ejecutar(QStringLiteral("MenuItem15"));
-    EXPECT_EQ(g.LeeVar(QStringLiteral("GCODGRUPSER")), "");
+    EXPECT_EQ(SettingsStore::LeeVar(QStringLiteral("GCODGRUPSER")), "");
 }
 
 // The commands that need a service or screen this version lacks say so.

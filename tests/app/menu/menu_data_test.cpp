@@ -7,8 +7,8 @@
 
 #include "app/menu/global_m.h"
 #include "app/menu/module_menus.h"
-#include "app/startup/datos_c_aux.h"
 #include "app/startup/global_objects.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/query.h"
 #include "support/test_env.h"
 

@@ -6,6 +6,8 @@
 
 #include "app/menu/menu_fixture.h"
 #include "app/menu/module_menus.h"
+#include "app/startup/login_rules.h"
+#include "core/session/global_c.h"
 
 namespace qor {
 namespace {
@@ -90,7 +92,7 @@ TEST_F(MenuFilterTest, AModuleCodeTakesItsModuleAwayEverywhere)
                     << codigo << " in " << m.name << ": " << qPrintable(item.name);
         }
         GlobalC().gmoduloactivo = QString::fromLatin1(negado);
-        ASSERT_TRUE(GlobalC().ValidaModulo());
+        ASSERT_TRUE(LoginRules::ValidaModulo());
         EXPECT_NE(GlobalC().gmoduloactivo, QLatin1String(negado));
     }
 }

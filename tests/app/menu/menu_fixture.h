@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "app/menu/global_m.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "support/test_env.h"
 

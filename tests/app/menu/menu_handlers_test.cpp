@@ -7,7 +7,10 @@
 
 #include "app/menu/menu_fixture.h"
 #include "app/menu/module_menus.h"
-#include "invoicing/global_f.h"
+#include "core/services/selection_lists.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
+#include "invoicing/api/global_f.h"
 #include "platform/report/layout_lookup.h"
 #include "support/db_helpers.h"
 #include "support/recording_launcher.h"
@@ -110,7 +113,7 @@ TEST_F(MenuHandlersTest, InvoicingPeriodLocksAskForASupervisor)
     TGlobalM& m = GlobalM();
     QStringList pedidos;
     bool concede = false;
-    m.ganchos.validaUsu = [&](const QString& form, const QString& box, const QString& modo, const QString&) {
+    GlobalC().ganchoAutorizacion = [&](const QString& form, const QString& box, const QString& modo, const QString&) {
         pedidos << form + "|" + box + "|" + modo;
         return concede;
     };
@@ -127,7 +130,7 @@ TEST_F(MenuHandlersTest, InvoicingPeriodLocksAskForASupervisor)
     EXPECT_EQ(pedidos.size(), 2);
     EXPECT_EQ(pantallas.abiertas, QStringList(2, Pantallas::como("TBloqueoperF", Opening::New)));
 
-    m.ganchos.validaUsu = {};  // no authorisation service: refused
+    GlobalC().ganchoAutorizacion = {};  // no authorisation service: refused
     entrar(301, QStringLiteral("ANA"));
     ejecutar("BloqueodePeriodos1");
     EXPECT_EQ(pantallas.abiertas.size(), 2);
@@ -137,10 +140,10 @@ TEST_F(MenuHandlersTest, InvoicingPeriodLocksAskForASupervisor)
 TEST_F(MenuHandlersTest, UserParametersNeedXB4OrASupervisor)
 {
     pantallas.registrar({"TConfiguracionUsuFac", "TConfiguracionUsuF"});
-    TGlobalM& m = GlobalM();
     QStringList pedidos;
     bool concede = false;
-    m.ganchos.validaUsu = [&](const QString& form, const QString& box, const QString& modo, const QString& mensaje) {
+    GlobalC().ganchoAutorizacion = [&](const QString& form, const QString& box, const QString& modo,
+                                       const QString& mensaje) {
         pedidos << form + "|" + box + "|" + modo + "|" + mensaje;
         return concede;
     };
@@ -183,7 +186,6 @@ TEST_F(MenuHandlersTest, TheNumberingScreenListsTheDocumentsOfItsMenu)
 TEST_F(MenuHandlersTest, ScreensGuardedBySettingsAndRights)
 {
     pantallas.registrar({"TEjecutarScriptarchivo", "TvehiculosF", "TRegMinuta", "TRepMinuta", "TListaPre"});
-    TGlobalC& g = GlobalC();
     // the script file: administrators only, whatever the menu code
     ejecutar("EjecutarEventodesdeArchivo1");
     EXPECT_EQ(dialogs->lastText(), "El Usuario no Tiene Permiso para Ingresar");
@@ -194,11 +196,11 @@ TEST_F(MenuHandlersTest, ScreensGuardedBySettingsAndRights)
 
     // vehicles: only where the freight module is not used ("N")
     for (const char* modtrans : {"", "S"}) {
-        g.GrabaVar(QStringLiteral("GMODTRANS"), QString::fromLatin1(modtrans));
+        SettingsStore::GrabaVar(QStringLiteral("GMODTRANS"), QString::fromLatin1(modtrans));
         ejecutar("Vehiculo1");
         EXPECT_EQ(dialogs->lastText(), "Empresa maneja módulo de carga. Utilizar esta opción desde módulo de carga");
     }
-    g.GrabaVar(QStringLiteral("GMODTRANS"), QStringLiteral("N"));
+    SettingsStore::GrabaVar(QStringLiteral("GMODTRANS"), QStringLiteral("N"));
     ejecutar("Vehiculo1");
     EXPECT_EQ(pantallas.abiertas.last(), Pantallas::como("TvehiculosF", Opening::Modal));
 
@@ -213,7 +215,7 @@ TEST_F(MenuHandlersTest, ScreensGuardedBySettingsAndRights)
     const int antes = int(pantallas.abiertas.size());
     ejecutar("ListadePreciosInventario1");
     EXPECT_EQ(pantallas.abiertas.size(), antes);
-    g.GrabaVar(QStringLiteral("GPROVLISTPRE"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GPROVLISTPRE"), QStringLiteral("S"));
     ejecutar("ListadePreciosInventario1");
     EXPECT_EQ(pantallas.abiertas.last(), Pantallas::como("TListaPre", Opening::Modal));
 }
@@ -228,7 +230,7 @@ TEST_F(MenuHandlersTest, ThePriceListItemShowsWithItsSettingAndItsCode)
         {"N", 311, "PABLO", false}, {"S", 311, "PABLO", true}, {"S", 301, "ANA", false}, {"", 311, "PABLO", false}};
     TGlobalM& m = GlobalM();
     for (auto [ajuste, id, nombre, visible] : casos) {
-        GlobalC().GrabaVar(QStringLiteral("GPROVLISTPRE"), QString::fromLatin1(ajuste));
+        SettingsStore::GrabaVar(QStringLiteral("GPROVLISTPRE"), QString::fromLatin1(ajuste));
         entrar(id, QString::fromLatin1(nombre));
         m.alAbrir.value(QStringLiteral("TablasInventario1"))();
         EXPECT_EQ(menu::findItem(m.MainMenuInventario, QStringLiteral("ListadePreciosInventario1"))->visible, visible)
@@ -279,11 +281,11 @@ TEST_F(MenuHandlersTest, ExitKeepsTheModuleAndTheDesignersOpenTheLayoutsFolder)
     g.gmoduloactivo = QStringLiteral("INVENTARIO");
     ejecutar("Salir2");
     EXPECT_EQ(cerrada, 1);
-    EXPECT_EQ(g.LeeVar(QStringLiteral("GMODULOACTIVOANA")), "INVENTARIO");
+    EXPECT_EQ(SettingsStore::LeeVar(QStringLiteral("GMODULOACTIVOANA")), "INVENTARIO");
 
     test::ScopedRecordingLauncher launcher;
     ejecutar("DisenodeInformesFRF1");
-    g.GrabaVar(QStringLiteral("GCARPESPUSUANA"), folder.path());
+    SettingsStore::GrabaVar(QStringLiteral("GCARPESPUSUANA"), folder.path());
     ejecutar("DisenodeInformesFR31");
     EXPECT_EQ(launcher.opened(), QStringList({report::programLayoutsFolder(), folder.path()}));
 }

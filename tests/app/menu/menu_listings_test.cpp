@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/report_fixture.h"
 #include "app/menu/menu_listings.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "app/report_fixture.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/paths/program_folder.h"
 #include "platform/ui/silent_abort.h"
 
@@ -82,8 +83,9 @@ TEST_F(MenuListingsTest, PayablesDueFromTheMenu)
               QStringLiteral("Debe Activar el Chk Mostrar Cuentas por Pagar en Generales de Tesoreria y Parametrizar los dias !!!"));
     EXPECT_TRUE(renderer->outputs().empty());
 
-    GlobalC().GrabaVar(QStringLiteral("GMOSCUENTAPAGAR"), QStringLiteral("S"));
-    GlobalC().GrabaVar(QStringLiteral("GREPRESCXP"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));  // already shown today
+    SettingsStore::GrabaVar(QStringLiteral("GMOSCUENTAPAGAR"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GREPRESCXP"),
+                            QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));  // already shown today
     menu::CuentasPorPagar1Click();  // GDIASPAGAR empty: 0 days, due today
     ASSERT_EQ(renderer->outputs().size(), 1u);
     EXPECT_TRUE(texts().contains(QStringLiteral("CPA301")));

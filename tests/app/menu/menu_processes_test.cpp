@@ -6,6 +6,8 @@
 
 #include "app/menu/menu_fixture.h"
 #include "core/services/document_totals.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 #include "support/db_helpers.h"
 #include "support/recording_launcher.h"
 
@@ -46,22 +48,21 @@ TEST_F(MenuProcessesTest, LayawayAdvancesAreThePostedPettyCashOfEachOrder)
 
 TEST_F(MenuProcessesTest, TheTableOrderCounterStartsAgain)
 {
-    TGlobalC& g = GlobalC();
-    g.GrabaVar(QStringLiteral("GNUMCONSECUTIVOMESA"), QStringLiteral("57"));
-    g.GrabaVar(QStringLiteral("GNUMCONMESAADMIN"), QStringLiteral("12"));
+    SettingsStore::GrabaVar(QStringLiteral("GNUMCONSECUTIVOMESA"), QStringLiteral("57"));
+    SettingsStore::GrabaVar(QStringLiteral("GNUMCONMESAADMIN"), QStringLiteral("12"));
     dialogs->answerNo();
     ejecutar("ReiniciarConsecutivosdemesas1");
-    EXPECT_EQ(g.LeeVar(QStringLiteral("GNUMCONSECUTIVOMESA")), "57");
+    EXPECT_EQ(SettingsStore::LeeVar(QStringLiteral("GNUMCONSECUTIVOMESA")), "57");
     dialogs->answerYes();
     ejecutar("ReiniciarConsecutivosdemesas1");
-    EXPECT_EQ(g.LeeVar(QStringLiteral("GNUMCONSECUTIVOMESA")), "1");
-    EXPECT_EQ(g.LeeVar(QStringLiteral("GNUMCONMESAADMIN")), "12");
-    g.GrabaVar(QStringLiteral("GCONSEMESAUSU"), QStringLiteral("S"));
-    g.GrabaVar(QStringLiteral("GNUMCONSECUTIVOMESA"), QStringLiteral("8"));
+    EXPECT_EQ(SettingsStore::LeeVar(QStringLiteral("GNUMCONSECUTIVOMESA")), "1");
+    EXPECT_EQ(SettingsStore::LeeVar(QStringLiteral("GNUMCONMESAADMIN")), "12");
+    SettingsStore::GrabaVar(QStringLiteral("GCONSEMESAUSU"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GNUMCONSECUTIVOMESA"), QStringLiteral("8"));
     dialogs->answerYes();
     ejecutar("ReiniciarConsecutivosdemesas1");
-    EXPECT_EQ(g.LeeVar(QStringLiteral("GNUMCONMESAADMIN")), "1");
-    EXPECT_EQ(g.LeeVar(QStringLiteral("GNUMCONSECUTIVOMESA")), "8");
+    EXPECT_EQ(SettingsStore::LeeVar(QStringLiteral("GNUMCONMESAADMIN")), "1");
+    EXPECT_EQ(SettingsStore::LeeVar(QStringLiteral("GNUMCONSECUTIVOMESA")), "8");
 }
 
 // The invoices valued again are the unposted sales invoices of the period and branch.
@@ -101,8 +102,7 @@ TEST_F(MenuProcessesTest, UnpostedInvoicesOfThePeriodAndBranchAreValuedAgain)
 
 TEST_F(MenuProcessesTest, TheCheckOfTaxIdsWritesTheWarningsFile)
 {
-    TGlobalC& g = GlobalC();
-    g.GrabaVar(QStringLiteral("GRUTAUSUADMIN"), folder.path());
+    SettingsStore::GrabaVar(QStringLiteral("GRUTAUSUADMIN"), folder.path());
     test::ScopedRecordingLauncher launcher;
     const auto contenido = [&] {
         QFile f(folder.file("advertencias.log"));

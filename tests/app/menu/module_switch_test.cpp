@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/menu/menu_fixture.h"
-#include "invoicing/global_f.h"
+#include "core/services/script_events.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
+#include "invoicing/api/global_f.h"
 #include "support/db_helpers.h"
 
 namespace qor {
@@ -63,14 +66,14 @@ TEST_F(ModuleSwitchTest, InvoicingShowsGirosByItsSettingAndWarnsOfTheValueAdjust
     EXPECT_TRUE(dialogs->shown().empty());
     EXPECT_EQ(eventos, QStringList({"INI_FAC", "INIFACTURACION"}));
 
-    g.GrabaVar(QStringLiteral("GMANEJAGIROS"), QStringLiteral("S"));
-    g.GrabaVar(QStringLiteral("GAJUSTARNETO"), QStringLiteral("S"));
-    g.GrabaVar(QStringLiteral("GAJUSTARIVASOBREBASE"), QStringLiteral("N"));
+    SettingsStore::GrabaVar(QStringLiteral("GMANEJAGIROS"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GAJUSTARNETO"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GAJUSTARIVASOBREBASE"), QStringLiteral("N"));
     aFacturacion();
     EXPECT_TRUE(girosVisible());
     EXPECT_TRUE(dialogs->shown().empty());
 
-    g.GrabaVar(QStringLiteral("GAJUSTARIVASOBREBASE"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GAJUSTARIVASOBREBASE"), QStringLiteral("S"));
     for (int vez = 0; vez < 2; ++vez) {
         aFacturacion();
         EXPECT_EQ(dialogs->texts(), std::vector<QString>{"Por favor verificar en Configuración las opciones de Ajuste a "
@@ -81,7 +84,7 @@ TEST_F(ModuleSwitchTest, InvoicingShowsGirosByItsSettingAndWarnsOfTheValueAdjust
 // The setting shows "Giros" only to a user whose role holds its code.
 TEST_F(ModuleSwitchTest, GirosStaysHiddenWithoutItsCode)
 {
-    GlobalC().GrabaVar(QStringLiteral("GMANEJAGIROS"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GMANEJAGIROS"), QStringLiteral("S"));
     usuario(300, QStringLiteral("CAJA"), {}, {"F31"});
     usuario(301, QStringLiteral("ANA"), QStringLiteral("CAJA"), {"E13"});
     entrar(301, QStringLiteral("ANA"));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/menu/menu_fixture.h"
+#include "core/session/global_c.h"
 #include "platform/text/win1252.h"
 #include "support/db_helpers.h"
 #include "support/posting_doubles.h"
@@ -32,8 +33,9 @@ protected:
             o.open = [this, dialogo](menu::Opening, const QString& titulo) {
                 titulos << QString::fromLatin1(dialogo) + QLatin1Char(' ') + titulo;
                 if (respuestas.empty()) return;
-                (QLatin1String(dialogo) == QLatin1String("TAsentarPen") ? GlobalC().gasentarpen
-                                                                          : GlobalC().gasentarpentes) = respuestas.front();
+                TGlobalC& g = GlobalC();
+                (QLatin1String(dialogo) == QLatin1String("TAsentarPen") ? g.gasentarpen : g.gasentarpentes) =
+                    respuestas.front();
                 respuestas.pop_front();
             };
             o.exists = [] { return false; };

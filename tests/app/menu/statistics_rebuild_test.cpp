@@ -6,7 +6,7 @@
 
 #include "app/menu/console_fixture.h"
 #include "app/menu/statistics_rebuild.h"
-#include "invoicing/global_f.h"
+#include "invoicing/api/global_f.h"
 
 namespace qor {
 namespace {

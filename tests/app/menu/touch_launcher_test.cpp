@@ -8,6 +8,7 @@
 
 #include "app/menu/console_fixture.h"
 #include "app/menu/touch_launcher.h"
+#include "core/session/global_c.h"
 
 namespace qor {
 namespace {
@@ -33,7 +34,7 @@ public:
     void cerrar(int indice) override
     {
         eventos << "cierra " + creadas.at(size_t(indice)).codigo;
-        GlobalC().CloseClick(indice);
+        TouchLauncher::get().CloseClick(indice);
     }
 
     std::vector<PaginaTouch> creadas;
@@ -47,7 +48,7 @@ protected:
     void SetUp() override
     {
         ConsoleTest::SetUp();
-        GlobalC().gPaginasTouch = paginas;
+        TouchLauncher::get().gPaginasTouch = paginas;
         // pages "20", "00" (the main page) and "10", in the order of their keys
         run(
             {"INSERT INTO CONFIGTOUCH (CONFIGTOUCHID, TIPO, CODDISPLAY, DESDISPLAY, ANCHO, ALTO, FILASCOLUM, "
@@ -79,11 +80,12 @@ protected:
     // The cashier touches the button of that code on the page shown.
     static void toca(const QString& codigo)
     {
-        TGlobalC& g = GlobalC();
-        for (const PaginaTouch& p : g.paginasTouch())
+        for (const PaginaTouch& p : TouchLauncher::get().paginasTouch())
             for (const BotonTouch& b : p.botones)
-                if (b.codigo == codigo && p.codigo == g.paginasTouch()[size_t(g.vIndicesForma.back())].codigo) {
-                    g.BotonClick(b.codigo, b.indiceAccion);
+                if (b.codigo == codigo &&
+                    p.codigo ==
+                        TouchLauncher::get().paginasTouch()[size_t(TouchLauncher::get().vIndicesForma.back())].codigo) {
+                    TouchLauncher::get().BotonClick(b.codigo, b.indiceAccion);
                     return;
                 }
         ADD_FAILURE() << "no hay botón " << codigo.toStdString() << " en la página abierta";
@@ -95,8 +97,7 @@ protected:
 
 TEST_F(TouchLauncherTest, TheConfigurationIsRenumberedAndRead)
 {
-    TGlobalC& g = GlobalC();
-    g.TouchScreen(true, false, false);
+    TouchLauncher::get().TouchScreen(true, false, false);
     EXPECT_EQ(one("SELECT LIST(CODDISPLAY || ':' || COALESCE(INDICEACCION, '-'), ' ') "
                   "FROM (SELECT * FROM CONFIGTOUCH ORDER BY CONFIGTOUCHID)"),
               "20:0 00:1 10:2 A:2 B:2 C:- D:0 X:- E:0 F:1");
@@ -116,9 +117,9 @@ TEST_F(TouchLauncherTest, TheConfigurationIsRenumberedAndRead)
     EXPECT_EQ(paginas->creadas[2].filascolum, 0);
 
     // built once; again only when asked
-    g.TouchScreen(true, false, false);
+    TouchLauncher::get().TouchScreen(true, false, false);
     EXPECT_EQ(paginas->construcciones, 1);
-    g.TouchScreen(true, true, false);
+    TouchLauncher::get().TouchScreen(true, true, false);
     EXPECT_EQ(paginas->construcciones, 2);
 }
 
@@ -127,71 +128,68 @@ TEST_F(TouchLauncherTest, TheConfigurationIsRenumberedAndRead)
 // "Retornar" then leaves it empty; "Salir" closes the rest.
 TEST_F(TouchLauncherTest, TheSequenceFollowsThePath)
 {
-    TGlobalC& g = GlobalC();
     QStringList vistas;
-    g.ganchosTouch.articulo = [&] { vistas << g.gsecuentouch; };
+    TouchLauncher::get().ganchosTouch.articulo = [&] { vistas << TouchLauncher::get().gsecuentouch; };
     luego([] { toca("A"); });  // on the main page
     luego([&] {                // on "10"
         toca("X");
-        vistas << g.gsecuentouch;
-        g.BotonClickReturn();
-        vistas << g.gsecuentouch;
+        vistas << TouchLauncher::get().gsecuentouch;
+        TouchLauncher::get().BotonClickReturn();
+        vistas << TouchLauncher::get().gsecuentouch;
     });
-    g.TouchScreen(true, false, true);
+    TouchLauncher::get().TouchScreen(true, false, true);
     EXPECT_EQ(vistas, QStringList({"A,X", "A", ""}));
     EXPECT_EQ(paginas->eventos, QStringList({"muestra 00", "muestra 10", "cierra 10"}));
-    EXPECT_EQ(g.vIndicesForma, std::vector<int>{1});  // the main page is still open
+    EXPECT_EQ(TouchLauncher::get().vIndicesForma, std::vector<int>{1});  // the main page is still open
 
     vistas.clear();
     toca("B");
     EXPECT_EQ(vistas, QStringList{"B"});
-    EXPECT_EQ(g.gsecuentouch, "");
-    g.BotonClickClose();
-    EXPECT_TRUE(g.vIndicesForma.empty());
-    EXPECT_FALSE(g.gtouchclose);
-    EXPECT_TRUE(g.gtouchclosesc);
+    EXPECT_EQ(TouchLauncher::get().gsecuentouch, "");
+    TouchLauncher::get().BotonClickClose();
+    EXPECT_TRUE(TouchLauncher::get().vIndicesForma.empty());
+    EXPECT_FALSE(TouchLauncher::get().gtouchclose);
+    EXPECT_TRUE(TouchLauncher::get().gtouchclosesc);
 }
 
 // "Principal" closes the pages above the main page; Escape closes them all and says so;
 // a path back to a page already open stops there.
 TEST_F(TouchLauncherTest, NavigationAndEscape)
 {
-    TGlobalC& g = GlobalC();
     luego([] { toca("A"); });  // main -> 10
     luego([] { toca("E"); });  // 10 -> 20
     luego([&] {
         toca("F");  // 20 -> the main page, which is open already
         EXPECT_EQ(dialogs->lastText(), "La pantalla 00 del Touch ya está abierta");
-        EXPECT_EQ(g.gsecuentouch, "A,E");  // the path stops where it was
-        g.BotonClickPrincipal();
+        EXPECT_EQ(TouchLauncher::get().gsecuentouch, "A,E");  // the path stops where it was
+        TouchLauncher::get().BotonClickPrincipal();
     });
-    g.TouchScreen(true, false, true);
+    TouchLauncher::get().TouchScreen(true, false, true);
     EXPECT_EQ(paginas->eventos.mid(3), QStringList({"cierra 10", "cierra 20"}));
-    EXPECT_EQ(g.vIndicesForma, std::vector<int>{1});
-    EXPECT_EQ(g.gsecuentouch, "");
+    EXPECT_EQ(TouchLauncher::get().vIndicesForma, std::vector<int>{1});
+    EXPECT_EQ(TouchLauncher::get().gsecuentouch, "");
 
     paginas->eventos.clear();
-    g.BotonEscape();
+    TouchLauncher::get().BotonEscape();
     EXPECT_EQ(paginas->eventos, QStringList{"cierra 00"});
-    EXPECT_TRUE(g.vIndicesForma.empty());
-    EXPECT_FALSE(g.gtouchclosesc);
-    EXPECT_EQ(g.gsecuentouch, "");
+    EXPECT_TRUE(TouchLauncher::get().vIndicesForma.empty());
+    EXPECT_FALSE(TouchLauncher::get().gtouchclosesc);
+    EXPECT_EQ(TouchLauncher::get().gsecuentouch, "");
 }
 
 TEST_F(TouchLauncherTest, TheArticleOfTheSequenceAndAMissingMainPage)
 {
-    TGlobalC& g = GlobalC();
-    g.gsecuentouch = QStringLiteral("A,X");
-    EXPECT_EQ(g.TouchScreen(true, false, false), "77");
-    g.gsecuentouch = QStringLiteral("A");
-    EXPECT_EQ(g.TouchScreen(true, false, false), "");
+    TouchLauncher::get().gsecuentouch = QStringLiteral("A,X");
+    EXPECT_EQ(TouchLauncher::get().TouchScreen(true, false, false), "77");
+    TouchLauncher::get().gsecuentouch = QStringLiteral("A");
+    EXPECT_EQ(TouchLauncher::get().TouchScreen(true, false, false), "");
 
     run("UPDATE CONFIGTOUCH SET CODDISPLAY = '01' WHERE CONFIGTOUCHID = 5");
-    g.TouchScreen(true, true, true);
+    TouchLauncher::get().TouchScreen(true, true, true);
     EXPECT_EQ(dialogs->lastText(), "debe crear la pantalla principal con codigo 00");
     EXPECT_TRUE(paginas->eventos.isEmpty());
 
-    EXPECT_FALSE(g.abrirPaginaTouch(7));
+    EXPECT_FALSE(TouchLauncher::get().abrirPaginaTouch(7));
     EXPECT_EQ(dialogs->lastText(), "no existe formaulario");
 }
 
@@ -201,23 +199,23 @@ TEST_F(TouchLauncherTest, ThePreviewAssignsSequencesWhileTheyAreAccepted)
 {
     TGlobalC& g = GlobalC();
     int formas = 0;
-    g.ganchosTouch.secuencia = [&] {
+    TouchLauncher::get().ganchosTouch.secuencia = [&] {
         ++formas;
-        EXPECT_EQ(g.gsecuentouch, "B");
+        EXPECT_EQ(TouchLauncher::get().gsecuentouch, "B");
         return formas < 2;  // accepted the first time
     };
     for (int vez = 0; vez < 2; ++vez)
         luego([&g] {
             toca("B");
-            g.BotonClickClose();
+            TouchLauncher::get().BotonClickClose();
         });
     GlobalM().ejecutar(QStringLiteral("Visualizacin1"));
     EXPECT_EQ(formas, 2);
-    EXPECT_FALSE(g.gmodeTouch);
-    EXPECT_TRUE(g.absec);
+    EXPECT_FALSE(TouchLauncher::get().gmodeTouch);
+    EXPECT_TRUE(TouchLauncher::get().absec);
     EXPECT_EQ(paginas->eventos, QStringList({"muestra 00", "cierra 00", "muestra 00", "cierra 00"}));
     // without the page windows the item is not available
-    g.gPaginasTouch.reset();
+    TouchLauncher::get().gPaginasTouch.reset();
     EXPECT_EQ(GlobalM().razon(QStringLiteral("Visualizacin1")), QString::fromUtf16(menu::kPantallaNoDisponible));
 }
 

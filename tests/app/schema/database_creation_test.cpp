@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "app/schema/database_creator.h"
-#include "app/startup/datos_c_aux.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"

@@ -7,9 +7,11 @@
 #include "app/schema/freight_structure_upgrade.h"
 #include "app/schema/reference_catalogues.h"
 #include "app/schema/schema_upgrader.h"
+#include "app/schema/schema_version_check.h"
 #include "app/schema/statement_set_runner.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
@@ -25,7 +27,7 @@ protected:
     db::Connection& company() { return DatosCAux().IBCBDActual; }
     QString one(const QString& sql) { return test::scalar(company(), sql); }
     void exec(const QString& sql) { db::Query(company(), sql).exec(); }
-    QString setting(const QString& key) { return GlobalC().LeeVar(key); }
+    QString setting(const QString& key) { return SettingsStore::LeeVar(key); }
 
     // Runs the kind's set through its runner the way an upgrade does; the failures.
     QStringList upgrade(InstallationKind kind, const QDate& build)
@@ -35,9 +37,9 @@ protected:
         env.programName = kind == InstallationKind::Freight ? QStringLiteral("QORCARGA.EXE")
                                                             : QStringLiteral("QORADMINISTRACION.EXE");
         env.buildDate = build;
-        GlobalC().setUpgradeEnvironment(env);
+        SchemaVersionCheck::get().setUpgradeEnvironment(env);
         GlobalC().gUsersConnectedBD = false;
-        EXPECT_TRUE(GlobalC().VerifVersion());
+        EXPECT_TRUE(SchemaVersionCheck::get().VerifVersion());
         return test::auditLines().filter(QStringLiteral("Actualización de estructura incompleta"));
     }
 };
@@ -50,7 +52,7 @@ TEST_F(KindUpgradeTest, FreightSetRunsTwiceAndSeedsItsCatalogues)
     exec("INSERT INTO DETERSUC (DETERSUCID, TERID, CIUDAD, DIRECC1) VALUES (1, 7, 'BARRANQUILLA DEL NORTE S', 'CRA 1')");
     exec("INSERT INTO DETERSUC (DETERSUCID, TERID, CIUDAD, DIRECC1) VALUES (2, 7, 'CALI', NULL)");
     exec("INSERT INTO DETERSUC (DETERSUCID, TERID, CIUDAD, DIRECC1) VALUES (3, 3, 'NEIVA', 'CL 8')");
-    GlobalC().GrabaVar("GMANIF_URLWEBSERVICE", "");
+    SettingsStore::GrabaVar("GMANIF_URLWEBSERVICE", "");
 
     EXPECT_TRUE(upgrade(InstallationKind::Freight, QDate(2026, 3, 10)).isEmpty());
     EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
@@ -70,7 +72,7 @@ TEST_F(KindUpgradeTest, FreightSetRunsTwiceAndSeedsItsCatalogues)
     // second run: a new branch keeps its empty number, the registry address set by hand
     // stays, "3H" present becomes type 3, and the catalogues keep their size
     exec("INSERT INTO DETERSUC (DETERSUCID, TERID, CIUDAD) VALUES (4, 3, 'PASTO')");
-    GlobalC().GrabaVar("GMANIF_URLWEBSERVICE", "http://otro");
+    SettingsStore::GrabaVar("GMANIF_URLWEBSERVICE", "http://otro");
     EXPECT_TRUE(upgrade(InstallationKind::Freight, QDate(2026, 3, 11)).isEmpty());
     EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
     EXPECT_EQ(setting("ACTUALIZACARGA"), "11/03/2026");
@@ -84,7 +86,7 @@ TEST_F(KindUpgradeTest, FreightSetRunsTwiceAndSeedsItsCatalogues)
 
 TEST_F(KindUpgradeTest, FreightRulesOnVehiclesAndPostedInvoices)
 {
-    GlobalC().GrabaVar("GDESMAPROB6M", "S");
+    SettingsStore::GrabaVar("GDESMAPROB6M", "S");
     exec("INSERT INTO VEHICULO (VEHICULOID, PLACA, APROBADO, FECACT) VALUES (1, 'AAA111', 'S', DATEADD(-6 MONTH TO CURRENT_DATE))");
     exec("INSERT INTO VEHICULO (VEHICULOID, PLACA, APROBADO, FECACT) VALUES (2, 'BBB222', 'S', DATEADD(-5 MONTH TO CURRENT_DATE))");
     exec("INSERT INTO VEHICULO (VEHICULOID, PLACA, APROBADO, FECHCREAC) VALUES (3, 'CCC333', 'S', DATEADD(-7 MONTH TO CURRENT_DATE))");

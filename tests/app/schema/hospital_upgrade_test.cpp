@@ -7,9 +7,10 @@
 #include "app/schema/hospital_structure_upgrade.h"
 #include "app/schema/reference_catalogue_rows.h"
 #include "app/schema/schema_upgrader.h"
+#include "app/schema/schema_version_check.h"
 #include "app/schema/statement_set_runner.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
@@ -59,9 +60,9 @@ TEST_F(HospitalUpgradeTest, RunsTwiceAndSeedsTheReferenceTables)
     env.versionFile = folder.file(QStringLiteral("TABLASQOR.inf"));
     env.programName = QStringLiteral("QORSALUD.EXE");
     env.buildDate = QDate(2026, 3, 10);
-    GlobalC().setUpgradeEnvironment(env);
-    EXPECT_TRUE(GlobalC().VerifVersion());
-    EXPECT_EQ(GlobalC().LeeVar("ACTUALIZAHOSPITAL"), "10/03/2026");
+    SchemaVersionCheck::get().setUpgradeEnvironment(env);
+    EXPECT_TRUE(SchemaVersionCheck::get().VerifVersion());
+    EXPECT_EQ(SettingsStore::LeeVar("ACTUALIZAHOSPITAL"), "10/03/2026");
     EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
 }
 
@@ -129,7 +130,7 @@ TEST_F(HospitalUpgradeTest, SecondHalfTriggersAndChecks)
 {
     exec("INSERT INTO CONSENINF (CONSENINFID, ACUDIENTEID) VALUES (1, NULL)");
     EXPECT_TRUE(upgrade().isEmpty());
-    EXPECT_EQ(GlobalC().LeeVar("GCONSENINFNULLACUDIENTEID"), "S");
+    EXPECT_EQ(SettingsStore::LeeVar("GCONSENINFNULLACUDIENTEID"), "S");
 
     // names of patients: an empty second name keeps its separating blanks
     exec("INSERT INTO USUAHOSP (USUAHOSID, NOMBRE1, APELL1) VALUES (1, 'ANA', 'PEREZ')");

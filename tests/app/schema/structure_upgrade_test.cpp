@@ -8,8 +8,9 @@
 #include "app/schema/schema_version_check.h"
 #include "app/schema/statement_set_runner.h"
 #include "app/schema/upgrade_lock.h"
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
@@ -25,13 +26,13 @@ protected:
         env.versionFile = folder.file(QStringLiteral("TABLASQOR.inf"));
         env.programName = QStringLiteral("QOR.EXE");
         env.buildDate = QDate(2026, 3, 10);
-        GlobalC().setUpgradeEnvironment(env);
+        SchemaVersionCheck::get().setUpgradeEnvironment(env);
     }
 
     db::Connection& company() { return DatosCAux().IBCBDActual; }
     QString one(const QString& sql) { return test::scalar(company(), sql); }
     void exec(const QString& sql) { db::Query(company(), sql).exec(); }
-    QString setting(const QString& key) { return GlobalC().LeeVar(key); }
+    QString setting(const QString& key) { return SettingsStore::LeeVar(key); }
     void writeVersionFile(const QString& text)
     {
         QFile f(env.versionFile);
@@ -41,12 +42,12 @@ protected:
     bool check()
     {
         GlobalC().gUsersConnectedBD = false;
-        return GlobalC().VerifVersion();
+        return SchemaVersionCheck::get().VerifVersion();
     }
     void build(const QDate& d)
     {
         env.buildDate = d;
-        GlobalC().setUpgradeEnvironment(env);
+        SchemaVersionCheck::get().setUpgradeEnvironment(env);
     }
 
     UpgradeEnvironment env;
@@ -96,8 +97,8 @@ TEST_F(StructureUpgradeTest, StoredDateDecidesWhetherTheSetRuns)
         bool runs;
     } cases[] = {{"S", true}, {"", true}, {"09/03/2026", true}, {"10/03/2026", false}, {"11/03/2026", false}};
     for (const Case& c : cases) {
-        GlobalC().GrabaVar("ACTUALIZADAM2020", c.stored);
-        GlobalC().GrabaVar("GENVIAPDF", "S");
+        SettingsStore::GrabaVar("ACTUALIZADAM2020", c.stored);
+        SettingsStore::GrabaVar("GENVIAPDF", "S");
         EXPECT_TRUE(check());
         EXPECT_EQ(setting("GENVIAPDF"), c.runs ? "N" : "S") << c.stored;
     }
@@ -105,9 +106,9 @@ TEST_F(StructureUpgradeTest, StoredDateDecidesWhetherTheSetRuns)
     EXPECT_EQ(storedUpgradeDate("31/02/2020"), QDate(2019, 1, 1));
 
     // a program file outside the kind table never upgrades
-    GlobalC().GrabaVar("ACTUALIZADAM2020", "");
+    SettingsStore::GrabaVar("ACTUALIZADAM2020", "");
     env.programName = QStringLiteral("OTRO.EXE");
-    GlobalC().setUpgradeEnvironment(env);
+    SchemaVersionCheck::get().setUpgradeEnvironment(env);
     EXPECT_TRUE(check());
     EXPECT_EQ(setting("ACTUALIZADAM2020"), "");
 }
@@ -127,8 +128,8 @@ TEST_F(StructureUpgradeTest, VersionFileAgainstTheDatabaseVersion)
         const char* file;
         bool opens;
     } cases[] = {{"VERSION=20190901", true}, {"VERSION=20191023", true}, {"VERSION=20191101", false}};
-    GlobalC().GrabaVar("VERSION", "20190901");
-    GlobalC().GrabaVar("ACTUALIZADAM2020", "");
+    SettingsStore::GrabaVar("VERSION", "20190901");
+    SettingsStore::GrabaVar("ACTUALIZADAM2020", "");
     for (const Case& c : cases) {
         dialogs->clear();
         writeVersionFile(c.file);
@@ -207,7 +208,7 @@ TEST_F(StructureUpgradeTest, OneTimeDataFixes)
     exec("INSERT INTO VARIOS (VARIAB, CONTENIDO) VALUES ('G%ICUI', '15')");
     exec("INSERT INTO VARIOS (VARIAB, CONTENIDO) VALUES ('GXICUI', '20')");
     // an additional-cost purchase names the invoice it belongs to in its observation
-    GlobalC().GrabaVar("GPREFIJOAD", "CA");
+    SettingsStore::GrabaVar("GPREFIJOAD", "CA");
     exec("INSERT INTO KARDEX (KARDEXID, CODCOMP, CODPREFIJO, NUMERO) VALUES (1, 'FC', '01', '00000123')");
     exec("INSERT INTO KARDEXSELF (KARDEXID) VALUES (1)");
     exec("INSERT INTO KARDEX (KARDEXID, CODCOMP, CODPREFIJO, NUMERO, OBSERV) "

@@ -6,9 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/startup/datos_c_aux.h"
+#include "app/schema/schema_version_check.h"
+#include "app/startup/company_opening.h"
 #include "app/startup/global_objects.h"
-#include "core/services/global_c.h"
+#include "core/print/report_loading.h"
+#include "core/services/record_writer.h"
+#include "core/services/settings_store.h"
+#include "core/session/database_files.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
@@ -62,9 +68,8 @@ protected:
     }
     void open()
     {
-        TGlobalC& g = GlobalC();
-        ASSERT_TRUE(g.SeleccionarEmpresa(QStringLiteral(" 01")));
-        g.AbrirEmpresa();
+        ASSERT_TRUE(CompanyOpening::SeleccionarEmpresa(QStringLiteral(" 01")));
+        CompanyOpening::AbrirEmpresa();
     }
     QString one(const QString& sql) { return test::scalar(company(), sql); }
 };
@@ -95,7 +100,7 @@ TEST_F(CompanyOpeningTest, OpensTheCompanyWithANewLogDatabaseAndLoadsItsIdentity
     EXPECT_EQ(g.gtipobackup, "G");
     for (auto [k, v] : {std::pair{"GNOMEMP", "EMPRESA UNO S.A.S."}, {"GNITEMP", "900123"}, {"GREPRESEMP", "ANA PEREZ"},
                         {"GTIPOBACKUP", "G"}})
-        EXPECT_EQ(g.LeeVar(k), v) << k;
+        EXPECT_EQ(SettingsStore::LeeVar(k), v) << k;
 }
 
 TEST_F(CompanyOpeningTest, ACompanyWithoutAdministratorGetsOneThatMustSetItsPassword)
@@ -104,7 +109,7 @@ TEST_F(CompanyOpeningTest, ACompanyWithoutAdministratorGetsOneThatMustSetItsPass
     open();
     EXPECT_EQ(one("SELECT DESCRIPCION || '|' || COALESCE(CLAVE, '-') FROM USUARIOS WHERE NOMBRE = 'ADMIN'"),
               "ADMINISTRADOR DEL SISTEMA|-");
-    EXPECT_EQ(GlobalC().LeeVar("GUSUNUEVOADMIN"), "S");
+    EXPECT_EQ(SettingsStore::LeeVar("GUSUNUEVOADMIN"), "S");
     // every operation code but the four that take a right away
     EXPECT_EQ(one("SELECT COUNT(*) FROM OPERACION WHERE CODIGO NOT IN ('XB7', 'XC7', 'XC8', 'XB9')"),
               one("SELECT COUNT(*) FROM DEUSUARIOS D JOIN USUARIOS U ON U.USUID = D.USUID WHERE U.NOMBRE = 'ADMIN'"));
@@ -132,12 +137,12 @@ TEST(CompanyPaths, TheServerRulesComposeThePath)
         g.gservidor = c.servidor;
         g.empresaActual.rutalogo = c.rutalogo;
         g.empresaActual.archivo = c.archivo;
-        EXPECT_EQ(g.rutaEmpresa(), c.ruta);
+        EXPECT_EQ(CompanyOpening::rutaEmpresa(), c.ruta);
         EXPECT_EQ(g.gservidor, c.servidorDespues);
     }
     // the log lies beside the company; only an exact upper-case ".FDB" is replaced
-    EXPECT_EQ(CompanyOpening::rutaLog("SRV:/d/EMPRESA.FDB"), "SRV:/d/EMPRESA.LOG");
-    EXPECT_EQ(CompanyOpening::rutaLog(" /d/empresa.fdb "), "/d/empresa.fdb.LOG");
+    EXPECT_EQ(DatabaseFiles::rutaLog("SRV:/d/EMPRESA.FDB"), "SRV:/d/EMPRESA.LOG");
+    EXPECT_EQ(DatabaseFiles::rutaLog(" /d/empresa.fdb "), "/d/empresa.fdb.LOG");
 }
 
 TEST_F(CompanyOpeningTest, WhatStopsTheOpening)
@@ -175,7 +180,7 @@ TEST_F(CompanyOpeningTest, AnOlderStructureOpensOnlyWhenTheUserInsists)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("VERSION=20200101\n");
     f.close();
-    GlobalC().setUpgradeEnvironment(env);
+    SchemaVersionCheck::get().setUpgradeEnvironment(env);
     const QString pregunta =
         "La versión actual de la Base de Datos no corresponde con la del programa.\nDebe Actualizar Base de Datos por el "
         "Módulo de Administración, \nya que NO se Actualiza desde el 01/01/2019.\n\nDesea sin embargo Abrir la Empresa?";
@@ -215,7 +220,8 @@ TEST_F(CompanyOpeningTest, TheDailyCheckRunsWhenDueAndReportsRealDuplicates)
         dialogs->clear();
         open();
         EXPECT_TRUE(dialogs->shown().empty()) << c.ultimaRevision.toStdString() << dialogs->lastText().toStdString();
-        EXPECT_EQ(GlobalC().LeeVar("GFECBASEOK"), c.corre ? hoy() : c.ultimaRevision) << c.ultimaRevision.toStdString();
+        EXPECT_EQ(SettingsStore::LeeVar("GFECBASEOK"), c.corre ? hoy() : c.ultimaRevision)
+            << c.ultimaRevision.toStdString();
     }
 
     // a document recorded twice and the system document missing: told, and checked again next time
@@ -228,7 +234,7 @@ TEST_F(CompanyOpeningTest, TheDailyCheckRunsWhenDueAndReportsRealDuplicates)
     EXPECT_EQ(dialogs->texts(), (std::vector<QString>{"ADVERTENCIA!!!\n\nNo existe el Detalle de Documento 00 con ID 1. "
                                                        "Contactar a QOR para solucionar esta inconsistencia",
                                                        inconsistencia}));
-    EXPECT_EQ(GlobalC().LeeVar("GFECBASEOK"), "");
+    EXPECT_EQ(SettingsStore::LeeVar("GFECBASEOK"), "");
     EXPECT_FALSE(GlobalC().gsalir);
 }
 
@@ -264,14 +270,14 @@ TEST_F(CompanyOpeningTest, TheAutomaticCopyIsAFirebirdBackupIntoTheCopiesFolder)
     ASSERT_EQ(hechas.size(), 1);
     EXPECT_TRUE(hechas[0].startsWith("Copia Aut. EMPRESA-" + QDate::currentDate().toString("yyyyMMdd") + "-"));
     EXPECT_GT(QFileInfo(copias + "/" + hechas[0]).size(), 0);
-    EXPECT_EQ(GlobalC().LeeVar("GFECULCOP"), hoy());
+    EXPECT_EQ(SettingsStore::LeeVar("GFECULCOP"), hoy());
 
     // no folder of copies named: told, and left for the next opening
     settings({{"GFECULCOP", "01/01/2020"}, {"GRUTACOPIAS", ""}});
     open();
     EXPECT_EQ(dialogs->lastText(), "No se pudo realizar la copia automática debe especificar la ruta donde se almacenara "
                                    "en Administración Log-Configuración ");
-    EXPECT_EQ(GlobalC().LeeVar("GFECULCOP"), "01/01/2020");
+    EXPECT_EQ(SettingsStore::LeeVar("GFECULCOP"), "01/01/2020");
 }
 
 TEST_F(CompanyOpeningTest, TheOtherCopyModeWritesBesideTheDatabaseInCopias)
@@ -310,18 +316,18 @@ TEST_F(CompanyOpeningTest, SmallHelpersOfTheOpening)
         {"lock conflict on no wait transaction", ""},
     };
     for (const auto& e : errores) {
-        g.MenErrorBorra(e.error);
+        RecordWriter::MenErrorBorra(e.error);
         EXPECT_EQ(g.gMenErrorBorra, e.texto);
     }
     // the folder of specific layouts: the user's, else the branch's, else ESPECIFICOS
     g.gnomusuario = "ANA";
-    g.AsignaNomEspecificos();
+    ReportLoading::AsignaNomEspecificos();
     EXPECT_EQ(g.gNomEspecificos, "ESPECIFICOS");
-    g.GrabaVar("GNOMESPECIFICOS1", "SUC1");
-    g.AsignaNomEspecificos();
+    SettingsStore::GrabaVar("GNOMESPECIFICOS1", "SUC1");
+    ReportLoading::AsignaNomEspecificos();
     EXPECT_EQ(g.gNomEspecificos, "SUC1");
-    g.GrabaVar("GCARPESPUSUANA", "DE_ANA");
-    g.AsignaNomEspecificos();
+    SettingsStore::GrabaVar("GCARPESPUSUANA", "DE_ANA");
+    ReportLoading::AsignaNomEspecificos();
     EXPECT_EQ(g.gNomEspecificos, "DE_ANA");
     // plenty of disk, or a disk that is not there: nothing to say
     EXPECT_EQ(CompanyOpening::EspacioLibreUnidad(folder.path(), 0.0), "");

@@ -4,8 +4,9 @@
 #include <QDate>
 #include <QFile>
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "app/startup/database_path.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
@@ -65,7 +66,7 @@ TEST_F(DatabasePathTest, FileLinesSetThePathAndTheInstallationFields)
         g.gEmpresaDefecto.clear();
         g.gCodEmp.clear();
         writeInf(c.file);
-        EXPECT_EQ(g.LeeLinea(), c.path) << c.file.constData();
+        EXPECT_EQ(DatabasePath::LeeLinea(), c.path) << c.file.constData();
         EXPECT_EQ(g.gservidor, c.servidor) << c.file.constData();
         EXPECT_EQ(g.gpredet, c.predet) << c.file.constData();
         EXPECT_EQ(g.gBloqEntrada, c.bloqueo) << c.file.constData();
@@ -97,7 +98,7 @@ TEST_F(DatabasePathTest, EachStartUpFailureTellsWhy)
         QFile::remove(folder.file(QStringLiteral("ADMINBD.inf")));
         if (!c.file.isEmpty()) writeInf(c.file);
         dialogs->clear();
-        EXPECT_FALSE(GlobalC().RutaBD()) << c.message.toStdString();
+        EXPECT_FALSE(DatabasePath::RutaBD()) << c.message.toStdString();
         ASSERT_EQ(dialogs->shown().size(), 1u) << c.message.toStdString();
         EXPECT_TRUE(dialogs->lastText().startsWith(c.message)) << dialogs->lastText().toStdString();
         EXPECT_FALSE(admin().isOpen());
@@ -105,7 +106,7 @@ TEST_F(DatabasePathTest, EachStartUpFailureTellsWhy)
     // the server-mode start says the same without the engine's text
     writeInf("RUTABD=" + inalcanzable.toUtf8() + "\n");
     dialogs->clear();
-    EXPECT_FALSE(GlobalC().RutaBDSocket());
+    EXPECT_FALSE(DatabasePath::RutaBDSocket());
     EXPECT_TRUE(dialogs->lastText().endsWith("Interbase Cliente en esta terminal ")) << dialogs->lastText().toStdString();
 }
 
@@ -114,7 +115,7 @@ TEST_F(DatabasePathTest, AWrongServerPasswordIsToldApart)
     if (!test::usingServer()) GTEST_SKIP() << "the embedded engine checks no password";
     adminInstallation();
     GlobalC().gClaveBD = QStringLiteral("no-es-la-clave");
-    EXPECT_FALSE(GlobalC().RutaBD());
+    EXPECT_FALSE(DatabasePath::RutaBD());
     EXPECT_EQ(dialogs->lastText(), "Clave de Acceso a Servidor Incorrecta.\n\n"
                                    "Consulte con el administrador del sistema para solucionar el problema.");
 }
@@ -122,7 +123,7 @@ TEST_F(DatabasePathTest, AWrongServerPasswordIsToldApart)
 TEST_F(DatabasePathTest, ConnectsAndNamesTheWorkstation)
 {
     const db::ConnectParams p = adminInstallation();
-    ASSERT_TRUE(GlobalC().RutaBD());
+    ASSERT_TRUE(DatabasePath::RutaBD());
     EXPECT_TRUE(admin().isOpen());
     EXPECT_FALSE(GlobalC().gterminal.isEmpty());
     EXPECT_LE(GlobalC().gterminal.size(), 30);
@@ -131,7 +132,7 @@ TEST_F(DatabasePathTest, ConnectsAndNamesTheWorkstation)
     // a relative path starts in the program folder; the entry lock does not bind the server mode
     if (!test::usingServer()) {
         writeInf("RUTABD=ADMIN.FDB\nBLOQENTRADA=S\n");
-        EXPECT_TRUE(GlobalC().RutaBDSocket());
+        EXPECT_TRUE(DatabasePath::RutaBDSocket());
         EXPECT_EQ(admin().params().database, folder.file("ADMIN.FDB"));
     }
 }
@@ -153,7 +154,7 @@ TEST_F(DatabasePathTest, MissingBackupColumnsAreAddedAndCompaniesGetTheirFirstSc
         db::Query(c, "INSERT INTO EMPRESAS (CODIGO, NOMBRE, ANOFIS) VALUES ('02', 'AÑO PASADO', '2001')").exec();
         c.close();
     }
-    ASSERT_TRUE(GlobalC().RutaBD()) << dialogs->lastText().toStdString();
+    ASSERT_TRUE(DatabasePath::RutaBD()) << dialogs->lastText().toStdString();
     EXPECT_EQ(one("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'EMPRESAS' AND TRIM(RDB$FIELD_NAME) IN "
                   "('REALIZABACKUP', 'HORABACKUP01', 'HORABACKUP02', 'HORABACKUP03', 'FECHAULTBACKUP', 'HORAULTBACKUP', "
                   "'SOLOBACKUPMENSUAL', 'DIAMESBACKUP', 'REALIZARESTORE', 'RESTORELUNES', 'RESTOREMARTES', "
@@ -169,7 +170,7 @@ TEST_F(DatabasePathTest, MissingBackupColumnsAreAddedAndCompaniesGetTheirFirstSc
 
     // the next start adds nothing, and now both companies are due for their first backup
     exec("UPDATE EMPRESAS SET HORABACKUP01 = '07:00'");
-    ASSERT_TRUE(GlobalC().RutaBD());
+    ASSERT_TRUE(DatabasePath::RutaBD());
     EXPECT_EQ(one("SELECT MAX(HORABACKUP01) FROM EMPRESAS"), "07:00");
     EXPECT_EQ(dialogs->lastText(), "Existen empresas sin Backup, favor revisar en Administración\n"
                                    "01 - ESTE AÑO - " + QString::number(QDate::currentDate().year()) +
@@ -207,7 +208,7 @@ TEST_F(DatabasePathTest, OverdueBackupsListTheFirstFiveNewestYearFirst)
         q.bind("H", r.diasDesdeCopia < 0 ? db::Value() : db::Value("13:00"));
         q.bind("D", r.diaMes).exec();
     }
-    ASSERT_TRUE(GlobalC().RutaBD());
+    ASSERT_TRUE(DatabasePath::RutaBD());
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->lastText(), "Existen empresas sin Backup, favor revisar en Administración\n"
                                    "A2 - EMPRESA A2 - 2024\nA4 - EMPRESA A4 - 2022\nA3 - EMPRESA A3 - 2021\n"
@@ -217,20 +218,19 @@ TEST_F(DatabasePathTest, OverdueBackupsListTheFirstFiveNewestYearFirst)
 TEST_F(DatabasePathTest, OneKeyIsReadAndRewrittenLeavingTheOtherLines)
 {
     writeInf("RUTABD=/datos/Admin.fdb\r\nEMPRESA=01\r\n# nota: Año\r\nempresa = 02\r\nEMPRESA=03\r\n");
-    TGlobalC& g = GlobalC();
-    EXPECT_EQ(g.LeeValorLinea(" empresa="), "01");
-    EXPECT_EQ(g.LeeValorLinea("RUTABD="), "/datos/Admin.fdb");
-    EXPECT_EQ(g.LeeValorLinea("LISTADO="), "");
+    EXPECT_EQ(DatabasePath::LeeValorLinea(" empresa="), "01");
+    EXPECT_EQ(DatabasePath::LeeValorLinea("RUTABD="), "/datos/Admin.fdb");
+    EXPECT_EQ(DatabasePath::LeeValorLinea("LISTADO="), "");
 
-    ASSERT_TRUE(g.ModificaLinea("empresa=", "07"));
+    ASSERT_TRUE(DatabasePath::ModificaLinea("empresa=", "07"));
     EXPECT_EQ(readInf(), "RUTABD=/datos/Admin.fdb\r\nEMPRESA=07\r\n# nota: Año\r\nempresa = 02\r\nEMPRESA=07\r\n");
-    ASSERT_TRUE(g.ModificaLinea("LISTADO=", "05"));
+    ASSERT_TRUE(DatabasePath::ModificaLinea("LISTADO=", "05"));
     EXPECT_TRUE(readInf().endsWith("EMPRESA=07\r\nLISTADO=05\r\n"));
     EXPECT_TRUE(dialogs->shown().empty());
 
     QFile::remove(folder.file("ADMINBD.inf"));
-    EXPECT_FALSE(g.ModificaLinea("EMPRESA=", "01"));
-    EXPECT_EQ(g.LeeValorLinea("EMPRESA="), "");
+    EXPECT_FALSE(DatabasePath::ModificaLinea("EMPRESA=", "01"));
+    EXPECT_EQ(DatabasePath::LeeValorLinea("EMPRESA="), "");
     EXPECT_EQ(dialogs->texts(), (std::vector<QString>{"No se encontró el archivo ADMINBD.inf",
                                                        "No se encontró el archivo ADMINBD.inf"}));
 }

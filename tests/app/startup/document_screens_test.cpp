@@ -4,6 +4,8 @@
 
 #include "app/menu/menu_fixture.h"
 #include "app/startup/document_screens.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 
 namespace qor {
 namespace {
@@ -75,7 +77,7 @@ TEST_F(ModuleScreensTest, TheSwitchEnablesByRightBringsTheRememberedScreenAndEmp
     EXPECT_EQ(g.gmoduloactivo, "CONTABILIDAD");
     EXPECT_FALSE(g.gcambiomodulo);
     g.gmoduloactivo.clear();
-    g.GrabaVar("GMODULOACTIVOROSA", "INVENTARIO");
+    SettingsStore::GrabaVar("GMODULOACTIVOROSA", "INVENTARIO");
     CambioModulo::moduloInicial();
     EXPECT_EQ(g.gmoduloactivo, "INVENTARIO");
 }
@@ -100,15 +102,14 @@ TEST_F(ModuleScreensTest, ReloadingGoesOnPastAFailingScreenAndEndsOnTheRemembere
 
 TEST_F(ModuleScreensTest, PayableDocumentsOfAUserWithoutOfficeListNothing)
 {
-    TGlobalC& g = GlobalC();
     usuario(80, "CAJERO", "", {"T21"});
     entrar(80, "CAJERO");
     EXPECT_EQ(ReaperturaDocumentos::ciudadDocumentosTesoreria(), std::nullopt);
-    g.GrabaVar("DOCXCIUDAD", "S");
+    SettingsStore::GrabaVar("DOCXCIUDAD", "S");
     EXPECT_EQ(ReaperturaDocumentos::ciudadDocumentosTesoreria(), 0);
     EXPECT_EQ(dialogs->lastText(), "Debe Configurar la Oficina en Parametros de Usuario!!!");
     db::Query(company(), "INSERT INTO OFICINA (OFICINAID, CODIGO, CIUDANEID) VALUES (1, 'OF1', 11001)").exec();
-    g.GrabaVar("GOFIORIGENCAJERO", "OF1");
+    SettingsStore::GrabaVar("GOFIORIGENCAJERO", "OF1");
     EXPECT_EQ(ReaperturaDocumentos::ciudadDocumentosTesoreria(), 11001);
     // an administrator sees every city
     usuario(81, "JEFE", "", {"ADM"});

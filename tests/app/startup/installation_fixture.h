@@ -5,8 +5,8 @@
 
 #include <QFile>
 
-#include "core/services/global_c.h"
 #include "app/startup/password_hash.h"
+#include "core/session/global_c.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"

@@ -3,10 +3,13 @@
 
 #include <QDir>
 
-#include "app/startup/datos_c_aux.h"
+#include "app/startup/login_rules.h"
 #include "app/startup/password_hash.h"
 #include "app/startup/password_login.h"
-#include "core/services/global_c.h"
+#include "core/services/permissions.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
@@ -31,10 +34,10 @@ protected:
         g.gcodsuc = QStringLiteral("01");
         g.gCarpetaTempo = folder.file(QStringLiteral("tempo"));
         for (const char* nombre : {"ADMIN", "ANA", "LEGADO", "SINSAL", "PEDRO"})
-            g.GrabaVar(QStringLiteral("GRUTAUSU") + nombre, folder.path());
+            SettingsStore::GrabaVar(QStringLiteral("GRUTAUSU") + nombre, folder.path());
         user(10, "ANA", PasswordHash::hash("Clave2024x"));
         user(20, "LEGADO", QString::number(PasswordHash::legacyDigest("Vieja1", 20, 123)));
-        g.GrabaVar("NV20", "123");
+        SettingsStore::GrabaVar("NV20", "123");
         user(21, "SINSAL", QString::number(PasswordHash::legacyWeightedSum("abc")));
         user(22, "INACTIVO", PasswordHash::hash("Clave2024x"), "S");
         user(23, "PEDRO", PasswordHash::hash("Clave2024x"));
@@ -73,13 +76,13 @@ TEST(PasswordRule, LettersAndDigitsWithEveryKindAndEightAtLeast)
 
 TEST(AllowedBranches, ExactEntriesOfTheList)
 {
-    LoginRules r;
-    r.gsucpermitida = QStringLiteral("01,,03");
+    TGlobalC g;
+    g.gsucpermitida = QStringLiteral("01,,03");
     for (auto [codigo, permitido] : std::initializer_list<std::pair<const char*, bool>>{
              {"01", true}, {"03", true}, {"3", false}, {"02", false}, {"", false}, {" 03", false}})
-        EXPECT_EQ(r.validarsuc(codigo), permitido) << codigo;
-    r.gsucpermitida.clear();
-    EXPECT_TRUE(r.validarsuc("99"));
+        EXPECT_EQ(Permissions::validarsuc(codigo), permitido) << codigo;
+    g.gsucpermitida.clear();
+    EXPECT_TRUE(Permissions::validarsuc("99"));
 }
 
 TEST(StoredPassword, HashesAndTheEarlierDigest)
@@ -147,7 +150,7 @@ TEST_F(LoginTest, TheAdministratorSetsItsPasswordAndItIsStoredAsAHash)
     EXPECT_TRUE(g.gadmin);
     const QString clave = one("SELECT CLAVE FROM USUARIOS WHERE USUID = 1");
     EXPECT_TRUE(PasswordHash::verify("Nueva2024", clave));
-    EXPECT_EQ(g.LeeVar("GFECACTCONT1"), hace(0));
+    EXPECT_EQ(SettingsStore::LeeVar("GFECACTCONT1"), hace(0));
     // written before the login took effect: the user column holds who was in before (nobody)
     EXPECT_EQ(test::auditLines().last(), "Cambio de Contraseña anterior del usuario  ADMIN Suc.: 01");
     EXPECT_EQ(test::scalar(DatosCAux().IBCBDLog, "SELECT COALESCE(USUARIO, '') FROM LOGAUDI WHERE DOCUMENTO STARTING "
@@ -165,7 +168,7 @@ TEST_F(LoginTest, TheEarlierDigestIsAcceptedOnceAndReplacedByAHash)
 {
     ASSERT_TRUE(entrar("LEGADO", "Vieja1").aceptado) << dialogs->lastText().toStdString();
     EXPECT_TRUE(PasswordHash::verify("Vieja1", one("SELECT CLAVE FROM USUARIOS WHERE USUID = 20")));
-    EXPECT_EQ(GlobalC().LeeVar("NV20"), "");
+    EXPECT_EQ(SettingsStore::LeeVar("NV20"), "");
     ASSERT_TRUE(entrar("LEGADO", "Vieja1").aceptado);
     EXPECT_FALSE(entrar("LEGADO", "Vieja").aceptado);
 
@@ -178,15 +181,14 @@ TEST_F(LoginTest, TheEarlierDigestIsAcceptedOnceAndReplacedByAHash)
 
 TEST_F(LoginTest, AnOldPasswordMustBeChangedBeforeEntering)
 {
-    TGlobalC& g = GlobalC();
-    g.GrabaVar("GTIEMPOCONTRASEÑA", "30");
-    g.GrabaVar("GFECACTCONT10", hace(29));
+    SettingsStore::GrabaVar("GTIEMPOCONTRASEÑA", "30");
+    SettingsStore::GrabaVar("GFECACTCONT10", hace(29));
     auto r = login.salirUsuario("ANA");
     EXPECT_FALSE(login.actualizar());
     EXPECT_EQ(r.grupo, Grupo::Ocultar);
     EXPECT_TRUE(dialogs->shown().empty());
 
-    g.GrabaVar("GFECACTCONT10", hace(30));
+    SettingsStore::GrabaVar("GFECACTCONT10", hace(30));
     r = login.salirUsuario("ANA");
     EXPECT_TRUE(login.actualizar());
     EXPECT_EQ(r.grupo, Grupo::Mostrar);
@@ -195,13 +197,13 @@ TEST_F(LoginTest, AnOldPasswordMustBeChangedBeforeEntering)
     EXPECT_FALSE(entrar("ANA", "Clave2024x", {}, {}, true).aceptado);
     EXPECT_EQ(dialogs->lastText(), "Debe Actualizar su Contraseña");
     ASSERT_TRUE(entrar("ANA", "Clave2024x", "Otra2025x", "Otra2025x", true).aceptado);
-    EXPECT_EQ(g.LeeVar("GFECACTCONT10"), hace(0));
+    EXPECT_EQ(SettingsStore::LeeVar("GFECACTCONT10"), hace(0));
     EXPECT_FALSE(login.actualizar());
 
     // a user who never changed it is asked at once; "0" never asks
     login.salirUsuario("SINSAL");
     EXPECT_TRUE(login.actualizar());
-    g.GrabaVar("GTIEMPOCONTRASEÑA", "0");
+    SettingsStore::GrabaVar("GTIEMPOCONTRASEÑA", "0");
     login.salirUsuario("SINSAL");
     EXPECT_FALSE(login.actualizar());
 }
@@ -217,7 +219,7 @@ TEST_F(LoginTest, ARefusedChangeKeepsTheUserOutWhileAChangeIsDue)
     // the user named ADMIN changes it whatever its codes say
     EXPECT_EQ(login.cambiar("ADMIN").grupo, Grupo::Mostrar);
 
-    g.GrabaVar("GTIEMPOCONTRASEÑA", "30");
+    SettingsStore::GrabaVar("GTIEMPOCONTRASEÑA", "30");
     dialogs->clear();
     r = login.salirUsuario("PEDRO");
     EXPECT_EQ(r.grupo, Grupo::Ocultar);
@@ -229,14 +231,14 @@ TEST_F(LoginTest, ARefusedChangeKeepsTheUserOutWhileAChangeIsDue)
 TEST_F(LoginTest, ABranchOutsideTheUsersListKeepsTheFormOpen)
 {
     TGlobalC& g = GlobalC();
-    g.GrabaVar("GSUCUSUANA", "02,03");
+    SettingsStore::GrabaVar("GSUCUSUANA", "02,03");
     EXPECT_FALSE(entrar("ANA", "Clave2024x").aceptado);
     EXPECT_EQ(dialogs->lastText(), "El Usuario no tiene permiso para entrar a esta Sucursal ");
     EXPECT_EQ(g.gusuario, "10");  // the login fields were set; cancelling clears the user
     login.cancelar();
     EXPECT_TRUE(g.gusuario.isEmpty());
 
-    g.GrabaVar("GSUCUSUANA", "03,01");
+    SettingsStore::GrabaVar("GSUCUSUANA", "03,01");
     ASSERT_TRUE(entrar("ANA", "Clave2024x").aceptado);
     EXPECT_EQ(g.gsucpermitida, "03,01");
 }
@@ -244,7 +246,7 @@ TEST_F(LoginTest, ABranchOutsideTheUsersListKeepsTheFormOpen)
 TEST_F(LoginTest, TheWorkFolderIsMadeSureOfAtLogin)
 {
     TGlobalC& g = GlobalC();
-    g.GrabaVar("GRUTAUSUANA", folder.file("nueva/de/ana"));
+    SettingsStore::GrabaVar("GRUTAUSUANA", folder.file("nueva/de/ana"));
     ASSERT_TRUE(entrar("ANA", "Clave2024x").aceptado);
     EXPECT_TRUE(QDir(folder.file("nueva/de/ana")).exists());
     EXPECT_EQ(dialogs->lastText(), "Se Creo La carpeta\n" + folder.file("nueva/de/ana") + "\n Para el Usuario: ANA");
@@ -254,13 +256,13 @@ TEST_F(LoginTest, TheWorkFolderIsMadeSureOfAtLogin)
     QFile f(folder.file("archivo"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    g.GrabaVar("GRUTAUSUANA", folder.file("archivo/sub"));
+    SettingsStore::GrabaVar("GRUTAUSUANA", folder.file("archivo/sub"));
     ASSERT_TRUE(entrar("ANA", "Clave2024x").aceptado);
     EXPECT_EQ(dialogs->lastText(), "Se asigno la carpeta \n" + folder.file("tempo") + "\n para ANA");
-    EXPECT_EQ(g.LeeVar("GRUTAUSUANA"), folder.file("tempo") + "/");
+    EXPECT_EQ(SettingsStore::LeeVar("GRUTAUSUANA"), folder.file("tempo") + "/");
 
     // nowhere to work at all
-    g.GrabaVar("GRUTAUSUANA", folder.file("archivo/sub"));
+    SettingsStore::GrabaVar("GRUTAUSUANA", folder.file("archivo/sub"));
     g.gCarpetaTempo = folder.file("archivo/tempo");
     ASSERT_TRUE(entrar("ANA", "Clave2024x").aceptado);
     EXPECT_EQ(dialogs->lastText(), "No Existe Carpeta Temporal Configurada para Este usuario \npor favor Dirijase a\n "
@@ -275,26 +277,26 @@ TEST_F(LoginTest, TheModuleEnteredIsAnAllowedOne)
     g.gadmin = false;
     // only accounting denied: the stored module gives way to the first allowed one
     grant(10, "XD3");
-    g.GrabaVar("GMODULOACTIVOANA", "CONTABILIDAD");
-    EXPECT_TRUE(g.ValidaModulo());
+    SettingsStore::GrabaVar("GMODULOACTIVOANA", "CONTABILIDAD");
+    EXPECT_TRUE(LoginRules::ValidaModulo());
     EXPECT_EQ(g.gmoduloactivo, "FACTURACION");
     // an allowed current module stays; else the stored one when allowed
     g.gmoduloactivo = "INVENTARIO";
-    EXPECT_TRUE(g.ValidaModulo());
+    EXPECT_TRUE(LoginRules::ValidaModulo());
     EXPECT_EQ(g.gmoduloactivo, "INVENTARIO");
     g.gmoduloactivo = "CONTABILIDAD";
-    g.GrabaVar("GMODULOACTIVOANA", "TESORERIA");
-    EXPECT_TRUE(g.ValidaModulo());
+    SettingsStore::GrabaVar("GMODULOACTIVOANA", "TESORERIA");
+    EXPECT_TRUE(LoginRules::ValidaModulo());
     EXPECT_EQ(g.gmoduloactivo, "TESORERIA");
 
     // every module denied: false, the module untouched
     for (const char* c : {"XD4", "XD5", "XD6", "XD7"}) grant(10, c);
     g.gmoduloactivo = "CARTERA";
-    EXPECT_FALSE(g.ValidaModulo());
+    EXPECT_FALSE(LoginRules::ValidaModulo());
     EXPECT_EQ(g.gmoduloactivo, "CARTERA");
     // the role ADMIN, like the code ADM, opens every module
     db::Query(company(), "UPDATE USUARIOS SET ROL = 'ADMIN' WHERE USUID = 10").exec();
-    EXPECT_TRUE(g.ValidaModulo());
+    EXPECT_TRUE(LoginRules::ValidaModulo());
     EXPECT_EQ(g.gmoduloactivo, "CARTERA");
 }
 

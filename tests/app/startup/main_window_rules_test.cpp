@@ -13,7 +13,10 @@
 #include "app/startup/current_period.h"
 #include "app/startup/main_window_rules.h"
 #include "app/startup/setting_dates.h"
-#include "inventory/global_i.h"
+#include "core/lib/period_names.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
+#include "inventory/api/global_i.h"
 #include "platform/db/sql_script.h"
 #include "support/db_helpers.h"
 
@@ -84,7 +87,7 @@ TEST_F(MainWindowRulesTest, TheTaxTypeCaptionsFollowTheFiscalYearAndSchoolsRelab
 {
     EXPECT_EQ(ReglasPrincipal::captionTipoCree("2016"), "Tipo de CREE");
     EXPECT_EQ(ReglasPrincipal::captionTipoCree("2017"), "Tipo de RENTA");
-    GlobalC().GrabaVar("GCLASDOC", "A");
+    SettingsStore::GrabaVar("GCLASDOC", "A");
     ReglasPrincipal::ajustarMenu("CARTERA");
     const MenuItem* m = menu::findItem(GlobalM().menuDelModulo("CARTERA"), "MenuItem170");
     ASSERT_NE(m, nullptr);
@@ -101,12 +104,11 @@ TEST_F(MainWindowRulesTest, TheToolbarButtonsFollowTheirCodes)
 
 TEST_F(MainWindowRulesTest, SynchronisationIsDueAtTheMultiplesOfItsInterval)
 {
-    TGlobalC& g = GlobalC();
-    g.GrabaVar("GSINCAUTOMOVI", "S");
-    g.GrabaVar("GHORASCAUTOMOVI", "30");
+    SettingsStore::GrabaVar("GSINCAUTOMOVI", "S");
+    SettingsStore::GrabaVar("GHORASCAUTOMOVI", "30");
     for (int m : {30, 60, 90}) EXPECT_TRUE(ReglasPrincipal::sincronizacionDebida(m).movimientos) << m;
     for (int m : {0, 29, 31, 45, 61}) EXPECT_FALSE(ReglasPrincipal::sincronizacionDebida(m).debida()) << m;
-    g.GrabaVar("GHORASCAUTOMOVI", "media hora");
+    SettingsStore::GrabaVar("GHORASCAUTOMOVI", "media hora");
     EXPECT_FALSE(ReglasPrincipal::sincronizacionDebida(30).debida());
 
     // the start is the server's; the minutes since are counted by the server
@@ -116,7 +118,7 @@ TEST_F(MainWindowRulesTest, SynchronisationIsDueAtTheMultiplesOfItsInterval)
     EXPECT_EQ(ReglasPrincipal::minutosSincronizacion(), 1440);
 
     // a tick when due asks, and on Yes runs the synchronisation both ways
-    g.GrabaVar("GHORASCAUTOMOVI", "1440");
+    SettingsStore::GrabaVar("GHORASCAUTOMOVI", "1440");
     QStringList corridas;
     ganchosPrincipal().sincronizaTablas = [&](const QString& d, bool t, const QString& m, const QString&) {
         corridas << d + (t ? "T" : "-") + m;
@@ -162,7 +164,7 @@ TEST_F(MainWindowRulesTest, TheChangeOfUserAndTheExit)
     EXPECT_FALSE(cambiado);
 
     ReglasPrincipal::registrarSalida();
-    EXPECT_EQ(g.LeeVar("GMODULOACTIVOMARIA"), "CARTERA");
+    EXPECT_EQ(SettingsStore::LeeVar("GMODULOACTIVOMARIA"), "CARTERA");
     EXPECT_EQ(test::auditLines().last(), "E/S Sale de Módulo CARTERA Suc.: 01");
 }
 
@@ -215,7 +217,7 @@ TEST_F(MainWindowRulesTest, TheBranchListPreselectsAndRefusesWhatTheUserMayNotEn
               "13/8");
     BranchPeriodChoice::cerrar();
     EXPECT_EQ(g.gNomEspecificos, "ESPECIFICOS");
-    g.GrabaVar("GNOMESPECIFICOS8", "NORTE");
+    SettingsStore::GrabaVar("GNOMESPECIFICOS8", "NORTE");
     BranchPeriodChoice::cerrar();
     EXPECT_EQ(g.gNomEspecificos, "NORTE");
 }
@@ -236,7 +238,7 @@ TEST_F(MainWindowRulesTest, TheCompanyDialogShowsTheCompanyLastUsed)
     TGlobalC& g = GlobalC();
     registerCompany(DatosCAux().IBCBDAdmin, "01", "UNO", "900", "UNO.FDB");
     registerCompany(DatosCAux().IBCBDAdmin, "02", "DOS", "800", "DOS.FDB");
-    g.GrabaVarAd("ULTEMP", "02");
+    SettingsStore::GrabaVarAd("ULTEMP", "02");
     SeleccionEmpresa::crear(QDate(2030, 12, 31));
     EXPECT_EQ(g.empresaActual.codigo, "02");
     EXPECT_TRUE(dialogs->texts().empty());
@@ -247,7 +249,7 @@ TEST_F(MainWindowRulesTest, TheCompanyDialogShowsTheCompanyLastUsed)
               "La Fecha del sistema es Incorrecta y puede causar inconsistencias de acceso al programa. ");
     EXPECT_FALSE(SeleccionEmpresa::elegir("09"));
     EXPECT_TRUE(SeleccionEmpresa::elegir("02"));
-    EXPECT_EQ(g.LeeVarAd("ULTEMP"), "02");
+    EXPECT_EQ(SettingsStore::LeeVarAd("ULTEMP"), "02");
     g.gpredet = false;
     g.empresaActual.rutalogo = "servidor2";
     EXPECT_EQ(SeleccionEmpresa::servidor(), "servidor2");
@@ -260,30 +262,30 @@ TEST_F(MainWindowRulesTest, TheCustomerServiceWindowComesBackAfterAWeek)
 {
     TGlobalC& g = GlobalC();
     const QDate hoy(2026, 3, 20);
-    g.GrabaVar("GMOSTRARINFOSAC50", textoDeAjuste(hoy.addDays(-7)));
+    SettingsStore::GrabaVar("GMOSTRARINFOSAC50", textoDeAjuste(hoy.addDays(-7)));
     EXPECT_FALSE(InfoSAC::asesoresDebidos(hoy));
-    g.GrabaVar("GMOSTRARINFOSAC50", textoDeAjuste(hoy.addDays(-8)));
+    SettingsStore::GrabaVar("GMOSTRARINFOSAC50", textoDeAjuste(hoy.addDays(-8)));
     int mostrada = 0;
     InfoSAC::AbrirInfoSAC(hoy, [&] { ++mostrada; });
     EXPECT_EQ(mostrada, 1);
-    EXPECT_EQ(g.LeeVar("GMOSTRARINFOSAC50"), textoDeAjuste(hoy));
+    EXPECT_EQ(SettingsStore::LeeVar("GMOSTRARINFOSAC50"), textoDeAjuste(hoy));
 
     // the pending notices
     g.ganofis = "2026";
     g.gmoduloactivo = "CONTABILIDAD";
-    g.GrabaVar("GRECALACTBD", "N");
+    SettingsStore::GrabaVar("GRECALACTBD", "N");
     EXPECT_EQ(InfoSAC::avisos(hoy), "Pendiente Generar Comprobante de Costos, han transcurrido mas de 45 Días.\n");
-    g.GrabaVar("GULTCOMPCOSTO1", textoDeAjuste(hoy.addDays(-45)));
+    SettingsStore::GrabaVar("GULTCOMPCOSTO1", textoDeAjuste(hoy.addDays(-45)));
     g.gmoduloactivo = "INVENTARIO";
     EXPECT_EQ(InfoSAC::avisos(hoy), "Pendiente recalcular Inventario por Actualización de Base de Datos");
     g.ganofis = "2025";
-    g.GrabaVar("GULTCOMPCOSTO1", "");
-    g.GrabaVar("GRECALACTBD", "S");
+    SettingsStore::GrabaVar("GULTCOMPCOSTO1", "");
+    SettingsStore::GrabaVar("GRECALACTBD", "S");
     EXPECT_EQ(InfoSAC::avisos(hoy), "");
 
     // the maker's contact data are empty until configured
     EXPECT_TRUE(ContactoFabricante::leer().telefonos.isEmpty());
-    g.GrabaVarAd("GFABRICANTETELEFONOS", "601 555 0000");
+    SettingsStore::GrabaVarAd("GFABRICANTETELEFONOS", "601 555 0000");
     EXPECT_EQ(ContactoFabricante::leer().telefonos, "601 555 0000");
 }
 

@@ -7,12 +7,14 @@
 
 #include "app/startup/branch_period_choice.h"
 #include "app/startup/company_selection.h"
-#include "app/startup/datos_c_aux.h"
 #include "app/startup/engine_version.h"
 #include "app/startup/installation_fixture.h"
 #include "app/startup/password_login.h"
 #include "app/startup/program_start.h"
-#include "core/services/global_c.h"
+#include "core/services/protected_settings.h"
+#include "core/services/script_events.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
 
@@ -168,7 +170,7 @@ TEST_F(ProgramStartTest, TheServerStartNeverLogsAUserInWithoutItsPassword)
     // the configured service user with its sealed password logs in; the branch dialog
     // accepts itself; the server itself is not in this version
     ajusteEmpresa("GSOCKETWEBUSUARIO", "ANA");
-    GlobalC().GrabaVarSecreta("GSOCKETWEBCLAVE", "Clave2024x");
+    ProtectedSettings::GrabaVarSecreta("GSOCKETWEBCLAVE", "Clave2024x");
     dialogs->clear();
     EXPECT_EQ(arrancar({"SWE", "01"}), ProgramStart::Fin::Terminar);
     EXPECT_FALSE(mostrada);

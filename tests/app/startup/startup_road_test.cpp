@@ -7,15 +7,17 @@
 
 #include "app/startup/branch_period_choice.h"
 #include "app/startup/company_selection.h"
-#include "app/startup/datos_c_aux.h"
+#include "app/startup/database_path.h"
+#include "app/startup/installation_fixture.h"
 #include "app/startup/password_hash.h"
 #include "app/startup/password_login.h"
 #include "app/startup/startup_sequence.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
-#include "app/startup/installation_fixture.h"
 
 namespace qor {
 namespace {
@@ -25,7 +27,7 @@ using StartupRoadTest = test::InstallationTest;
 TEST_F(StartupRoadTest, FromTheInstallationFolderToAUserAtWork)
 {
     TGlobalC& g = GlobalC();
-    ASSERT_TRUE(g.RutaBD()) << dialogs->lastText().toStdString();
+    ASSERT_TRUE(DatabasePath::RutaBD()) << dialogs->lastText().toStdString();
     ASSERT_TRUE(startup::abrirEmpresaInicial({})) << dialogs->lastText().toStdString();
     EXPECT_EQ(shown(), std::vector<QString>{});
     EXPECT_TRUE(QFileInfo::exists(folder.file("EMPRESA01.LOG")));
@@ -63,7 +65,7 @@ TEST_F(StartupRoadTest, EachFailureOfTheStartTellsWhy)
     TGlobalC& g = GlobalC();
     // a default company that is not registered
     writeInf("EMPRESA=99");
-    ASSERT_TRUE(g.RutaBD());
+    ASSERT_TRUE(DatabasePath::RutaBD());
     EXPECT_FALSE(startup::abrirEmpresaInicial({}));
     EXPECT_TRUE(g.gsalir);
     EXPECT_EQ(shown(), std::vector<QString>{"Empresa Seleccionada por Defecto No Existe!!!"});
@@ -71,7 +73,7 @@ TEST_F(StartupRoadTest, EachFailureOfTheStartTellsWhy)
     // a registered company whose database is missing ends the start too
     writeInf("EMPRESA=02");
     g.gsalir = false;
-    ASSERT_TRUE(g.RutaBD());
+    ASSERT_TRUE(DatabasePath::RutaBD());
     EXPECT_FALSE(startup::abrirEmpresaInicial({}));
     const auto textos = shown();  // after the overdue-backup notice of this second start
     ASSERT_EQ(textos.size(), 2u);
@@ -83,7 +85,7 @@ TEST_F(StartupRoadTest, EachFailureOfTheStartTellsWhy)
     // LISTADO=; leaving it ends the start, opening the company goes on
     writeInf("LISTADO=01");
     g.gEmpresaDefecto.clear();
-    ASSERT_TRUE(g.RutaBD());
+    ASSERT_TRUE(DatabasePath::RutaBD());
     EXPECT_FALSE(startup::abrirEmpresaInicial([] { SeleccionEmpresa::crear(QDate(2026, 3, 1)); }));
     EXPECT_EQ(g.empresaActual.codigo, "01");
     ASSERT_TRUE(startup::abrirEmpresaInicial([] {
@@ -101,14 +103,14 @@ TEST_F(StartupRoadTest, EachFailureOfTheStartTellsWhy)
         .exec();
     for (const char* codigo : {"XD3", "XD4", "XD5", "XD6", "XD7"})
         db::Query(c, "INSERT INTO DEUSUARIOS (USUID, CODIGO) VALUES (30, :C)").bind("C", codigo).exec();
-    g.GrabaVar("GRUTAUSULUIS", folder.path());
+    SettingsStore::GrabaVar("GRUTAUSULUIS", folder.path());
     PasswordLogin login;
     ASSERT_TRUE(login.aceptar({"LUIS", "Luis2026x", "", "", false}).aceptado);
     EXPECT_FALSE(startup::derechoDeEntrada());
     EXPECT_EQ(shown(), std::vector<QString>{"El Usuario no Tiene Permiso para Ingresar a la Aplicacion "});
 
     // a branch outside the user's list
-    g.GrabaVar("GSUCUSULUIS", "02");
+    SettingsStore::GrabaVar("GSUCUSULUIS", "02");
     g.gsucpermitida = "02";
     BranchPeriodChoice sucursalPeriodo;
     EXPECT_FALSE(sucursalPeriodo.aceptar(1, "00"));

@@ -11,11 +11,12 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/startup/datos_c_aux.h"
 #include "core/forms/catalogue_form.h"
 #include "core/forms/form_driver.h"
 #include "core/forms/screen_registry.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_script.h"
@@ -305,7 +306,7 @@ TEST_F(CatalogueFormTest, TheGridExportAnswersToTheExportRight)
     auto desk = std::make_shared<ui::HeadlessDesktopService>();
     ui::ScopedDesktopService deskScope{desk};
     TGlobalC& g = GlobalC();
-    g.GrabaVar("GSINEXCEL", "S");
+    SettingsStore::GrabaVar("GSINEXCEL", "S");
     g.gusuario = "5";
     db::runSqlScript(DatosCAux().IBCBDActual, "INSERT INTO USUARIOS (USUID, NOMBRE) VALUES (5, 'CAJERO'); "
                              "INSERT INTO DEUSUARIOS (DEUSUID, CODIGO, USUID) VALUES (9001, 'XI1', 5);");

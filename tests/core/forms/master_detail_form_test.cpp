@@ -13,12 +13,13 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/startup/datos_c_aux.h"
 #include "core/forms/form_driver.h"
 #include "core/forms/master_detail_form.h"
 #include "core/forms/screen_registry.h"
 #include "core/forms/search_help_dialog.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/sql_script.h"
 #include "platform/spreadsheet/workbook_reader.h"
 #include "platform/ui/desktop_service.h"
@@ -97,7 +98,7 @@ protected:
         TGlobalC& g = GlobalC();
         g.gadmin = true;
         g.gnomusuario = "ANA";
-        g.GrabaVar("GAYUDABUSCARANA", "N");  // the search help was seen already
+        SettingsStore::GrabaVar("GAYUDABUSCARANA", "N");  // the search help was seen already
     }
     void TearDown() override { Screens::clear(); }
 
@@ -246,8 +247,7 @@ TEST_F(MasterDetailFormTest, ReadOnlyLinesAndSeveralHeadersChosen)
 
 TEST_F(MasterDetailFormTest, TheSearchHelpShowsUntilTheUserSaysNoMore)
 {
-    TGlobalC& g = GlobalC();
-    g.GrabaVar("GAYUDABUSCARANA", "");
+    SettingsStore::GrabaVar("GAYUDABUSCARANA", "");
     int vistas = 0;
     alAparecerModal([&](QWidget* w) {
         auto* ayuda = qobject_cast<TAyudaBuscar*>(w);
@@ -259,7 +259,7 @@ TEST_F(MasterDetailFormTest, TheSearchHelpShowsUntilTheUserSaysNoMore)
     TComprobantesPrueba& f = abrir();
     for (int i = 0; i < 50 && vistas == 0; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(vistas, 1);
-    EXPECT_EQ(g.LeeVar("GAYUDABUSCARANA"), "N");
+    EXPECT_EQ(SettingsStore::LeeVar("GAYUDABUSCARANA"), "N");
     f.close();
     abrir();
     QApplication::processEvents();
@@ -270,8 +270,7 @@ TEST_F(MasterDetailFormTest, ExportWithTheLinesOfEachDocument)
 {
     auto desk = std::make_shared<ui::HeadlessDesktopService>();
     ui::ScopedDesktopService deskScope{desk};
-    TGlobalC& g = GlobalC();
-    g.GrabaVar("GRUTAUSUANA", folder.path());
+    SettingsStore::GrabaVar("GRUTAUSUANA", folder.path());
     TComprobantesPrueba& f = abrir();
     f.IBCMovi.moveTo(1);
 
@@ -291,7 +290,7 @@ TEST_F(MasterDetailFormTest, ExportWithTheLinesOfEachDocument)
     EXPECT_EQ(f.IBCMovi.recNo(), 1);  // back on the header it stood on
     EXPECT_TRUE(f.modoLista());
 
-    g.GrabaVar("GSINEXCEL", "S");  // the file: the same blocks, all from the first column
+    SettingsStore::GrabaVar("GSINEXCEL", "S");  // the file: the same blocks, all from the first column
     desk->chooseFile(folder.file("comprobantes.xls"));
     dialogs->answerYes();
     f.btnGridExcel->click();

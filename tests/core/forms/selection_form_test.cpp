@@ -14,18 +14,19 @@
 #include <QToolButton>
 
 #include "accounting/datos_c.h"
-#include "app/startup/datos_c_aux.h"
 #include "accounting/screens/account_balance_viewer.h"
-#include "core/forms/account_selection_form.h"
+#include "accounting/screens/account_selection_form.h"
+#include "app/main_window/screens/selection_forms_service.h"
 #include "core/forms/form_driver.h"
 #include "core/forms/memo_edit_form.h"
 #include "core/forms/screen_registry.h"
-#include "core/services/script_events.h"
 #include "core/forms/script_table_dialog.h"
 #include "core/forms/selection_form.h"
-#include "core/forms/selection_forms_service.h"
 #include "core/forms/table_edit_form.h"
-#include "core/services/global_c.h"
+#include "core/services/script_events.h"
+#include "core/services/selection_lists.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/db/sql_script.h"
 #include "platform/widgets/db_field_editors.h"
@@ -121,7 +122,7 @@ TEST_F(SelectionFormTest, ThePickerSearchesWithoutAccentsAndAnswersTheRowChosen)
         elegido = terceros.field("NIT").asString();
         tecla(f.DBGdDatos, Qt::Key_Return);  // in the grid, Return answers
     });
-    const std::optional<QString> respuesta = GlobalC().SeleccionarCodigo(terceros, "Terceros", kSiete);
+    const std::optional<QString> respuesta = SelectionLists::SeleccionarCodigo(terceros, "Terceros", kSiete);
     EXPECT_EQ(respuesta, std::optional<QString>(elegido));
     EXPECT_EQ(elegido, "800");
     EXPECT_FALSE(terceros.filtered());  // closing takes the filter off
@@ -140,7 +141,7 @@ TEST_F(SelectionFormTest, EscapeAnswersNothingAndTheFontOfOneUseDoesNotStay)
         EXPECT_TRUE(f.isVisible());
         tecla(f.DBGdDatos, Qt::Key_Escape);
     });
-    GlobalC().Seleccionar(terceros, "Terceros", "NIT", "NOMBRE", "", "Nit", "Nombre", "", 20);
+    SelectionLists::Seleccionar(terceros, "Terceros", "NIT", "NOMBRE", "", "Nit", "Nombre", "", 20);
     EXPECT_EQ(GlobalC().gexporta, "como estaba");
     EXPECT_NE(Screens::get<TfrmMaestraSel>().DBGdDatos->font().pixelSize(), 20);
 }
@@ -193,7 +194,7 @@ TEST_F(SelectionFormTest, TheAccountsOfAThirdPartyOpenTheBalanceAndStayOpen)
         EXPECT_TRUE(Screens::get<TSaldoCta>().Paginas->isTabVisible(1));
         tecla(f.DBGdDatos, Qt::Key_Escape);
     });
-    GlobalC().SeleccionarTer(cuentas, "Cuentas", {{"CODIGO", "Código"}, {"NOMBRE", "Nombre"}}, 7);
+    SelectionLists::SeleccionarTer(cuentas, "Cuentas", {{"CODIGO", "Código"}, {"NOMBRE", "Nombre"}}, 7);
     EXPECT_EQ(GlobalC().gexporta, "130505");
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/lib/conversion_error.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
 #include "support/test_env.h"
 
 using namespace qor;
@@ -129,9 +129,9 @@ TEST_F(MontoEscTest, SettingsChooseCurrencyCentsAndTheLoneMil)
     EXPECT_EQ(Lib().Monto_Esc(1000.10), "UN MIL PESOS CON 10/100");
     EXPECT_EQ(Lib().Monto_Esc_DP("DOLAR", 21.5), "VEINTIUN DOLARES CON CINCUENTA  CENTAVOS");
 
-    GlobalC().GrabaVar("GMONEDA", " EUROS ");
-    GlobalC().GrabaVar("GFRACCIONMONEDA", " CENTIMOS ");
-    GlobalC().GrabaVar("GVALORLETRASSINUN", "S");
+    SettingsStore::GrabaVar("GMONEDA", " EUROS ");
+    SettingsStore::GrabaVar("GFRACCIONMONEDA", " CENTIMOS ");
+    SettingsStore::GrabaVar("GVALORLETRASSINUN", "S");
     EXPECT_EQ(Lib().Monto_Esc(1000.10), "MIL EUROS CON DIEZ CENTIMOS");
     // The currency given by the caller is written as given, the cents always as digits.
     EXPECT_EQ(Lib().Monto_Esc("PESOS ", 1000.10), "MIL PESOS  CON 10/100");

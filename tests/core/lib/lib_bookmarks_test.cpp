@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/data/data_module.h"
 #include "platform/data/dataset.h"
 #include "platform/db/connection.h"

@@ -15,7 +15,8 @@
 #include "core/lib/file_error.h"
 #include "core/lib/hashes.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/global_encoders.h"
+#include "core/session/global_c.h"
 #include "platform/db/value.h"
 #include "support/test_env.h"
 
@@ -39,7 +40,7 @@ TEST(Base64, StandardAlphabetWithPadding)
         EXPECT_EQ(TLib::EncodeBase64(bytes), QString::fromLatin1(texto));
         EXPECT_EQ(TLib::EncodeBase64(bytes.constData(), bytes.size()), QString::fromLatin1(texto));
     }
-    EXPECT_EQ(TGlobalC::encode64("ñ"), "w7E=");  // UTF-8 bytes
+    EXPECT_EQ(GlobalEncoders::encode64("ñ"), "w7E=");  // UTF-8 bytes
 }
 
 TEST(Resumenes, PublishedDigestsOfAbc)
@@ -49,10 +50,10 @@ TEST(Resumenes, PublishedDigestsOfAbc)
     EXPECT_EQ(CryptSHA1::SHA1DigestToString(CryptSHA1::HashString("abc")), CryptSHA1::SHA1("abc"));
     EXPECT_EQ(Hashes::CalcHash2("abc", Hashes::haMD5), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(Hashes::CalcHash2("abc", Hashes::haSHA1), "a9993e364706816aba3e25717850c26c9cd0d89d");
-    EXPECT_EQ(TGlobalC::SHA256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(TGlobalC::SHA256(""), "");
+    EXPECT_EQ(GlobalEncoders::SHA256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(GlobalEncoders::SHA256(""), "");
     // Texts are hashed in the Windows Latin code page.
-    EXPECT_EQ(TGlobalC::SHA256("ñ"), "d4f09e5c5af99a24c7e304ca7997d26cb00901697de08a49be0d46ab5839b614");
+    EXPECT_EQ(GlobalEncoders::SHA256("ñ"), "d4f09e5c5af99a24c7e304ca7997d26cb00901697de08a49be0d46ab5839b614");
     EXPECT_EQ(CryptSHA1::SHA1("Ñandú"), "4968e16d1526a3ba77db34382f04cac191344c84");
 }
 
@@ -188,9 +189,9 @@ TEST_F(CarpetasTest, FileToBase64RetriesOnceThenWarns)
 {
     GlobalC().pausaReintentoPdf = std::chrono::milliseconds(0);
     escribir(folder.file("factura.pdf"), "%PDF");
-    EXPECT_EQ(GlobalC().PDFToBase64(folder.file("factura.pdf")), "JVBERg==");
+    EXPECT_EQ(GlobalEncoders::PDFToBase64(folder.file("factura.pdf")), "JVBERg==");
     EXPECT_TRUE(dialogs->shown().empty());
-    EXPECT_EQ(GlobalC().PDFToBase64(folder.file("falta.pdf")), "");
+    EXPECT_EQ(GlobalEncoders::PDFToBase64(folder.file("falta.pdf")), "");
     EXPECT_EQ(dialogs->lastText(), "No Fue Posible Convertir el PDF en BASE64");
 }
 

@@ -8,9 +8,10 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/data/record_source.h"
 #include "platform/db/query.h"
@@ -72,7 +73,7 @@ protected:
         GlobalC().gnomusuario = "ADMIN";
         work = QDir(folder.path()).filePath("usuario");
         QDir().mkpath(work + "/BIT");
-        GlobalC().GrabaVar("GRUTAUSUADMIN", work);
+        SettingsStore::GrabaVar("GRUTAUSUADMIN", work);
         runSqlScript(DatosCAux().IBCBDActual, R"(
             CREATE TABLE ARTICULOS (ID INTEGER, CODIGO VARCHAR(20), NOMBRE VARCHAR(400),
               PRECIO NUMERIC(15,2), COSTO DOUBLE PRECISION, CREADO TIMESTAMP, FECHA DATE,
@@ -100,7 +101,7 @@ const QStringList kTitulos = {"ID", "CODIGO", "NOMBRE", "PRECIO", "COSTO", "CREA
 
 TEST_F(ExportExcelTest, FileWayWritesTheWorksheetFileByteForByte)
 {
-    GlobalC().GrabaVar("GSINEXCEL", "S");
+    SettingsStore::GrabaVar("GSINEXCEL", "S");
     Lib().ExportExcelT(src, "  Lista de precios  ", "BIT\\precios.xls");
 
     Expected e;
@@ -121,7 +122,7 @@ TEST_F(ExportExcelTest, FileWayWritesTheWorksheetFileByteForByte)
 
 TEST_F(ExportExcelTest, FileWayAsksForTheFile)
 {
-    GlobalC().GrabaVar("GSINEXCEL", "S");
+    SettingsStore::GrabaVar("GSINEXCEL", "S");
     desk->cancelChoice();
     Lib().ExportExcel(src);
     EXPECT_EQ(dialogs->texts(), std::vector<QString>({"Proceso cancelado."}));
@@ -166,7 +167,7 @@ TEST_F(ExportExcelTest, ADatasetTellsTheKindOfItsNullFields)
     vt.append();
     vt.field("CODIGO").setValue(QStringLiteral("A1"));
     vt.post();
-    GlobalC().GrabaVar("GSINEXCEL", "S");
+    SettingsStore::GrabaVar("GSINEXCEL", "S");
     Lib().ExportExcelT(vt, "Precios", "BIT\\memoria.xls");
     EXPECT_EQ(readAll(work + "/BIT/memoria.xls").toHex(' '),
               Expected().label(0, 0, "PRECIOS").label(0, 1, "CODIGO").label(1, 1, "PRECIO").label(0, 2, "A1").number(1, 2, 0).end().toHex(' '));
@@ -250,7 +251,7 @@ TEST_F(ExportExcelTest, LibreOfficeOpensBothWaysWithTheSameCells)
     const QString csv = test::libreOfficeConvert(desk->opened()[0], "csv", folder.file("csv"));
     EXPECT_EQ(test::csvLines(csv), expected);
 
-    GlobalC().GrabaVar("GSINEXCEL", "S");
+    SettingsStore::GrabaVar("GSINEXCEL", "S");
     desk->chooseFile(folder.file("plano.xls"));
     Lib().ExportExcel(src);
     QStringList plain = expected;

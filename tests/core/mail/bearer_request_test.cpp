@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/services/global_c.h"
+#include "core/mail/bearer_request.h"
+#include "core/session/global_c.h"
 #include "support/https_test_server.h"
 #include "support/mail_fixture.h"
 
@@ -21,8 +22,8 @@ TEST_F(SendGetRequestTest, GetSendsTheTokenAndNoBodyAndReadsTheWholeAnswer)
 {
     const QByteArray respuesta = QByteArray(4094, 'a') + "ñ";  // exactly 4096 bytes
     server.answer(200, respuesta);
-    const QString texto = GlobalC().SendGetRequest("FEL/GetAdquiriente?tipoDocumento=31&numeroDocumento=900123",
-                                                   server.hostPort(), "GET", "tok-123", "");
+    const QString texto = BearerRequest::SendGetRequest("FEL/GetAdquiriente?tipoDocumento=31&numeroDocumento=900123",
+                                                        server.hostPort(), "GET", "tok-123", "");
     EXPECT_EQ(texto.toUtf8(), respuesta);
     EXPECT_TRUE(dialogs->shown().empty());
 
@@ -40,8 +41,9 @@ TEST_F(SendGetRequestTest, GetSendsTheTokenAndNoBodyAndReadsTheWholeAnswer)
 TEST_F(SendGetRequestTest, PostSendsTheJsonBodyInUtf8)
 {
     server.answer(200, "{\"ok\":\"sí\"}");
-    EXPECT_EQ(GlobalC().SendGetRequest("/cartera/documentos", server.hostPort(), "POST", "t", "{\"nombre\":\"Peña\"}"),
-              "{\"ok\":\"sí\"}");
+    EXPECT_EQ(
+        BearerRequest::SendGetRequest("/cartera/documentos", server.hostPort(), "POST", "t", "{\"nombre\":\"Peña\"}"),
+        "{\"ok\":\"sí\"}");
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].method, "POST");
     EXPECT_EQ(QString::fromUtf8(server.requests()[0].body), "{\"nombre\":\"Peña\"}");
@@ -49,21 +51,22 @@ TEST_F(SendGetRequestTest, PostSendsTheJsonBodyInUtf8)
 
 TEST_F(SendGetRequestTest, FailuresShowTheirMessageAndGiveNothing)
 {
-    EXPECT_EQ(GlobalC().SendGetRequest("/x", QStringLiteral("127.0.0.1:%1").arg(test::closedLoopbackPort()), "GET", "t", ""),
+    EXPECT_EQ(BearerRequest::SendGetRequest("/x", QStringLiteral("127.0.0.1:%1").arg(test::closedLoopbackPort()), "GET",
+                                            "t", ""),
               "");
     EXPECT_EQ(dialogs->lastText(), "Error connecting to server.");
 
     server.silence(5s);
-    EXPECT_EQ(GlobalC().SendGetRequest("/x", server.hostPort(), "GET", "t", ""), "");
+    EXPECT_EQ(BearerRequest::SendGetRequest("/x", server.hostPort(), "GET", "t", ""), "");
     EXPECT_TRUE(dialogs->lastText().startsWith("Error sending request: ")) << dialogs->lastText().toStdString();
     EXPECT_TRUE(dialogs->lastText().endsWith(" (Código: 28)")) << dialogs->lastText().toStdString();
     server.silence(0ms);
 
     server.answer(500, "<html>Error interno</html>");
-    EXPECT_EQ(GlobalC().SendGetRequest("/x", server.hostPort(), "GET", "t", ""), "");
+    EXPECT_EQ(BearerRequest::SendGetRequest("/x", server.hostPort(), "GET", "t", ""), "");
     EXPECT_EQ(dialogs->lastText(), "El servidor respondió con un error (Código HTTP: 500)");
 
-    EXPECT_EQ(GlobalC().SendGetRequest("/x", "servidor/otro@host", "GET", "t", ""), "");
+    EXPECT_EQ(BearerRequest::SendGetRequest("/x", "servidor/otro@host", "GET", "t", ""), "");
     EXPECT_EQ(dialogs->lastText(), "Error creating HTTP request.");
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/mail/document_mail.h"
-#include "core/services/global_c.h"
+#include "core/session/global_c.h"
 #include "support/mail_fixture.h"
 
 using namespace qor;

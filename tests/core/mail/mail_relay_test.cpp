@@ -5,7 +5,8 @@
 
 #include <QFile>
 
-#include "core/services/global_c.h"
+#include "core/mail/mail_relay.h"
+#include "core/services/settings_store.h"
 #include "support/mail_fixture.h"
 
 using namespace qor;
@@ -46,7 +47,7 @@ TEST_F(EnviaEmailTest, SendsRecipientsSubjectBodyAndFilesAndReadsTheAnswer)
     server.answer(200, "Email enviado con exito.\r\n");
     const QString fv = writeFile("FV0001.pdf", "%PDF-1.4 factura");
     const QString xml = writeFile("anexo.xml", "<a>ñ</a>");
-    EXPECT_TRUE(GlobalC().EnviaEmail("ana@x.co", "Su factura", "Adjunta.", fv, "", xml));
+    EXPECT_TRUE(MailRelay::EnviaEmail("ana@x.co", "Su factura", "Adjunta.", fv, "", xml));
     EXPECT_TRUE(dialogs->shown().empty());
 
     const auto reqs = server.requests();
@@ -71,7 +72,7 @@ TEST_F(EnviaEmailTest, OnlyTheSuccessAnswerWithASuccessStatusCountsAsSent)
                           Caso{200, "Email no enviado.", false}, Caso{200, "", false},
                           Caso{500, "Email enviado con exito.", false}}) {
         server.answer(c.status, c.body);
-        EXPECT_EQ(GlobalC().EnviaEmail("ana@x.co", "S", "B"), c.enviado) << c.body.constData();
+        EXPECT_EQ(MailRelay::EnviaEmail("ana@x.co", "S", "B"), c.enviado) << c.body.constData();
     }
     EXPECT_TRUE(dialogs->shown().empty());  // the callers tell the user
 }
@@ -79,17 +80,18 @@ TEST_F(EnviaEmailTest, OnlyTheSuccessAnswerWithASuccessStatusCountsAsSent)
 TEST_F(EnviaEmailTest, ARefusedOrSilentRelayShowsTheConnectionError)
 {
     server.silence(5s);
-    EXPECT_FALSE(GlobalC().EnviaEmail("ana@x.co", "S", "B"));
+    EXPECT_FALSE(MailRelay::EnviaEmail("ana@x.co", "S", "B"));
     EXPECT_EQ(dialogs->lastText(), "Inconvenientes al conectar con la API !!!");
 
     dialogs->clear();
-    GlobalC().GrabaVarAd(MailRelay::kClaveServidorRelay, QStringLiteral("127.0.0.1:%1").arg(test::closedLoopbackPort()));
-    EXPECT_FALSE(GlobalC().EnviaEmail("ana@x.co", "S", "B"));
+    SettingsStore::GrabaVarAd(MailRelay::kClaveServidorRelay,
+                              QStringLiteral("127.0.0.1:%1").arg(test::closedLoopbackPort()));
+    EXPECT_FALSE(MailRelay::EnviaEmail("ana@x.co", "S", "B"));
     EXPECT_EQ(dialogs->lastText(), "Inconvenientes al conectar con la API !!!");
 
     dialogs->clear();
-    GlobalC().GrabaVarAd(MailRelay::kClaveServidorRelay, "");  // not configured
-    EXPECT_FALSE(GlobalC().EnviaEmail("ana@x.co", "S", "B"));
+    SettingsStore::GrabaVarAd(MailRelay::kClaveServidorRelay, "");  // not configured
+    EXPECT_FALSE(MailRelay::EnviaEmail("ana@x.co", "S", "B"));
     EXPECT_EQ(dialogs->lastText(), "Inconvenientes al conectar con la API !!!");
 }
 

@@ -7,7 +7,8 @@
 #include <QFile>
 
 #include "core/mail/mass_mail.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 #include "support/mail_fakes.h"
 #include "support/mail_fixture.h"
 
@@ -47,7 +48,7 @@ protected:
                 {{"800100", "Alfa S.A.", "alfa@x.co"}, {"800200", "Beta Ltda", "beta@x.co"},
                  {"800300", "Gama", "gama@x.co"}})
     {
-        GlobalC().GrabaVar("GCUERPOMAILMARIA", "Cordial saludo.");
+        SettingsStore::GrabaVar("GCUERPOMAILMARIA", "Cordial saludo.");
         GlobalC().grutausu = folder.path() + "/";  // the user's work folder
     }
     ~MassMailTest() override { setDesktopLauncher(previo); }

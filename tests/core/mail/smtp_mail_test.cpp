@@ -7,7 +7,10 @@
 #include <QRegularExpression>
 
 #include "core/mail/mail_account_prompt.h"
-#include "core/services/global_c.h"
+#include "core/mail/smtp_mail.h"
+#include "core/services/protected_settings.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 #include "platform/crypto/secret_cipher.h"
 #include "support/https_test_server.h"
 #include "support/mail_fixture.h"
@@ -47,10 +50,10 @@ protected:
     {
         TGlobalC& g = GlobalC();
         g.esperaSmtp = 2s;
-        g.GrabaVarAd(SmtpMail::kClaveRespaldoServidor, implicito.hostPort());
-        g.GrabaVarAd(SmtpMail::kClaveRespaldoUsuario, "respaldo@qor.co");
-        g.GrabaVarAdSecreta(SmtpMail::kClaveRespaldoClave, "Resp#2024");
-        g.GrabaVarAd(SmtpMail::kClaveRespaldoCorreo, "notificaciones@qor.co");
+        SettingsStore::GrabaVarAd(SmtpMail::kClaveRespaldoServidor, implicito.hostPort());
+        SettingsStore::GrabaVarAd(SmtpMail::kClaveRespaldoUsuario, "respaldo@qor.co");
+        ProtectedSettings::GrabaVarAdSecreta(SmtpMail::kClaveRespaldoClave, "Resp#2024");
+        SettingsStore::GrabaVarAd(SmtpMail::kClaveRespaldoCorreo, "notificaciones@qor.co");
     }
     ~SmtpMailTest() override { setMailAccountPrompt(previous); }
 
@@ -72,7 +75,7 @@ TEST_F(SmtpMailTest, WithoutAUserAccountTheFallbackAccountSendsOverImplicitTls)
 {
     const QString pdf = writeFile("Cotización 7.pdf", "%PDF-1.4 cotizacion");
     QString vSuccess;
-    EXPECT_TRUE(GlobalC().SendMailSsl("", "cliente@x.co", "", "Cotización Nº 7", "Buenos días,\r\nAdjunta.", pdf,
+    EXPECT_TRUE(SmtpMail::SendMailSsl("", "cliente@x.co", "", "Cotización Nº 7", "Buenos días,\r\nAdjunta.", pdf,
                                       vSuccess, 0, true));
     EXPECT_EQ(vSuccess, " Mensaje enviado!!");
     EXPECT_EQ(prompt->veces, 0);  // never asks, even with vlogin
@@ -95,13 +98,12 @@ TEST_F(SmtpMailTest, WithoutAUserAccountTheFallbackAccountSendsOverImplicitTls)
 TEST_F(SmtpMailTest, TheUserAccountGoesThroughTheServerSettingsWithStartTls)
 {
     cuentaDelUsuario();
-    TGlobalC& g = GlobalC();
-    g.GrabaVar("GSERVIDORMARIA", "127.0.0.1");
-    g.GrabaVar("GPUERTOMARIA", QString::number(starttls.port()));
-    g.GrabaVar("GCORREOSEGUROMARIA", "N");
+    SettingsStore::GrabaVar("GSERVIDORMARIA", "127.0.0.1");
+    SettingsStore::GrabaVar("GPUERTOMARIA", QString::number(starttls.port()));
+    SettingsStore::GrabaVar("GCORREOSEGUROMARIA", "N");
     QString vSuccess;
-    EXPECT_TRUE(g.SendMailSsl("smtp.ignorado.invalid", "ana@x.co; luis@y.co,pedro@z.co", "jefe@empresa.co",
-                              "Pedido 12", "Texto", "", vSuccess, 25, false))
+    EXPECT_TRUE(SmtpMail::SendMailSsl("smtp.ignorado.invalid", "ana@x.co; luis@y.co,pedro@z.co", "jefe@empresa.co",
+                                      "Pedido 12", "Texto", "", vSuccess, 25, false))
         << vSuccess.toStdString();
     EXPECT_EQ(vSuccess, " Mensaje enviado!!");
     EXPECT_EQ(prompt->veces, 0);
@@ -123,18 +125,18 @@ TEST_F(SmtpMailTest, TheUserAccountGoesThroughTheServerSettingsWithStartTls)
 TEST_F(SmtpMailTest, SecureSettingOrCallerHostPickTheConnection)
 {
     cuentaDelUsuario();
-    TGlobalC& g = GlobalC();
     // GSERVIDOR without GPUERTO: the caller's host and port stay
-    g.GrabaVar("GSERVIDORMARIA", "smtp.otro.invalid");
+    SettingsStore::GrabaVar("GSERVIDORMARIA", "smtp.otro.invalid");
     QString vSuccess;
-    EXPECT_TRUE(g.SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", "", vSuccess, starttls.port(), false))
+    EXPECT_TRUE(SmtpMail::SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", "", vSuccess, starttls.port(), false))
         << vSuccess.toStdString();
     EXPECT_EQ(starttls.messages().size(), 1u);
 
     // "S": TLS from the first byte
     test::SmtpTestServer usuarioImplicito(Mode::ImplicitTls, certificate, "maria@empresa.co", "Clave María 1");
-    g.GrabaVar("GCORREOSEGUROMARIA", "S");
-    EXPECT_TRUE(g.SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", "", vSuccess, usuarioImplicito.port(), false))
+    SettingsStore::GrabaVar("GCORREOSEGUROMARIA", "S");
+    EXPECT_TRUE(
+        SmtpMail::SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", "", vSuccess, usuarioImplicito.port(), false))
         << vSuccess.toStdString();
     EXPECT_EQ(usuarioImplicito.messages().size(), 1u);
 }
@@ -147,13 +149,14 @@ TEST_F(SmtpMailTest, APortSettingThatIsNotANumberAbandonsWithItsMessage)
     for (const Caso& c : {Caso{"GSERVPROXMARIA", "proxy.local", "GPUERTOPROXMARIA", "80a", "Numero de puerto proxy incorrecto."},
                           Caso{"GSERVIDORMARIA", "127.0.0.1", "GPUERTOMARIA", "veinticinco", "Numero de puerto incorrecto."}}) {
         cuentaDelUsuario();
-        GlobalC().GrabaVar(c.clave, c.valor);
-        GlobalC().GrabaVar(c.otraClave, c.otroValor);
+        SettingsStore::GrabaVar(c.clave, c.valor);
+        SettingsStore::GrabaVar(c.otraClave, c.otroValor);
         QString vSuccess = "sin cambio";
-        EXPECT_FALSE(GlobalC().SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", "", vSuccess, starttls.port(), false));
+        EXPECT_FALSE(
+            SmtpMail::SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", "", vSuccess, starttls.port(), false));
         EXPECT_EQ(dialogs->lastText(), c.mensaje);
         EXPECT_EQ(vSuccess, "sin cambio");
-        GlobalC().GrabaVar(c.clave, "");
+        SettingsStore::GrabaVar(c.clave, "");
     }
     EXPECT_TRUE(starttls.messages().empty());
 }
@@ -164,7 +167,7 @@ TEST_F(SmtpMailTest, TheAccountDialogFillsMissingDataOrStopsTheSending)
     g.gUsuarioMail = "maria@empresa.co";  // user path, but no password nor sender
     prompt->cancelar = true;
     QString vSuccess = "x";
-    EXPECT_FALSE(g.SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", "", vSuccess, starttls.port(), false));
+    EXPECT_FALSE(SmtpMail::SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", "", vSuccess, starttls.port(), false));
     EXPECT_EQ(prompt->veces, 1);
     EXPECT_EQ(vSuccess, "");
 
@@ -173,12 +176,12 @@ TEST_F(SmtpMailTest, TheAccountDialogFillsMissingDataOrStopsTheSending)
     prompt->clave = "";
     prompt->correo = "maria@empresa.co";
     g.gUsuarioMail = "maria@empresa.co";
-    EXPECT_FALSE(g.SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", "", vSuccess, starttls.port(), false));
+    EXPECT_FALSE(SmtpMail::SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", "", vSuccess, starttls.port(), false));
     EXPECT_EQ(vSuccess, "Falta de Parametros");
 
     prompt->clave = "Clave María 1";
     cuentaDelUsuario();
-    EXPECT_TRUE(g.SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", "", vSuccess, starttls.port(), true));
+    EXPECT_TRUE(SmtpMail::SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", "", vSuccess, starttls.port(), true));
     EXPECT_EQ(prompt->veces, 3);  // vlogin asks even with a complete account
     EXPECT_EQ(starttls.messages().size(), 1u);
 }
@@ -188,19 +191,19 @@ TEST_F(SmtpMailTest, AWrongPasswordIsReportedWithoutShowingIt)
     cuentaDelUsuario();
     GlobalC().gPasswordMail = "Equivocada-777";
     QString vSuccess;
-    EXPECT_FALSE(GlobalC().SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", "", vSuccess, starttls.port(), false));
+    EXPECT_FALSE(SmtpMail::SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", "", vSuccess, starttls.port(), false));
     EXPECT_FALSE(vSuccess.isEmpty());
     EXPECT_FALSE(vSuccess.contains("Equivocada"));
     EXPECT_TRUE(starttls.messages().empty());
 
     cuentaDelUsuario();
-    EXPECT_FALSE(GlobalC().SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", folder.file("no-existe.pdf"), vSuccess,
+    EXPECT_FALSE(SmtpMail::SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", folder.file("no-existe.pdf"), vSuccess,
                                        starttls.port(), false));
     EXPECT_EQ(vSuccess, "No se pudo leer el archivo adjunto: " + folder.file("no-existe.pdf"));
 
     QString refused;
-    EXPECT_FALSE(GlobalC().SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", "", refused,
-                                       test::closedLoopbackPort(), false));
+    EXPECT_FALSE(
+        SmtpMail::SendMailSsl("127.0.0.1", "ana@x.co", "", "S", "B", "", refused, test::closedLoopbackPort(), false));
     EXPECT_FALSE(refused.isEmpty());
 }
 
@@ -208,12 +211,12 @@ TEST_F(SmtpMailTest, SendMailSsl2UsesTheSecondAccountAndHtml)
 {
     TGlobalC& g = GlobalC();
     g.gUsuarioMail = "otro@empresa.co";  // takes the user path; replaced by the second account
-    g.GrabaVar("GUSUARIOMAILHMARIA", "maria@empresa.co");
-    g.GrabaVarSecreta("GPASSWORDMAILHMARIA", "Clave María 1");
-    g.GrabaVar("GMAILHMARIA", "ventas@empresa.co");
+    SettingsStore::GrabaVar("GUSUARIOMAILHMARIA", "maria@empresa.co");
+    ProtectedSettings::GrabaVarSecreta("GPASSWORDMAILHMARIA", "Clave María 1");
+    SettingsStore::GrabaVar("GMAILHMARIA", "ventas@empresa.co");
     QString vSuccess;
-    EXPECT_TRUE(g.SendMailSsl2("127.0.0.1", "ana@x.co", "", "Oferta", "<b>Hola</b>", "", vSuccess, starttls.port(),
-                               false, true))
+    EXPECT_TRUE(SmtpMail::SendMailSsl2("127.0.0.1", "ana@x.co", "", "Oferta", "<b>Hola</b>", "", vSuccess,
+                                       starttls.port(), false, true))
         << vSuccess.toStdString();
     EXPECT_EQ(g.gUsuarioMail, "maria@empresa.co");
     const auto mensajes = starttls.messages();
@@ -228,14 +231,14 @@ TEST_F(SmtpMailTest, SendMailSslCotTakesSevenFilesAndAlwaysStartTls)
 {
     cuentaDelUsuario();
     TGlobalC& g = GlobalC();
-    g.GrabaVar("GCORREOSEGUROMARIA", "S");  // not read here
-    g.GrabaVar("GSERVIDORMARIA", "smtp.otro.invalid");
-    g.GrabaVar("GPUERTOMARIA", "1");
+    SettingsStore::GrabaVar("GCORREOSEGUROMARIA", "S");  // not read here
+    SettingsStore::GrabaVar("GSERVIDORMARIA", "smtp.otro.invalid");
+    SettingsStore::GrabaVar("GPUERTOMARIA", "1");
     QStringList a;
     for (int i = 0; i < 7; ++i) a << writeFile(QStringLiteral("adj%1.pdf").arg(i), QByteArray::number(i));
     QString vSuccess;
-    EXPECT_TRUE(g.SendMailSslCot("127.0.0.1", "ana@x.co", "", "Cotización", "B", a[0], a[1], a[2], " ", a[3], a[4],
-                                 a[5], vSuccess, starttls.port(), false))
+    EXPECT_TRUE(SmtpMail::SendMailSslCot("127.0.0.1", "ana@x.co", "", "Cotización", "B", a[0], a[1], a[2], " ", a[3],
+                                         a[4], a[5], vSuccess, starttls.port(), false))
         << vSuccess.toStdString();
     ASSERT_EQ(starttls.messages().size(), 1u);
     const test::ReadMail mail = test::readMail(starttls.messages()[0].data);
@@ -243,33 +246,34 @@ TEST_F(SmtpMailTest, SendMailSslCotTakesSevenFilesAndAlwaysStartTls)
     EXPECT_EQ(mail.parts[6].content, "5");
 
     g.gUsuarioMail.clear();  // fallback: port 465 style, TLS from the first byte
-    EXPECT_TRUE(g.SendMailSslCot("", "cliente@x.co", "", "C", "B", a[6], "", "", "", "", "", "", vSuccess, 0, false));
+    EXPECT_TRUE(
+        SmtpMail::SendMailSslCot("", "cliente@x.co", "", "C", "B", a[6], "", "", "", "", "", "", vSuccess, 0, false));
     EXPECT_EQ(implicito.messages().size(), 1u);
 }
 
 TEST_F(SmtpMailTest, TheAccountIsLoadedAndAPlainStoredPasswordIsSealed)
 {
     TGlobalC& g = GlobalC();
-    g.GrabaVar("GUSUARIOMAILMARIA", "maria@empresa.co");
-    g.GrabaVar("GPASSWORDMAILMARIA", "Clave María 1");  // as an earlier version stored it
-    g.GrabaVar("GMAILMARIA", "maria@empresa.co");
+    SettingsStore::GrabaVar("GUSUARIOMAILMARIA", "maria@empresa.co");
+    SettingsStore::GrabaVar("GPASSWORDMAILMARIA", "Clave María 1");  // as an earlier version stored it
+    SettingsStore::GrabaVar("GMAILMARIA", "maria@empresa.co");
     g.gcanuserpassmail = true;
-    g.CargarCuentaMail();
+    SmtpMail::CargarCuentaMail();
     EXPECT_EQ(g.gUsuarioMail, "maria@empresa.co");
     EXPECT_EQ(g.gPasswordMail, "Clave María 1");
     EXPECT_EQ(g.gEMailMail, "maria@empresa.co");
     EXPECT_FALSE(g.gcanuserpassmail);
 
-    const QString guardada = g.LeeVar("GPASSWORDMAILMARIA");
+    const QString guardada = SettingsStore::LeeVar("GPASSWORDMAILMARIA");
     EXPECT_TRUE(guardada.startsWith("enc:v1:"));
     EXPECT_FALSE(guardada.contains("Clave"));
-    g.CargarCuentaMail();
+    SmtpMail::CargarCuentaMail();
     EXPECT_EQ(g.gPasswordMail, "Clave María 1");
 
     // a value sealed under another setting's key does not open here
-    g.GrabaVar("GPASSWORDMAILPEDRO", guardada);
-    EXPECT_EQ(g.LeeVarSecreta("GPASSWORDMAILPEDRO"), "");
-    EXPECT_TRUE(g.LeeVarAd(SmtpMail::kClaveRespaldoClave).startsWith("enc:v1:"));
+    SettingsStore::GrabaVar("GPASSWORDMAILPEDRO", guardada);
+    EXPECT_EQ(ProtectedSettings::LeeVarSecreta("GPASSWORDMAILPEDRO"), "");
+    EXPECT_TRUE(SettingsStore::LeeVarAd(SmtpMail::kClaveRespaldoClave).startsWith("enc:v1:"));
 }
 
 }  // namespace

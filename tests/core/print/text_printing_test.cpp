@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QThread>
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/print/text_printing.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_script.h"
 #include "platform/paths/program_folder.h"
@@ -55,8 +57,8 @@ protected:
         GlobalC().gnomusuario = QStringLiteral("ANA");
         work = folder.file(QStringLiteral("trabajo"));
         QDir().mkpath(work);
-        GlobalC().GrabaVar(QStringLiteral("GRUTAUSUANA"), work);  // without the closing separator
-        GlobalC().GrabaVar(QStringLiteral("GPTOTEXTO") + QStringLiteral("ANA"), QStringLiteral("caja"));
+        SettingsStore::GrabaVar(QStringLiteral("GRUTAUSUANA"), work);  // without the closing separator
+        SettingsStore::GrabaVar(QStringLiteral("GPTOTEXTO") + QStringLiteral("ANA"), QStringLiteral("caja"));
         GlobalC().esperaFin = std::chrono::milliseconds(1);
         previous = print::setRawSpooler(spooler);
     }
@@ -70,12 +72,12 @@ protected:
     void writeSource()
     {
         TGlobalC& g = GlobalC();
-        ASSERT_TRUE(g.CrearFteRep());
-        g.n(0, 0, QString());
-        g.pr_conden();
-        g.n(1, 0, QStringLiteral("AÑO"));
-        g.n(1, 10, QStringLiteral("TOTAL"));
-        g.pr_normal();
+        ASSERT_TRUE(TextPrinting::CrearFteRep());
+        TextPrinting::n(0, 0, QString());
+        TextPrinting::pr_conden();
+        TextPrinting::n(1, 0, QStringLiteral("AÑO"));
+        TextPrinting::n(1, 10, QStringLiteral("TOTAL"));
+        TextPrinting::pr_normal();
         g.gFlog.close();
     }
 
@@ -87,11 +89,11 @@ protected:
 TEST_F(TextPrintingTest, SourceIsWrittenInTheWorkFolderAsAnsiLines)
 {
     writeSource();
-    EXPECT_EQ(GlobalC().carpetaUsuario(), work + QLatin1Char('/'));
+    EXPECT_EQ(TextPrinting::carpetaUsuario(), work + QLatin1Char('/'));
     EXPECT_EQ(readAll(work + QStringLiteral("/FteRep.txt")),
               QByteArray("0,0,''\r\npr_conden()\r\n1,0,'A\xD1O'\r\n1,10,'TOTAL'\r\npr_normal()\r\n"));
     // a second source replaces the first
-    ASSERT_TRUE(GlobalC().CrearFteRep());
+    ASSERT_TRUE(TextPrinting::CrearFteRep());
     GlobalC().gFlog.close();
     EXPECT_TRUE(readAll(work + QStringLiteral("/FteRep.txt")).isEmpty());
 }
@@ -100,19 +102,19 @@ TEST_F(TextPrintingTest, SourceThatCannotBeReplacedOrCreatedIsRefused)
 {
     // a folder in the way of the file cannot be deleted
     QDir().mkpath(work + QStringLiteral("/FteRep.txt/ocupado"));
-    EXPECT_FALSE(GlobalC().CrearFteRep());
+    EXPECT_FALSE(TextPrinting::CrearFteRep());
     EXPECT_EQ(dialogs->lastText(), QStringLiteral("No se puede Borrar el Archivo FteRep.txt\nPosiblemente se está procesando un "
                                                   "Reporte Anterior\nPor Favor espere un momento y vuelva a Intentarlo"));
-    GlobalC().GrabaVar(QStringLiteral("GRUTAUSUANA"), folder.file(QStringLiteral("no-existe")));
-    EXPECT_FALSE(GlobalC().CrearFteRep());
+    SettingsStore::GrabaVar(QStringLiteral("GRUTAUSUANA"), folder.file(QStringLiteral("no-existe")));
+    EXPECT_FALSE(TextPrinting::CrearFteRep());
     EXPECT_EQ(dialogs->lastText(), QStringLiteral("No se pudo Crear el Archivo FteRep.txt"));
 }
 
 TEST_F(TextPrintingTest, RawPrintConvertsAndSendsToThePrinterNamedByPartOfItsName)
 {
-    GlobalC().GrabaVar(QStringLiteral("GIMP64BITS"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GIMP64BITS"), QStringLiteral("S"));
     writeSource();
-    GlobalC().Imprimirtxt(GlobalC().carpetaUsuario() + QStringLiteral("FteRep.txt"));
+    TextPrinting::Imprimirtxt(TextPrinting::carpetaUsuario() + QStringLiteral("FteRep.txt"));
     ASSERT_EQ(spooler->jobs.size(), 1u);
     EXPECT_EQ(spooler->jobs[0].printer, QStringLiteral("IMPRESORA CAJA 2"));
     EXPECT_EQ(spooler->jobs[0].document, QStringLiteral("Documento Kalmet QOR"));
@@ -122,7 +124,7 @@ TEST_F(TextPrintingTest, RawPrintConvertsAndSendsToThePrinterNamedByPartOfItsNam
     // a printer for one print, then the setting again
     GlobalC().gpuertoimp = QStringLiteral("PDF");
     GlobalC().gptotexto = QStringLiteral("anterior");
-    GlobalC().Imprimirtxt(GlobalC().carpetaUsuario() + QStringLiteral("FteRep.txt"));
+    TextPrinting::Imprimirtxt(TextPrinting::carpetaUsuario() + QStringLiteral("FteRep.txt"));
     EXPECT_EQ(spooler->jobs.back().printer, QStringLiteral("PDF"));
     EXPECT_EQ(GlobalC().gptotexto, QStringLiteral("anterior"));
     EXPECT_TRUE(dialogs->shown().empty());
@@ -131,10 +133,11 @@ TEST_F(TextPrintingTest, RawPrintConvertsAndSendsToThePrinterNamedByPartOfItsNam
 TEST_F(TextPrintingTest, FailedRawPrintWarnsAbortsAndLeavesTheInvoiceAlone)
 {
     db::runSqlScript(DatosCAux().IBCBDActual, "INSERT INTO KARDEX (KARDEXID, CUFE) VALUES (7, 'cufe-de-la-factura');");
-    GlobalC().GrabaVar(QStringLiteral("GIMP64BITS"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GIMP64BITS"), QStringLiteral("S"));
     writeSource();
     spooler->accept = false;
-    EXPECT_THROW(GlobalC().Imprimirtxt(GlobalC().carpetaUsuario() + QStringLiteral("FteRep.txt")), ui::SilentAbort);
+    EXPECT_THROW(TextPrinting::Imprimirtxt(TextPrinting::carpetaUsuario() + QStringLiteral("FteRep.txt")),
+                 ui::SilentAbort);
     EXPECT_EQ(dialogs->lastText(),
               QStringLiteral("Advertencia de Impresión. Verifique la conexión y el nombre de la Impresora: caja"));
     EXPECT_EQ(test::scalar(DatosCAux().IBCBDActual, QStringLiteral("SELECT CUFE FROM KARDEX WHERE KARDEXID = 7")),
@@ -142,26 +145,26 @@ TEST_F(TextPrintingTest, FailedRawPrintWarnsAbortsAndLeavesTheInvoiceAlone)
 
     // a stream with an escape that is not a number sends nothing at all
     spooler->accept = true;
-    EXPECT_FALSE(GlobalC().WriteRawDataToPrinter(QStringLiteral("caja"), QStringLiteral("ABC\\9Z9")));
+    EXPECT_FALSE(TextPrinting::WriteRawDataToPrinter(QStringLiteral("caja"), QStringLiteral("ABC\\9Z9")));
     EXPECT_TRUE(spooler->jobs.empty());
-    EXPECT_TRUE(GlobalC().WriteRawDataToPrinter(QStringLiteral("caja"), QStringLiteral("\\x1B\\027")));
+    EXPECT_TRUE(TextPrinting::WriteRawDataToPrinter(QStringLiteral("caja"), QStringLiteral("\\x1B\\027")));
     EXPECT_EQ(spooler->jobs.back().data, QByteArray("\x1B\x1B"));
 }
 
 TEST_F(TextPrintingTest, InvoiceCopyGoesToTheCopyPrinterOrWaits)
 {
-    GlobalC().GrabaVar(QStringLiteral("GIMP64BITS"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GIMP64BITS"), QStringLiteral("S"));
     writeSource();
-    const QString source = GlobalC().carpetaUsuario() + QStringLiteral("FteRep.txt");
+    const QString source = TextPrinting::carpetaUsuario() + QStringLiteral("FteRep.txt");
     TGlobalC& g = GlobalC();
 
     g.gImpCopia = true;  // no copy printer: the request stays for the next print
-    g.Imprimirtxt(source);
+    TextPrinting::Imprimirtxt(source);
     EXPECT_EQ(spooler->jobs.size(), 1u);
     EXPECT_TRUE(g.gImpCopia);
 
     g.gptotxtCopia = QStringLiteral("PDF");
-    g.Imprimirtxt(source);
+    TextPrinting::Imprimirtxt(source);
     ASSERT_EQ(spooler->jobs.size(), 3u);
     EXPECT_EQ(spooler->jobs[2].printer, QStringLiteral("PDF"));
     EXPECT_EQ(spooler->jobs[2].data, spooler->jobs[1].data);
@@ -179,7 +182,7 @@ TEST_F(TextPrintingTest, InvoiceCopyGoesToTheCopyPrinterOrWaits)
     print::setRawSpooler(refuse);
     g.gImpCopia = true;
     g.gpuertoimpCopia = QStringLiteral("COPIAS");
-    EXPECT_THROW(g.Imprimirtxt(source), ui::SilentAbort);
+    EXPECT_THROW(TextPrinting::Imprimirtxt(source), ui::SilentAbort);
     EXPECT_EQ(refuse->jobs.size(), 1u);
     EXPECT_EQ(dialogs->lastText(), QStringLiteral("Advertencia de Impresión de la copia de la Factura. Verifique la conexión y el "
                                                   "nombre de la Impresora: COPIAS"));
@@ -205,8 +208,8 @@ TEST_F(TextPrintingTest, PrintProgramGetsItsArgumentsAsAList)
     QFile(work + QStringLiteral("/ErrGen.txt")).open(QIODevice::WriteOnly);
     GlobalC().gpuertoimp = QStringLiteral("IMPRESORA CAJA 2; rm -rf /");
     GlobalC().gTipoImpresora = 3;
-    const QString source = GlobalC().carpetaUsuario() + QStringLiteral("FteRep.txt");
-    GlobalC().Imprimirtxt(source);
+    const QString source = TextPrinting::carpetaUsuario() + QStringLiteral("FteRep.txt");
+    TextPrinting::Imprimirtxt(source);
     EXPECT_FALSE(QFile::exists(work + QStringLiteral("/FIN.TXT")));
     EXPECT_FALSE(QFile::exists(work + QStringLiteral("/ErrGen.txt")));
 
@@ -223,41 +226,41 @@ TEST_F(TextPrintingTest, MissingPrintProgramOrBusyAnswerFilesAreReported)
 {
     paths::setProgramFolder(folder.file(QStringLiteral("sin-programa")));
     writeSource();
-    const QString source = GlobalC().carpetaUsuario() + QStringLiteral("FteRep.txt");
-    GlobalC().Imprimirtxt(source);
+    const QString source = TextPrinting::carpetaUsuario() + QStringLiteral("FteRep.txt");
+    TextPrinting::Imprimirtxt(source);
     EXPECT_TRUE(dialogs->lastText().startsWith(QStringLiteral("No se pudo ejecutar el programa de impresión TOLPEX")));
 
     dialogs->clear();
     QDir().mkpath(work + QStringLiteral("/fin.txt/ocupado"));
-    GlobalC().Imprimirtxt(source);
+    TextPrinting::Imprimirtxt(source);
     EXPECT_EQ(dialogs->lastText(), QStringLiteral("No se puede Borrar Archivo Fin.txt\n\nPosiblemente se está procesando un Reporte "
                                                   "Anterior\nPor Favor espere un momento y vuelva a Intentarlo"));
     // unattended: no message at all
     dialogs->clear();
     GlobalC().gmodoProcesoBack = true;
-    GlobalC().Imprimirtxt(source);
+    TextPrinting::Imprimirtxt(source);
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
 TEST_F(TextPrintingTest, PlainCopyAndConversionOfASource)
 {
     writeSource();
-    const QString source = GlobalC().carpetaUsuario() + QStringLiteral("FteRep.txt");
+    const QString source = TextPrinting::carpetaUsuario() + QStringLiteral("FteRep.txt");
     GlobalC().glfddis = true;
-    EXPECT_TRUE(GlobalC().gencadena(source).startsWith(QStringLiteral("\\x0F\\x0AA\\165O")));
+    EXPECT_TRUE(TextPrinting::gencadena(source).startsWith(QStringLiteral("\\x0F\\x0AA\\165O")));
     EXPECT_FALSE(GlobalC().glfddis);  // one conversion only
 
     const QString copy = folder.file(QStringLiteral("copia.txt"));
-    GlobalC().genarchivoTxt(source, copy);
+    TextPrinting::genarchivoTxt(source, copy);
     EXPECT_EQ(readAll(copy), QByteArray("\x0F\r\n\r\nA\xD1O       TOTAL\r\n\r\n\r\n\r\n\x1Bi\x12\r\n"));
 
-    EXPECT_EQ(GlobalC().gencadena(folder.file(QStringLiteral("no-hay.txt"))), QString());
+    EXPECT_EQ(TextPrinting::gencadena(folder.file(QStringLiteral("no-hay.txt"))), QString());
     EXPECT_EQ(dialogs->lastText(), QStringLiteral("No se pudo Abrir el Archivo FteRep.txt"));
     QFile bad(folder.file(QStringLiteral("mala.txt")));
     bad.open(QIODevice::WriteOnly);
     bad.write("1,0,'A'\r\nfila,0,'B'\r\n");
     bad.close();
-    EXPECT_THROW(GlobalC().gencadena(bad.fileName()), print::PrintSourceError);
+    EXPECT_THROW(TextPrinting::gencadena(bad.fileName()), print::PrintSourceError);
 }
 
 }  // namespace

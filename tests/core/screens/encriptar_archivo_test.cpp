@@ -10,7 +10,7 @@
 #include <QRadioButton>
 
 #include "core/screens/encriptar_archivo.h"
-#include "core/services/global_c.h"
+#include "core/session/global_c.h"
 #include "support/test_env.h"
 
 using namespace qor;

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/audit_log.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
@@ -25,7 +26,7 @@ protected:
 
 TEST_F(AuditLogTest, LineCarriesUserTerminalAndBranch)
 {
-    GlobalC().AddLog("641", "Renumera factura FV 10");
+    AuditLog::AddLog("641", "Renumera factura FV 10");
     Query q(DatosCAux().IBCBDLog, "SELECT USUARIO, DOCUMENTO, TERMINAL, FECHACREAC FROM LOGAUDI");
     q.open();
     ASSERT_EQ(q.recordCount(), 1);
@@ -48,7 +49,7 @@ TEST_F(AuditLogTest, TextIsCutTo500ThenLosesItsQuotes)
         {quoted, QString(498, QLatin1Char('b'))},
         {QString::fromUtf8("Cliente O'Brien"), QString::fromUtf8("Cliente OBrien Suc.: 02")},
     };
-    for (const Case& c : cases) GlobalC().AddLog("000", c.text);
+    for (const Case& c : cases) AuditLog::AddLog("000", c.text);
     const QStringList lines = test::auditLines();
     ASSERT_EQ(lines.size(), int(cases.size()));
     for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(lines[int(i)], cases[i].stored);
@@ -57,7 +58,7 @@ TEST_F(AuditLogTest, TextIsCutTo500ThenLosesItsQuotes)
 TEST_F(AuditLogTest, LineStaysWhenThePostingRollsBack)
 {
     Lib().StartTr(DatosCAux().IBCBDActual, GlobalC().IBCTD);
-    GlobalC().AddLog("000", "Asienta comprobante");
+    AuditLog::AddLog("000", "Asienta comprobante");
     EXPECT_TRUE(Lib().HacerRollback(GlobalC().IBCTD));
     EXPECT_EQ(test::auditLines(), QStringList{"Asienta comprobante Suc.: 02"});
 }
@@ -65,15 +66,15 @@ TEST_F(AuditLogTest, LineStaysWhenThePostingRollsBack)
 TEST_F(AuditLogTest, NothingIsWrittenWithoutALogDatabase)
 {
     DatosCAux().IBCBDLog.close();
-    EXPECT_NO_THROW(GlobalC().AddLog("000", "sin log"));
-    EXPECT_EQ(GlobalC().AddLogSeg("", "sin log"), "");
+    EXPECT_NO_THROW(AuditLog::AddLog("000", "sin log"));
+    EXPECT_EQ(AuditLog::AddLogSeg("", "sin log"), "");
 }
 
 TEST_F(AuditLogTest, TrackedRunsOpenAndClose)
 {
-    const QString id = GlobalC().AddLogSeg("", "Cartera Pendiente RepCarPen");
+    const QString id = AuditLog::AddLogSeg("", "Cartera Pendiente RepCarPen");
     ASSERT_FALSE(id.isEmpty());
-    const QString second = GlobalC().AddLogSeg("", "Otro informe");
+    const QString second = AuditLog::AddLogSeg("", "Otro informe");
     EXPECT_NE(second, id);  // each run gets its own id
 
     Connection& log = DatosCAux().IBCBDLog;
@@ -87,18 +88,18 @@ TEST_F(AuditLogTest, TrackedRunsOpenAndClose)
         << q.field("HORAINI").asString().toStdString();
     EXPECT_TRUE(q.field("HORAFIN").isNull());
 
-    EXPECT_EQ(GlobalC().AddLogSeg(id, "ignorado"), id);
+    EXPECT_EQ(AuditLog::AddLogSeg(id, "ignorado"), id);
     q.open();
     EXPECT_TRUE(QTime::fromString(q.field("HORAFIN").asString(), "HH:mm:ss").isValid());
     EXPECT_EQ(q.field("DOCUMENTO").asString(), "Cartera Pendiente RepCarPen Suc.:02");
 
-    EXPECT_EQ(GlobalC().AddLogSeg("999999", "x"), "999999");  // unknown id: nothing changes
+    EXPECT_EQ(AuditLog::AddLogSeg("999999", "x"), "999999");  // unknown id: nothing changes
     EXPECT_EQ(test::scalar(log, "SELECT COUNT(*) FROM SEGUIMIENTO WHERE HORAFIN IS NOT NULL"), "1");
 }
 
 TEST_F(AuditLogTest, AdministrationLogKeepsTheTextWhole)
 {
-    GlobalC().AddLogAdmin("CRE", "Crea empresa 'Ñandú' ''");
+    AuditLog::AddLogAdmin("CRE", "Crea empresa 'Ñandú' ''");
     Query q(DatosCAux().IBCBDAdmin, "SELECT USUID, OPERACION, DOCUMENTO FROM LOGAUDI");
     q.open();
     EXPECT_EQ(q.field("USUID").asString(), "01");

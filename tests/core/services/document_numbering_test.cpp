@@ -5,10 +5,11 @@
 #include <QSet>
 #include <thread>
 
-#include "app/startup/datos_c_aux.h"
 #include "app/startup/global_objects.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/document_numbering.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
@@ -49,19 +50,19 @@ protected:
     Connection& company() { return DatosCAux().IBCBDActual; }
     QString stored(const QString& tipo, const QString& pref)
     {
-        return GlobalC().maxconsecutivo(QStringLiteral("1"), tipo, pref);
+        return DocumentNumbering::maxconsecutivo(QStringLiteral("1"), tipo, pref);
     }
 };
 
 TEST_F(NumberingTest, ProposalCreatesTheSeriesAndStoresNothing)
 {
     EXPECT_EQ(stored("FV", "01"), "");
-    EXPECT_EQ(GlobalC().consec("FV", "01"), "001");
+    EXPECT_EQ(DocumentNumbering::consec("FV", "01"), "001");
     EXPECT_EQ(stored("FV", "01"), "000");
-    EXPECT_EQ(GlobalC().consec("FV", "01"), "001");  // twice without posting: the same proposal
+    EXPECT_EQ(DocumentNumbering::consec("FV", "01"), "001");  // twice without posting: the same proposal
 
     Query(company(), "UPDATE CONSECUTIVO SET CONSECUTIVO = '0999' WHERE CODCOMP = 'FV'").exec();
-    EXPECT_EQ(GlobalC().consec("FV", "01"), "1000");
+    EXPECT_EQ(DocumentNumbering::consec("FV", "01"), "1000");
 }
 
 TEST_F(NumberingTest, AccountingVouchersShareTheSeriesOfPrefix00WhenAsked)
@@ -70,24 +71,24 @@ TEST_F(NumberingTest, AccountingVouchersShareTheSeriesOfPrefix00WhenAsked)
     Query(company(), "INSERT INTO CONSECUTIVO (SUCID, CODCOMP, CODPREFIJO, CONSECUTIVO) VALUES (1, 'NC', '05', '0007')").exec();
     GlobalC().gconsxtipo = true;
     GlobalC().gmoduloactivo = "CONTABILIDAD";
-    EXPECT_EQ(GlobalC().consec("NC", "05"), "0042");
+    EXPECT_EQ(DocumentNumbering::consec("NC", "05"), "0042");
     GlobalC().gmoduloactivo = "FACTURACION";
-    EXPECT_EQ(GlobalC().consec("NC", "05"), "0008");
+    EXPECT_EQ(DocumentNumbering::consec("NC", "05"), "0008");
 }
 
 TEST_F(NumberingTest, FinalNumberFollowsThePostingTransaction)
 {
     Lib().StartTr(company(), GlobalC().IBCTD);
-    EXPECT_EQ(GlobalC().TomarConsecutivo("RC", "01", GlobalC().IBCTD), "001");
-    EXPECT_EQ(GlobalC().TomarConsecutivo("RC", "01", GlobalC().IBCTD), "002");
+    EXPECT_EQ(DocumentNumbering::TomarConsecutivo("RC", "01", GlobalC().IBCTD), "001");
+    EXPECT_EQ(DocumentNumbering::TomarConsecutivo("RC", "01", GlobalC().IBCTD), "002");
     EXPECT_TRUE(Lib().HacerRollback(GlobalC().IBCTD));
     EXPECT_EQ(stored("RC", "01"), "");  // a rolled-back posting gives its numbers back
 
     Lib().StartTr(company(), GlobalC().IBCTD);
-    EXPECT_EQ(GlobalC().TomarConsecutivo("RC", "01", GlobalC().IBCTD), "001");
+    EXPECT_EQ(DocumentNumbering::TomarConsecutivo("RC", "01", GlobalC().IBCTD), "001");
     EXPECT_TRUE(Lib().CommitTr(GlobalC().IBCTD, false));
     EXPECT_EQ(stored("RC", "01"), "001");
-    EXPECT_EQ(GlobalC().consec("RC", "01"), "002");
+    EXPECT_EQ(DocumentNumbering::consec("RC", "01"), "002");
 }
 
 // Several workstations post documents of one series at once: every committed posting has
@@ -170,9 +171,9 @@ TEST_F(NumberingTest, GeneratorRealignmentAndHealthMaximum)
     Query(company(), "CREATE TABLE IMPORTADA (ID INTEGER NOT NULL PRIMARY KEY)").exec();
     Query(company(), "CREATE GENERATOR IMPORTADA_GEN").exec();
     Query(company(), "INSERT INTO IMPORTADA VALUES (41)").exec();
-    GlobalC().ActualizaGenerador("IMPORTADA_GEN", "ID", "IMPORTADA");
+    DocumentNumbering::ActualizaGenerador("IMPORTADA_GEN", "ID", "IMPORTADA");
     EXPECT_EQ(test::scalar(company(), "SELECT GEN_ID(IMPORTADA_GEN, 0) FROM RDB$DATABASE"), "41");
-    EXPECT_NO_THROW(GlobalC().ActualizaGenerador("X; DROP TABLE IMPORTADA", "ID", "IMPORTADA"));
+    EXPECT_NO_THROW(DocumentNumbering::ActualizaGenerador("X; DROP TABLE IMPORTADA", "ID", "IMPORTADA"));
     EXPECT_EQ(test::scalar(company(), "SELECT COUNT(*) FROM IMPORTADA"), "1");
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/fel_token.h"
+#include "core/services/global_encoders.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "support/test_env.h"
 
@@ -27,32 +30,34 @@ protected:
 TEST_F(FelTokenTest, TokenOfTheCompanysTaxIdAndEmail)
 {
     tercero("EMP01", "900123456-7", " facturas@empresa.co ");
-    GlobalC().GrabaVar("GNITTEREMP", "EMP01");
-    const QString esperado = TGlobalC::SHA256(TGlobalC::kIdentificadorPorDefecto + "900123456" +
-                                              TGlobalC::SHA256(TGlobalC::kSecretoPorDefecto) + "facturas@empresa.co");
-    EXPECT_EQ(GlobalC().GetToken(), esperado);
+    SettingsStore::GrabaVar("GNITTEREMP", "EMP01");
+    const QString esperado =
+        GlobalEncoders::SHA256(FelToken::kIdentificadorPorDefecto + "900123456" +
+                               GlobalEncoders::SHA256(FelToken::kSecretoPorDefecto) + "facturas@empresa.co");
+    EXPECT_EQ(FelToken::GetToken(), esperado);
     EXPECT_EQ(esperado.size(), 64);
-    EXPECT_EQ(GlobalC().LeeVar("EMAILEMPRESA"), " facturas@empresa.co ");
+    EXPECT_EQ(SettingsStore::LeeVar("EMAILEMPRESA"), " facturas@empresa.co ");
     EXPECT_TRUE(dialogs->shown().empty());
 
     // The scheme's fixed texts are installation settings.
-    GlobalC().GrabaVarAd(TGlobalC::kClaveIdentificador, "111222333");
-    GlobalC().GrabaVarAd(TGlobalC::kClaveSecreto, "OTRACLAVESECRETA");
-    EXPECT_EQ(GlobalC().GetToken(),
-              TGlobalC::SHA256("111222333900123456" + TGlobalC::SHA256("OTRACLAVESECRETA") + "facturas@empresa.co"));
+    SettingsStore::GrabaVarAd(FelToken::kClaveIdentificador, "111222333");
+    SettingsStore::GrabaVarAd(FelToken::kClaveSecreto, "OTRACLAVESECRETA");
+    EXPECT_EQ(FelToken::GetToken(),
+              GlobalEncoders::SHA256("111222333900123456" + GlobalEncoders::SHA256("OTRACLAVESECRETA") +
+                                     "facturas@empresa.co"));
 }
 
 TEST_F(FelTokenTest, WithoutTheCompanysTaxIdThereIsNoToken)
 {
     tercero("EMP01", "-7", "a@b.co");
-    GlobalC().GrabaVar("GNITTEREMP", "EMP01");
-    EXPECT_EQ(GlobalC().GetToken(), "");
+    SettingsStore::GrabaVar("GNITTEREMP", "EMP01");
+    EXPECT_EQ(FelToken::GetToken(), "");
     EXPECT_EQ(dialogs->lastText(), "Debe Parametrizar Tercero Empresa en Contabilidad!!!");
-    EXPECT_EQ(GlobalC().LeeVar("EMAILEMPRESA"), "a@b.co");
+    EXPECT_EQ(SettingsStore::LeeVar("EMAILEMPRESA"), "a@b.co");
 
     dialogs->clear();
-    GlobalC().GrabaVar("GNITTEREMP", "NOEXISTE");
-    EXPECT_EQ(GlobalC().GetToken(), "");
+    SettingsStore::GrabaVar("GNITTEREMP", "NOEXISTE");
+    EXPECT_EQ(FelToken::GetToken(), "");
     EXPECT_EQ(dialogs->lastText(), "Debe Parametrizar Tercero Empresa en Contabilidad!!!");
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/observation_abbreviations.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_script.h"
 #include "support/test_env.h"
@@ -45,7 +45,8 @@ TEST_F(AbreviaturasTest, EveryKnownCodeBetweenPointsIsExpanded)
         {"", ""},
     };
     for (const auto& [texto, esperado] : casos)
-        EXPECT_EQ(GlobalC().InsObsResToda(QString::fromUtf8(texto)), QString::fromUtf8(esperado)) << texto;
+        EXPECT_EQ(ObservationAbbreviations::InsObsResToda(QString::fromUtf8(texto)), QString::fromUtf8(esperado))
+            << texto;
 }
 
 TEST_F(AbreviaturasTest, TheCodeThatEndsTheTextIsExpandedEverywhere)
@@ -60,10 +61,10 @@ TEST_F(AbreviaturasTest, TheCodeThatEndsTheTextIsExpandedEverywhere)
         {"G", ""},
     };
     for (const auto& [texto, esperado] : casos)
-        EXPECT_EQ(GlobalC().InsObsRes(QString::fromUtf8(texto)), QString::fromUtf8(esperado)) << texto;
+        EXPECT_EQ(ObservationAbbreviations::InsObsRes(QString::fromUtf8(texto)), QString::fromUtf8(esperado)) << texto;
     // The look-up upper-cases the code, the replacement looks for it as typed.
-    EXPECT_EQ(GlobalC().InsObsRes("total .iva"), "total valor incluido");
-    EXPECT_EQ(GlobalC().InsObsRes("A .IVA y .iva"), "A .IVA y valor incluido");
+    EXPECT_EQ(ObservationAbbreviations::InsObsRes("total .iva"), "total valor incluido");
+    EXPECT_EQ(ObservationAbbreviations::InsObsRes("A .IVA y .iva"), "A .IVA y valor incluido");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/operating_day.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "support/test_env.h"
 
@@ -31,60 +33,60 @@ protected:
 
 TEST_F(OperatingDayTest, InvoicesBeforeTheLatestPostedDayAreRefused)
 {
-    EXPECT_FALSE(GlobalC().DiaOperativoF("F", d10));  // nothing posted yet: every date refused
+    EXPECT_FALSE(OperatingDay::DiaOperativoF("F", d10));  // nothing posted yet: every date refused
     kardex("FV", d10);
     kardex("CT", d10.addDays(5));           // a quotation does not move the day
     kardex("FV", d10.addDays(7), false);    // nor an unposted invoice
-    EXPECT_FALSE(GlobalC().DiaOperativoF("F", d10.addDays(-1)));
-    EXPECT_TRUE(GlobalC().DiaOperativoF("F", d10));
+    EXPECT_FALSE(OperatingDay::DiaOperativoF("F", d10.addDays(-1)));
+    EXPECT_TRUE(OperatingDay::DiaOperativoF("F", d10));
     EXPECT_TRUE(dialogs->shown().empty());
 
     dialogs->answerYes();
     dialogs->answerYes();
-    EXPECT_TRUE(GlobalC().DiaOperativoF("F", d10.addDays(1)));
+    EXPECT_TRUE(OperatingDay::DiaOperativoF("F", d10.addDays(1)));
     EXPECT_EQ(dialogs->texts(),
               std::vector<QString>({"Día Operativo Actual: 10/03/2026.\nDesea cambiar a día Operativo:11/03/2026",
                                     "Confirme que desea cambiar día Operativo a 11/03/2026"}));
     dialogs->answerYes();
     dialogs->answerNo();
-    EXPECT_FALSE(GlobalC().DiaOperativoF("F", d10.addDays(1)));
+    EXPECT_FALSE(OperatingDay::DiaOperativoF("F", d10.addDays(1)));
 
     GlobalC().vweb = true;  // no one to ask in server mode
-    EXPECT_FALSE(GlobalC().DiaOperativoF("F", d10.addDays(1)));
+    EXPECT_FALSE(OperatingDay::DiaOperativoF("F", d10.addDays(1)));
 }
 
 TEST_F(OperatingDayTest, GrantedXG5AndReceivablesByTodayPass)
 {
     Query(DatosCAux().IBCBDActual, "INSERT INTO DEUSUARIOS (USUID, CODIGO) VALUES (2, 'XG5')").exec();
-    EXPECT_TRUE(GlobalC().DiaOperativoF("F", d10));
+    EXPECT_TRUE(OperatingDay::DiaOperativoF("F", d10));
     Query(DatosCAux().IBCBDActual, "DELETE FROM DEUSUARIOS").exec();
-    GlobalC().GrabaVar("GDIAFECSIS", "S");
-    EXPECT_TRUE(GlobalC().DiaOperativoF("R", QDate::currentDate()));
-    EXPECT_FALSE(GlobalC().DiaOperativoF("D", QDate::currentDate().addDays(-1)));
+    SettingsStore::GrabaVar("GDIAFECSIS", "S");
+    EXPECT_TRUE(OperatingDay::DiaOperativoF("R", QDate::currentDate()));
+    EXPECT_FALSE(OperatingDay::DiaOperativoF("D", QDate::currentDate().addDays(-1)));
 }
 
 TEST_F(OperatingDayTest, InvoicingDayFollowsTheServerClock)
 {
     kardex("FV", d10);
-    GlobalC().GrabaVar("GACTDIAFAC", "S");
-    GlobalC().GrabaVar("GHORAFAC", "00:00");  // the day has already turned: today is the day
+    SettingsStore::GrabaVar("GACTDIAFAC", "S");
+    SettingsStore::GrabaVar("GHORAFAC", "00:00");  // the day has already turned: today is the day
     const QDate today = QDate::currentDate();
     kardex("FV", today.addDays(-1));
-    EXPECT_TRUE(GlobalC().DiaOperativoF("F", today));
-    EXPECT_EQ(GlobalC().LeeVar("GFECHAOPERFACT"), today.toString("dd/MM/yyyy"));
-    GlobalC().GrabaVar("GHORAFAC", "99:99");  // not yet: the day before
-    EXPECT_FALSE(GlobalC().DiaOperativoF("F", today));
+    EXPECT_TRUE(OperatingDay::DiaOperativoF("F", today));
+    EXPECT_EQ(SettingsStore::LeeVar("GFECHAOPERFACT"), today.toString("dd/MM/yyyy"));
+    SettingsStore::GrabaVar("GHORAFAC", "99:99");  // not yet: the day before
+    EXPECT_FALSE(OperatingDay::DiaOperativoF("F", today));
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
 TEST_F(OperatingDayTest, InformativeTextAndUnknownAreas)
 {
     kardex("FV", d10);
-    EXPECT_EQ(GlobalC().DiaOperativo("F", d10.addDays(-2)), " FEC:08/03/2026 DOP:10/03/2026 MOD:FAC");
-    EXPECT_EQ(GlobalC().DiaOperativo("F", d10), " SIN DOP ");
-    EXPECT_EQ(GlobalC().DiaOperativo("C", d10), " SIN DOP ");
-    EXPECT_THROW(GlobalC().DiaOperativo("CONT", d10), std::invalid_argument);
-    EXPECT_THROW(GlobalC().DiaOperativoF("XX", d10), std::invalid_argument);
+    EXPECT_EQ(OperatingDay::DiaOperativo("F", d10.addDays(-2)), " FEC:08/03/2026 DOP:10/03/2026 MOD:FAC");
+    EXPECT_EQ(OperatingDay::DiaOperativo("F", d10), " SIN DOP ");
+    EXPECT_EQ(OperatingDay::DiaOperativo("C", d10), " SIN DOP ");
+    EXPECT_THROW(OperatingDay::DiaOperativo("CONT", d10), std::invalid_argument);
+    EXPECT_THROW(OperatingDay::DiaOperativoF("XX", d10), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
-#include "invoicing/global_f.h"
+#include "core/services/permissions.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
+#include "invoicing/api/global_f.h"
 #include "platform/db/query.h"
 #include "support/test_env.h"
 
@@ -58,19 +60,19 @@ protected:
 TEST_F(PermissionsTest, RoleCodesReplaceTheUsersOwn)
 {
     loginAs("11", "ANA");  // role CAJEROS holds F01; her own row holds C01
-    EXPECT_TRUE(GlobalC().Permiso("F01"));
-    EXPECT_FALSE(GlobalC().Permiso("C01"));
+    EXPECT_TRUE(Permissions::Permiso("F01"));
+    EXPECT_FALSE(Permissions::Permiso("C01"));
     EXPECT_EQ(dialogs->lastText(), "Operación de Comprobantes No Válida para el Usuario");
-    EXPECT_FALSE(GlobalC().Permiso("ZZZ"));
+    EXPECT_FALSE(Permissions::Permiso("ZZZ"));
     EXPECT_EQ(dialogs->lastText(), "Operación de  No Válida para el Usuario");
     const auto shown = dialogs->shown().size();
-    EXPECT_FALSE(GlobalC().Permiso("ZZZ", false));
+    EXPECT_FALSE(Permissions::Permiso("ZZZ", false));
     EXPECT_EQ(dialogs->shown().size(), shown);
 
     loginAs("12", "LUIS");  // his role has no row: his own codes count
-    EXPECT_TRUE(GlobalC().Permiso("C02"));
+    EXPECT_TRUE(Permissions::Permiso("C02"));
     loginAs("13", "PEDRO", true);
-    EXPECT_TRUE(GlobalC().Permiso("CUALQUIERA"));
+    EXPECT_TRUE(Permissions::Permiso("CUALQUIERA"));
 }
 
 TEST_F(PermissionsTest, MenuFilterHidesMissingCodesAndEmptiedParents)
@@ -85,7 +87,7 @@ TEST_F(PermissionsTest, MenuFilterHidesMissingCodesAndEmptiedParents)
         item("Tesorería", "", {item("Pagos", "T01"), item("-", "")}),
     };
     loginAs("11", "ANA");
-    GlobalC().DesactivarMenus(menu, GlobalC().usuidDePermisos());  // the role's codes: F01, XD4
+    Permissions::DesactivarMenus(menu, Permissions::usuidDePermisos());  // the role's codes: F01, XD4
     EXPECT_FALSE(find(menu, "Comprobantes")->visible);
     EXPECT_TRUE(find(menu, "Facturas")->visible);
     EXPECT_TRUE(find(menu, "Mi evento")->visible);          // custom items are never filtered
@@ -98,7 +100,7 @@ TEST_F(PermissionsTest, MenuFilterHidesMissingCodesAndEmptiedParents)
     EXPECT_TRUE(find(menu, "Archivo")->visible);
 
     loginAs("13", "PEDRO", true);  // the administrator sees everything, inverted items too
-    GlobalC().DesactivarMenus(menu, "13");
+    Permissions::DesactivarMenus(menu, "13");
     for (const char* c : {"Comprobantes", "Informes", "Facturación", "Cartera", "Tesorería"})
         EXPECT_TRUE(find(menu, c)->visible) << c;
 }
@@ -117,32 +119,32 @@ TEST_F(PermissionsTest, AllowedListsCompareEntriesAsStored)
     };
     for (const Case& c : cases) {
         GlobalF().gbodper = c.list;
-        EXPECT_EQ(GlobalC().bodegaPermitida(c.code), c.allowed) << c.list << " / " << c.code;
+        EXPECT_EQ(Permissions::bodegaPermitida(c.code), c.allowed) << c.list << " / " << c.code;
     }
     GlobalF().gcadexcprefact = "";
-    EXPECT_FALSE(GlobalC().ExcPrefijosFact("01"));  // an empty exclusion list excludes nothing
+    EXPECT_FALSE(Permissions::ExcPrefijosFact("01"));  // an empty exclusion list excludes nothing
     GlobalF().gcadexcprefact = "01,05";
-    EXPECT_TRUE(GlobalC().ExcPrefijosFact("05"));
+    EXPECT_TRUE(Permissions::ExcPrefijosFact("05"));
 
     GlobalC().gmoduloactivo = "INVENTARIO";
     GlobalF().gccostosperi = "10";
     GlobalF().gccostosperf = "20";
-    EXPECT_TRUE(GlobalC().CCostosPermitidos("10"));
+    EXPECT_TRUE(Permissions::CCostosPermitidos("10"));
     GlobalC().gmoduloactivo = "FACTURACION";
-    EXPECT_FALSE(GlobalC().CCostosPermitidos("10"));
+    EXPECT_FALSE(Permissions::CCostosPermitidos("10"));
 }
 
 TEST_F(PermissionsTest, PrefixFilterBindsEachPrefix)
 {
     loginAs("11", "ANA");
-    GlobalC().GrabaVar("GAD_PREFPR_ANA", ",01,,0'2 ");
-    GlobalC().GrabaVar("GAD_PREFSI_ANA", "");
-    GlobalC().ActivarPrefijos();
-    SqlCondition f = GlobalC().getFiltroPrefPredeter("K");
+    SettingsStore::GrabaVar("GAD_PREFPR_ANA", ",01,,0'2 ");
+    SettingsStore::GrabaVar("GAD_PREFSI_ANA", "");
+    Permissions::ActivarPrefijos();
+    SqlCondition f = Permissions::getFiltroPrefPredeter("K");
     EXPECT_EQ(f.text, " AND (K.CODPREFIJO = :PREFPRED_0 OR K.CODPREFIJO = :PREFPRED_1) ");
     ASSERT_EQ(f.params.size(), 2u);
     EXPECT_EQ(f.params[1].second.asString(), "0'2");
-    EXPECT_TRUE(GlobalC().prefijoPermitidoSistema("0'2"));
+    EXPECT_TRUE(Permissions::prefijoPermitidoSistema("0'2"));
 
     // the condition runs as it is meant to: after a WHERE clause
     Connection& c = DatosCAux().IBCBDActual;
@@ -151,10 +153,10 @@ TEST_F(PermissionsTest, PrefixFilterBindsEachPrefix)
     f.bindTo(q);
     EXPECT_EQ(q.open().field(0).asInteger(), 1);
 
-    GlobalC().GrabaVar("GAD_PREFPR_ANA", "");
-    GlobalC().GrabaVar("GAD_PREFSI_ANA", "09");
-    GlobalC().ActivarPrefijos();
-    EXPECT_TRUE(GlobalC().getFiltroPrefPredeter("").isEmpty());
+    SettingsStore::GrabaVar("GAD_PREFPR_ANA", "");
+    SettingsStore::GrabaVar("GAD_PREFSI_ANA", "09");
+    Permissions::ActivarPrefijos();
+    EXPECT_TRUE(Permissions::getFiltroPrefPredeter("").isEmpty());
 }
 
 }  // namespace

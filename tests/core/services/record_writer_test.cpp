@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/services/record_writer.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/data/dataset.h"
 #include "platform/data/navigator.h"
 #include "platform/db/connection.h"
@@ -51,10 +51,10 @@ protected:
     {
         ds.beforePost = [this, nav](Dataset& d) {
             if (d.state() == DatasetState::Insert) {
-                inserted = GlobalC().Insertar(d, nav, 1);
+                inserted = RecordWriter::Insertar(d, nav, 1);
                 silentAbort();
             }
-            GlobalC().ValidaUpdate(d);
+            RecordWriter::ValidaUpdate(d);
         };
     }
     bool inserted = false;
@@ -139,7 +139,7 @@ TEST_F(RecordWriterTest, InsertarSecondFormStoresDateTimesAtMidnightAndReopensOn
 {
     QueryDataset ds(company(), "SELECT m.* FROM MARCAS m WHERE m.CODIGO <> 'A1'", "IBCMarcas");
     ds.beforePost = [&](Dataset& d) {
-        inserted = GlobalC().Insertar(d, nullptr, "m", "SELECT m.* FROM MARCAS m WHERE 1 = 1", 1);
+        inserted = RecordWriter::Insertar(d, nullptr, "m", "SELECT m.* FROM MARCAS m WHERE 1 = 1", 1);
         silentAbort();
     };
     ds.open();
@@ -182,7 +182,7 @@ TEST_F(RecordWriterTest, InsertarPressesTheNavigatorsCancel)
 TEST_F(RecordWriterTest, GrabarUpdatesTheRowOfFieldZeroWithTheValuesAsTyped)
 {
     ClientDataset ds(company(), "SELECT * FROM MARCAS ORDER BY CODIGO", "TMarcas");
-    ds.afterPost = [](Dataset& d) { GlobalC().Grabar(d); };
+    ds.afterPost = [](Dataset& d) { RecordWriter::Grabar(d); };
     ds.open();
     ds.locate("CODIGO", "B2");
     ds.edit();
@@ -206,7 +206,7 @@ TEST_F(RecordWriterTest, GrabarUpdatesTheRowOfFieldZeroWithTheValuesAsTyped)
     ds.field("NOMBRE").setValue("Por llave");
     ds.afterPost = nullptr;
     ds.post();
-    EXPECT_TRUE(GlobalC().Grabar(ds, "marcas"));
+    EXPECT_TRUE(RecordWriter::Grabar(ds, "marcas"));
     EXPECT_EQ(test::scalar(company(), "SELECT NOMBRE FROM MARCAS WHERE CODIGO = 'B2'"), "Por llave");
 }
 
@@ -218,7 +218,7 @@ TEST_F(RecordWriterTest, GrabarReportsARowThatIsGone)
     ds.edit();
     ds.field("NOMBRE").setValue("Fantasma");
     ds.post();
-    EXPECT_FALSE(GlobalC().Grabar(ds));
+    EXPECT_FALSE(RecordWriter::Grabar(ds));
     EXPECT_TRUE(dialogs->lastText().contains("ya no existe"));
     EXPECT_EQ(ds.recordCount(), 1);
 }
@@ -227,11 +227,11 @@ TEST_F(RecordWriterTest, LockupFindsByBoundValueAndRefusesUnknownNamesBeforeAnyS
 {
     QStringList ran;
     company().setMonitor([&](const QString& sql) { ran << sql; });
-    EXPECT_EQ(GlobalC().Lockup("B2", "marcas", "codigo", "nombre"), "Segunda");
-    EXPECT_EQ(GlobalC().Lockup("X' OR '1'='1", "marcas", "codigo", "nombre"), "");
-    EXPECT_EQ(GlobalC().Lockup("XX", "marcas", "codigo", "nombre"), "");
+    EXPECT_EQ(RecordWriter::Lockup("B2", "marcas", "codigo", "nombre"), "Segunda");
+    EXPECT_EQ(RecordWriter::Lockup("X' OR '1'='1", "marcas", "codigo", "nombre"), "");
+    EXPECT_EQ(RecordWriter::Lockup("XX", "marcas", "codigo", "nombre"), "");
     ran.clear();
-    EXPECT_EQ(GlobalC().Lockup("   ", "marcas", "codigo", "nombre"), "");
+    EXPECT_EQ(RecordWriter::Lockup("   ", "marcas", "codigo", "nombre"), "");
     EXPECT_TRUE(ran.isEmpty());  // a blank value asks nothing
 
     struct Case {
@@ -248,7 +248,7 @@ TEST_F(RecordWriterTest, LockupFindsByBoundValueAndRefusesUnknownNamesBeforeAnyS
     for (const Case& c : cases) {
         ran.clear();
         try {
-            GlobalC().Lockup("A1", c.table, c.key, c.returned);
+            RecordWriter::Lockup("A1", c.table, c.key, c.returned);
             ADD_FAILURE() << c.table << " " << c.key << " " << c.returned;
         } catch (const db::DbError& e) {
             EXPECT_TRUE(e.text().contains(c.says)) << e.text().toStdString();
@@ -258,8 +258,8 @@ TEST_F(RecordWriterTest, LockupFindsByBoundValueAndRefusesUnknownNamesBeforeAnyS
         }
     }
     EXPECT_EQ(test::scalar(company(), "SELECT COUNT(*) FROM MARCAS"), "2");
-    EXPECT_TRUE(GlobalC().Buscar("A1", "MARCAS", "CODIGO"));
-    EXPECT_FALSE(GlobalC().Buscar("Q1", "MARCAS", "CODIGO"));
+    EXPECT_TRUE(RecordWriter::Buscar("A1", "MARCAS", "CODIGO"));
+    EXPECT_FALSE(RecordWriter::Buscar("Q1", "MARCAS", "CODIGO"));
 }
 
 TEST_F(RecordWriterTest, TheTableIsTheFirstWordAfterFrom)
@@ -279,7 +279,7 @@ TEST_F(RecordWriterTest, CampoInsertBuildsTheStatementWithoutRunningIt)
     ds.append();
     ds.field("CODIGO").setValue("E5");
     ds.field("NOMBRE").setValue("Con 'comillas'");
-    const SentenciaInsert s = GlobalC().CampoInsert(ds);
+    const SentenciaInsert s = RecordWriter::CampoInsert(ds);
     EXPECT_EQ(s.sql, "INSERT INTO \"MARCAS\" (\"CODIGO\", \"NOMBRE\", \"NOTA\", \"CREADA\") VALUES (:P1, :P2, :P3, :P4)");
     ASSERT_EQ(s.params.size(), 4u);
     EXPECT_EQ(s.params[1].second.asString(), "Con 'comillas'");

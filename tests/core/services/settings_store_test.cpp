@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/startup/datos_c_aux.h"
 #include "core/lib/lib.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
@@ -19,39 +20,39 @@ protected:
 
 TEST_F(SettingsStoreTest, CompanyKeysAreUpperCasedAndValuesKeptAsWritten)
 {
-    EXPECT_EQ(GlobalC().LeeVar("GNUNCAESCRITA"), "");
+    EXPECT_EQ(SettingsStore::LeeVar("GNUNCAESCRITA"), "");
     const QString tricky = QString::fromUtf8("O'Neil -- /* línea\nsegunda */");
-    GlobalC().GrabaVar("grutausuMARIA", tricky);
-    EXPECT_EQ(GlobalC().LeeVar("GRUTAUSUMARIA"), tricky);
-    EXPECT_EQ(GlobalC().LeeVar("grutausumaria"), tricky);
+    SettingsStore::GrabaVar("grutausuMARIA", tricky);
+    EXPECT_EQ(SettingsStore::LeeVar("GRUTAUSUMARIA"), tricky);
+    EXPECT_EQ(SettingsStore::LeeVar("grutausumaria"), tricky);
     EXPECT_EQ(test::scalar(DatosCAux().IBCBDActual, "SELECT VARIAB FROM VARIOS WHERE UPPER(VARIAB) = 'GRUTAUSUMARIA'"), "GRUTAUSUMARIA");
 
-    GlobalC().GrabaVar("GMODULOACTIVO", "1");
-    GlobalC().GrabaVar("GMODULOACTIVO", "3");
-    EXPECT_EQ(GlobalC().LeeVar("GMODULOACTIVO"), "3");
-    GlobalC().GrabaVar("GMODULOACTIVO", "");
-    EXPECT_EQ(GlobalC().LeeVar("GMODULOACTIVO"), "");
+    SettingsStore::GrabaVar("GMODULOACTIVO", "1");
+    SettingsStore::GrabaVar("GMODULOACTIVO", "3");
+    EXPECT_EQ(SettingsStore::LeeVar("GMODULOACTIVO"), "3");
+    SettingsStore::GrabaVar("GMODULOACTIVO", "");
+    EXPECT_EQ(SettingsStore::LeeVar("GMODULOACTIVO"), "");
     EXPECT_EQ(test::scalar(DatosCAux().IBCBDActual, "SELECT COUNT(*) FROM VARIOS WHERE VARIAB = 'GMODULOACTIVO'"), "1");
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
 TEST_F(SettingsStoreTest, AdministrationKeysAreCaseSensitive)
 {
-    GlobalC().GrabaVarAd("ULTEMP", "01");
-    GlobalC().GrabaVarAd("ultemp", "02");
-    EXPECT_EQ(GlobalC().LeeVarAd("ULTEMP"), "01");
-    EXPECT_EQ(GlobalC().LeeVarAd("ultemp"), "02");
-    EXPECT_EQ(GlobalC().LeeVarAd("Ultemp"), "");
-    EXPECT_EQ(GlobalC().LeeVar("ULTEMP"), "");  // a different database
+    SettingsStore::GrabaVarAd("ULTEMP", "01");
+    SettingsStore::GrabaVarAd("ultemp", "02");
+    EXPECT_EQ(SettingsStore::LeeVarAd("ULTEMP"), "01");
+    EXPECT_EQ(SettingsStore::LeeVarAd("ultemp"), "02");
+    EXPECT_EQ(SettingsStore::LeeVarAd("Ultemp"), "");
+    EXPECT_EQ(SettingsStore::LeeVar("ULTEMP"), "");  // a different database
 }
 
 TEST_F(SettingsStoreTest, LocalLookupSeesTheLoadedRowsOnly)
 {
-    GlobalC().GrabaVar("GPROV_TEC_FEL", "2");
-    GlobalC().CargarVariablesLocales();
-    GlobalC().GrabaVar("GDESPUES", "S");
-    EXPECT_EQ(GlobalC().LeeVarLocal("gprov_tec_fel"), "2");
-    EXPECT_EQ(GlobalC().LeeVarLocal("GDESPUES"), "");
+    SettingsStore::GrabaVar("GPROV_TEC_FEL", "2");
+    SettingsStore::CargarVariablesLocales();
+    SettingsStore::GrabaVar("GDESPUES", "S");
+    EXPECT_EQ(SettingsStore::LeeVarLocal("gprov_tec_fel"), "2");
+    EXPECT_EQ(SettingsStore::LeeVarLocal("GDESPUES"), "");
 }
 
 TEST_F(SettingsStoreTest, WriteInsideAPostingFollowsItsTransaction)
@@ -59,12 +60,12 @@ TEST_F(SettingsStoreTest, WriteInsideAPostingFollowsItsTransaction)
     Connection& company = DatosCAux().IBCBDActual;
     company.setWorkTransaction(&GlobalC().IBCTD);  // as after login
     Lib().StartTr(company, GlobalC().IBCTD);
-    GlobalC().GrabaVar("GCONSECTEMP", "41");
-    EXPECT_EQ(GlobalC().LeeVar("GCONSECTEMP"), "41");  // seen inside the posting
+    SettingsStore::GrabaVar("GCONSECTEMP", "41");
+    EXPECT_EQ(SettingsStore::LeeVar("GCONSECTEMP"), "41");  // seen inside the posting
     EXPECT_TRUE(Lib().HacerRollback(GlobalC().IBCTD));
-    EXPECT_EQ(GlobalC().LeeVar("GCONSECTEMP"), "");
+    EXPECT_EQ(SettingsStore::LeeVar("GCONSECTEMP"), "");
 
-    GlobalC().GrabaVar("GCONSECTEMP", "42");  // outside a posting: committed at once
+    SettingsStore::GrabaVar("GCONSECTEMP", "42");  // outside a posting: committed at once
     Connection other("OTRA");
     other.setParams(company.params());
     other.open();
@@ -74,7 +75,7 @@ TEST_F(SettingsStoreTest, WriteInsideAPostingFollowsItsTransaction)
 TEST_F(SettingsStoreTest, FailedWritesAreReportedNotDropped)
 {
     // another workstation holds the row: the write gives up after its retries and says so
-    GlobalC().GrabaVar("GBLOQUEADA", "1");
+    SettingsStore::GrabaVar("GBLOQUEADA", "1");
     Connection other("OTRA");
     other.setParams(DatosCAux().IBCBDActual.params());
     other.open();
@@ -83,17 +84,17 @@ TEST_F(SettingsStoreTest, FailedWritesAreReportedNotDropped)
     holder.start();
     Query(other, "UPDATE VARIOS SET CONTENIDO = '2' WHERE VARIAB = 'GBLOQUEADA'", &holder).exec();
 
-    GlobalC().GrabaVar("GBLOQUEADA", "3");
+    SettingsStore::GrabaVar("GBLOQUEADA", "3");
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].kind, ui::MessageKind::Error);
     EXPECT_TRUE(dialogs->lastText().contains("GBLOQUEADA"));
     holder.rollback();
-    EXPECT_EQ(GlobalC().LeeVar("GBLOQUEADA"), "1");
+    EXPECT_EQ(SettingsStore::LeeVar("GBLOQUEADA"), "1");
 
     // a value the column cannot hold: the database's own words, and no exception
-    GlobalC().GrabaVar("GLARGA", QString(401, QLatin1Char('x')));
+    SettingsStore::GrabaVar("GLARGA", QString(401, QLatin1Char('x')));
     EXPECT_TRUE(dialogs->lastText().startsWith("La Base de Datos Presenta Inconsistencias, Debe Optimizarla\n"));
-    EXPECT_EQ(GlobalC().LeeVar("GLARGA"), "");
+    EXPECT_EQ(SettingsStore::LeeVar("GLARGA"), "");
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-#include "core/services/global_c.h"
+#include "core/services/shell_helpers.h"
+#include "core/session/global_c.h"
 #include "support/test_env.h"
 
 namespace qor {
@@ -35,11 +36,11 @@ TEST_F(ShellHelpersTest, APictureIsLoadedOnlyFromAnExistingJpeg)
     const QByteArray jpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(20, 'x') + QByteArray("\xFF\xD9", 2);
     write("logo.jpg", jpeg);
     write("logo.png", "\x89PNG\r\n");
-    g.cargarjpg(folder.file("no-existe.jpg"));
+    ShellHelpers::cargarjpg(folder.file("no-existe.jpg"));
     EXPECT_TRUE(g.gimgpic.isEmpty());
-    g.cargarjpg(folder.file("logo.jpg"));
+    ShellHelpers::cargarjpg(folder.file("logo.jpg"));
     EXPECT_EQ(g.gimgpic, jpeg);
-    EXPECT_THROW(g.cargarjpg(folder.file("logo.png")), std::runtime_error);
+    EXPECT_THROW(ShellHelpers::cargarjpg(folder.file("logo.png")), std::runtime_error);
     EXPECT_EQ(g.gimgpic, jpeg);
 
     EXPECT_TRUE(ShellHelpers::ArchivoExiste(folder.file("logo.jpg")));

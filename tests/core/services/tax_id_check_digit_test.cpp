@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/lib/conversion_error.h"
-#include "core/services/global_c.h"
+#include "core/services/tax_id_check_digit.h"
 #include "platform/ui/dialog_service.h"
+#include "platform/ui/scripted_dialog_service.h"
 
 using namespace qor;
 
@@ -20,7 +21,7 @@ TEST(DigitoVerificacion, TaxIdGetsItsModulusElevenDigit)
         {"12A", "12A"},     {"", ""},    {"-5", "-5"},  {"12 ", "12 "},
     };
     for (const auto& [nit, esperado] : casos)
-        EXPECT_EQ(TGlobalC::NITConDigitoVerificacion(nit), QString::fromLatin1(esperado)) << nit;
+        EXPECT_EQ(TaxIdCheckDigit::NITConDigitoVerificacion(nit), QString::fromLatin1(esperado)) << nit;
 }
 
 TEST(DigitoVerificacion, WrittenTaxIdsAreChecked)
@@ -41,7 +42,7 @@ TEST(DigitoVerificacion, WrittenTaxIdsAreChecked)
     };
     for (const auto& [nit, valido, mensaje] : casos) {
         d->clear();
-        EXPECT_EQ(TGlobalC::verificaDigitoVerif(nit), valido) << nit;
+        EXPECT_EQ(TaxIdCheckDigit::verificaDigitoVerif(nit), valido) << nit;
         if (mensaje) {
             ASSERT_EQ(d->shown().size(), 1u) << nit;
             EXPECT_EQ(d->shown()[0].text, QString::fromUtf8(mensaje));
@@ -54,11 +55,11 @@ TEST(DigitoVerificacion, WrittenTaxIdsAreChecked)
 
 TEST(DigitoVerificacion, BarCodeDigitOfTwelveDigits)
 {
-    EXPECT_EQ(TGlobalC::CalDigitoVeri("000000000000"), "0");
-    EXPECT_EQ(TGlobalC::CalDigitoVeri("123456789012"), "8");
-    EXPECT_EQ(TGlobalC::CalDigitoVeri("770123456789"), "7");
-    EXPECT_THROW(TGlobalC::CalDigitoVeri("12345678901"), ConversionError);
-    EXPECT_THROW(TGlobalC::CalDigitoVeri("12345678901A"), ConversionError);
+    EXPECT_EQ(TaxIdCheckDigit::CalDigitoVeri("000000000000"), "0");
+    EXPECT_EQ(TaxIdCheckDigit::CalDigitoVeri("123456789012"), "8");
+    EXPECT_EQ(TaxIdCheckDigit::CalDigitoVeri("770123456789"), "7");
+    EXPECT_THROW(TaxIdCheckDigit::CalDigitoVeri("12345678901"), ConversionError);
+    EXPECT_THROW(TaxIdCheckDigit::CalDigitoVeri("12345678901A"), ConversionError);
 }
 
 }  // namespace

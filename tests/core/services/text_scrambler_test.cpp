@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/services/text_scrambler.h"
+#include "core/session/global_c.h"
 #include "support/test_env.h"
 
 using namespace qor;
@@ -30,26 +32,26 @@ void escribir(const QString& ruta, const QByteArray& datos)
 
 TEST(Encriptado, TheFirstTwelveKeyCharactersTakeTurns)
 {
-    EXPECT_EQ(TGlobalC::combinar(QByteArray(13, '\0'), kLlave), "ABCDEFGHIJKLA");
+    EXPECT_EQ(TextScrambler::combinar(QByteArray(13, '\0'), kLlave), "ABCDEFGHIJKLA");
     const QByteArray texto("SERVIDOR=localhost\r\nRUTABD=/datos/ADMIN.FDB\r\n");
-    const QByteArray mezclado = TGlobalC::combinar(texto, kLlave);
+    const QByteArray mezclado = TextScrambler::combinar(texto, kLlave);
     EXPECT_EQ(mezclado.size(), texto.size());
     EXPECT_NE(mezclado, texto);
-    EXPECT_EQ(TGlobalC::combinar(mezclado, kLlave), texto);
-    EXPECT_EQ(TGlobalC::combinar("A", kLlave), QByteArray(1, '\0'));  // any byte, zero included
-    EXPECT_EQ(TGlobalC::combinar("", kLlave), "");
+    EXPECT_EQ(TextScrambler::combinar(mezclado, kLlave), texto);
+    EXPECT_EQ(TextScrambler::combinar("A", kLlave), QByteArray(1, '\0'));  // any byte, zero included
+    EXPECT_EQ(TextScrambler::combinar("", kLlave), "");
 }
 
 TEST(Encriptado, ThreeDigitsPerByte)
 {
-    EXPECT_EQ(TGlobalC::aDigitos(QByteArray("\x00\xff A", 4)), "000255032065");
-    EXPECT_EQ(TGlobalC::aDigitos(""), "");
-    EXPECT_EQ(TGlobalC::deDigitos("000255032065"), QByteArray("\x00\xff A", 4));
-    EXPECT_EQ(TGlobalC::deDigitos(""), QByteArray(""));
-    EXPECT_EQ(TGlobalC::deDigitos("12"), std::nullopt);
-    EXPECT_EQ(TGlobalC::deDigitos("256"), std::nullopt);
-    EXPECT_EQ(TGlobalC::deDigitos("1a2"), std::nullopt);
-    EXPECT_EQ(TGlobalC::deDigitos("-12"), std::nullopt);
+    EXPECT_EQ(TextScrambler::aDigitos(QByteArray("\x00\xff A", 4)), "000255032065");
+    EXPECT_EQ(TextScrambler::aDigitos(""), "");
+    EXPECT_EQ(TextScrambler::deDigitos("000255032065"), QByteArray("\x00\xff A", 4));
+    EXPECT_EQ(TextScrambler::deDigitos(""), QByteArray(""));
+    EXPECT_EQ(TextScrambler::deDigitos("12"), std::nullopt);
+    EXPECT_EQ(TextScrambler::deDigitos("256"), std::nullopt);
+    EXPECT_EQ(TextScrambler::deDigitos("1a2"), std::nullopt);
+    EXPECT_EQ(TextScrambler::deDigitos("-12"), std::nullopt);
 }
 
 TEST(Encriptado, OutputNameChangesOnlyTheFileName)
@@ -61,8 +63,9 @@ TEST(Encriptado, OutputNameChangesOnlyTheFileName)
         {"/datos/LEEME", "/datos/LEEMEencrip"},                        // never the input itself
         {"ADMINBD.inf", "ADMINBDencrip.inf"},
     };
-    for (const auto& [ruta, salida] : casos) EXPECT_EQ(TGlobalC::rutaSalida(ruta, false), QString::fromLatin1(salida));
-    EXPECT_EQ(TGlobalC::rutaSalida("/datos/ADMINBDencrip.inf", true), "/datos/ADMINBDencripdesencrip.inf");
+    for (const auto& [ruta, salida] : casos)
+        EXPECT_EQ(TextScrambler::rutaSalida(ruta, false), QString::fromLatin1(salida));
+    EXPECT_EQ(TextScrambler::rutaSalida("/datos/ADMINBDencrip.inf", true), "/datos/ADMINBDencripdesencrip.inf");
 }
 
 class EncriptarArchivoTest : public test::DbTest {
@@ -74,7 +77,7 @@ TEST_F(EncriptarArchivoTest, PathAndAccessCodeAreCheckedBeforeAnythingIsWritten)
 {
     const QString ruta = folder.file("ADMINBD.inf");
     escribir(ruta, "SERVIDOR=localhost");
-    const QString codigo = GlobalC().codigoAccesoEncriptar();
+    const QString codigo = TextScrambler::codigoAccesoEncriptar();
     EXPECT_EQ(codigo, "KQOR2024");  // the installation's prefix and the fiscal year
 
     struct Caso {
@@ -88,7 +91,7 @@ TEST_F(EncriptarArchivoTest, PathAndAccessCodeAreCheckedBeforeAnythingIsWritten)
         {ruta, "KQOR2023", "La contaseña no es valida"},
     };
     for (const Caso& c : casos) {
-        const auto r = GlobalC().EncriptarArchivo(c.ruta, c.codigo);
+        const auto r = TextScrambler::EncriptarArchivo(c.ruta, c.codigo);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.mensaje, c.mensaje);
     }
@@ -100,20 +103,21 @@ TEST_F(EncriptarArchivoTest, ScrambledFileAndItsWayBack)
     const QString ruta = folder.file("ADMINBD.inf");
     const QByteArray texto("SERVIDOR=local\r\nRUTABD=/x\r\n\xd1");
     escribir(ruta, texto);
-    const auto r = GlobalC().EncriptarArchivo(ruta, "KQOR2024");
+    const auto r = TextScrambler::EncriptarArchivo(ruta, "KQOR2024");
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.mensaje, "Proceso Finalizado");
     EXPECT_EQ(r.salida, folder.file("ADMINBDencrip.inf"));
     const QByteArray digitos = leer(r.salida);
     EXPECT_EQ(digitos.size(), texto.size() * 3);
-    EXPECT_EQ(digitos, TGlobalC::aDigitos(TGlobalC::combinar(texto, TGlobalC::kLlavePorDefecto.toLatin1())));
+    EXPECT_EQ(digitos,
+              TextScrambler::aDigitos(TextScrambler::combinar(texto, TextScrambler::kLlavePorDefecto.toLatin1())));
     EXPECT_EQ(leer(ruta), texto);  // the input stays
 
-    const auto vuelta = GlobalC().EncriptarArchivo(r.salida, "KQOR2024", true);
+    const auto vuelta = TextScrambler::EncriptarArchivo(r.salida, "KQOR2024", true);
     ASSERT_TRUE(vuelta.ok);
     EXPECT_EQ(leer(vuelta.salida), texto);
 
-    const auto noEncriptado = GlobalC().EncriptarArchivo(ruta, "KQOR2024", true);
+    const auto noEncriptado = TextScrambler::EncriptarArchivo(ruta, "KQOR2024", true);
     EXPECT_FALSE(noEncriptado.ok);
     EXPECT_EQ(noEncriptado.mensaje, "El Archivo " + ruta + " no es un archivo encriptado");
 }
@@ -121,7 +125,7 @@ TEST_F(EncriptarArchivoTest, ScrambledFileAndItsWayBack)
 TEST_F(EncriptarArchivoTest, AnEmptyFileGivesAnEmptyFile)
 {
     escribir(folder.file("vacio.txt"), "");
-    const auto r = GlobalC().EncriptarArchivo(folder.file("vacio.txt"), "KQOR2024");
+    const auto r = TextScrambler::EncriptarArchivo(folder.file("vacio.txt"), "KQOR2024");
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(leer(folder.file("vacioencrip.txt")), "");
 }
@@ -129,11 +133,11 @@ TEST_F(EncriptarArchivoTest, AnEmptyFileGivesAnEmptyFile)
 TEST_F(EncriptarArchivoTest, KeyAndPrefixComeFromTheInstallationSettings)
 {
     openStandardDatabases();
-    GlobalC().GrabaVarAd(TGlobalC::kClaveLlave, "OTRALLAVEDEVEINTE123");
-    GlobalC().GrabaVarAd(TGlobalC::kClavePrefijo, "ZZ9Z");
-    EXPECT_EQ(GlobalC().codigoAccesoEncriptar(), "ZZ9Z2024");
-    EXPECT_EQ(GlobalC().QOR_Encrip(QByteArray(13, '\0')), "OTRALLAVEDEVO");
-    EXPECT_EQ(GlobalC().encriptaCadena("abc"), TGlobalC::combinar("abc", "OTRALLAVEDEV"));
+    SettingsStore::GrabaVarAd(TextScrambler::kClaveLlave, "OTRALLAVEDEVEINTE123");
+    SettingsStore::GrabaVarAd(TextScrambler::kClavePrefijo, "ZZ9Z");
+    EXPECT_EQ(TextScrambler::codigoAccesoEncriptar(), "ZZ9Z2024");
+    EXPECT_EQ(TextScrambler::QOR_Encrip(QByteArray(13, '\0')), "OTRALLAVEDEVO");
+    EXPECT_EQ(TextScrambler::encriptaCadena("abc"), TextScrambler::combinar("abc", "OTRALLAVEDEV"));
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // company's keys, the add and update modes, the extension and marketing data, and what is
 // left out or refused.
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
 #include "core/services/process_warnings.h"
+#include "core/services/third_party_import.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(ThirdPartyImportTest, AddModeCopiesNewThirdPartiesWithTranslatedCodes)
 {
-    const ResultadoImportacionTerceros r = GlobalC().ImportaTerceros(true);
+    const ResultadoImportacionTerceros r = ImportacionTerceros::ImportaTerceros(true);
     EXPECT_FALSE(r.detenido);
     EXPECT_EQ(r.insertados, 2);
     EXPECT_EQ(r.fallidos, 0);
@@ -93,7 +93,7 @@ TEST_F(ThirdPartyImportTest, UpdateModeChangesOnlyWhatTheRulesAllow)
 {
     dst("INSERT INTO TERCEROS (TERID, NIT, NITTRI, NOMBRE, CTACLI) VALUES (602, '200', '200', 'BETA VIEJA', 7001)");
     src("UPDATE TERCEROS SET NOMBRE = '' WHERE NIT = '200'");
-    const ResultadoImportacionTerceros r = GlobalC().ImportaTerceros(false);
+    const ResultadoImportacionTerceros r = ImportacionTerceros::ImportaTerceros(false);
     EXPECT_EQ(r.actualizados, 4);  // with the two system third parties every company has
     EXPECT_EQ(r.insertados, 0);
     EXPECT_TRUE(r.omitidos.contains("Tercero 300: no existe en la empresa"));
@@ -118,7 +118,7 @@ TEST_F(ThirdPartyImportTest, RefusedRowsAreReportedAndAStopLeavesTheCompanyAsItW
     // a name too long for the company's column: the row is refused and reported, the rest goes on
     src("ALTER TABLE TERCEROS ALTER NOMBRE TYPE VARCHAR(300)");
     src(QStringLiteral("UPDATE TERCEROS SET NOMBRE = '%1' WHERE NIT = '300'").arg(QString(300, QLatin1Char('X'))));
-    const ResultadoImportacionTerceros r = GlobalC().ImportaTerceros(true);
+    const ResultadoImportacionTerceros r = ImportacionTerceros::ImportaTerceros(true);
     EXPECT_EQ(r.insertados, 1);
     EXPECT_EQ(r.fallidos, 1);
     ASSERT_EQ(warnings->lines.size(), 2);
@@ -129,7 +129,7 @@ TEST_F(ThirdPartyImportTest, RefusedRowsAreReportedAndAStopLeavesTheCompanyAsItW
     const QString before = one("SELECT COUNT(*) FROM TERCEROS");
     src("ALTER TABLE TERCEROS DROP DIRECC1");
     dst("DELETE FROM TERCEROS WHERE NIT = '200'");
-    EXPECT_THROW(GlobalC().ImportaTerceros(true), db::DbError);
+    EXPECT_THROW(ImportacionTerceros::ImportaTerceros(true), db::DbError);
     EXPECT_EQ(one("SELECT COUNT(*) FROM TERCEROS"), QString::number(before.toInt() - 1));
 }
 
@@ -137,7 +137,7 @@ TEST_F(ThirdPartyImportTest, ServiceCityCodes)
 {
     setServiceCityCodes(QSet<QString>{QStringLiteral("05001000")});
     src("UPDATE TERCEROS SET CODCIUDADAPI = '05001000', CODCIULABAPI = '99999999' WHERE NIT = '200'");
-    const ResultadoImportacionTerceros r = GlobalC().ImportaTerceros(true);
+    const ResultadoImportacionTerceros r = ImportacionTerceros::ImportaTerceros(true);
     setServiceCityCodes(std::nullopt);
     EXPECT_EQ(r.insertados, 2);
     // a code of the list is kept, one it lacks is 1; the ordinary city columns are not written
@@ -149,7 +149,7 @@ TEST_F(ThirdPartyImportTest, ServiceCityCodes)
     setServiceCityCodes(QSet<QString>{});
     src("DROP INDEX IDXCODCIULABAPI");
     src("ALTER TABLE TERCEROS DROP CODCIULABAPI");
-    const ResultadoImportacionTerceros stopped = GlobalC().ImportaTerceros(true);
+    const ResultadoImportacionTerceros stopped = ImportacionTerceros::ImportaTerceros(true);
     setServiceCityCodes(std::nullopt);
     EXPECT_TRUE(stopped.detenido);
     EXPECT_EQ(dialogs->lastText(), "Base da datos de la que se importa se encuentra desactualizada");

@@ -7,7 +7,9 @@
 #include <sys/file.h>
 
 #include "core/lib/desktop_launcher.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/services/warnings_file.h"
+#include "core/session/global_c.h"
 #include "support/recording_launcher.h"
 #include "support/test_env.h"
 
@@ -35,7 +37,7 @@ protected:
     {
         openStandardDatabases();
         GlobalC().gnomusuario = QStringLiteral("ANA");
-        GlobalC().GrabaVar(QStringLiteral("GRUTAUSUANA"), folder.path());  // no closing separator
+        SettingsStore::GrabaVar(QStringLiteral("GRUTAUSUANA"), folder.path());  // no closing separator
         previous = setDesktopLauncher(launcher);
     }
     void TearDown() override { setDesktopLauncher(previous); }
@@ -58,11 +60,11 @@ TEST_F(WarningsFileTest, ARunWritesItsLinesAndOpensTheFileAtTheEnd)
         old.write("de la corrida anterior\r\n");
     }
     g.gerror = false;
-    ASSERT_TRUE(g.CrearErroresLog());
+    ASSERT_TRUE(WarningsFile::CrearErroresLog());
     EXPECT_EQ(contents("advertencias.log"), "");
-    g.EscribirAdvertencia("Factura FV-00-12: sin cuenta de ingresos");
-    g.EscribirAdvertencia("Año 2024: período cerrado");
-    g.CerrarErroresLog("Se Produjeron Advertencias al Asentar Pendientes.");
+    WarningsFile::EscribirAdvertencia("Factura FV-00-12: sin cuenta de ingresos");
+    WarningsFile::EscribirAdvertencia("Año 2024: período cerrado");
+    WarningsFile::CerrarErroresLog("Se Produjeron Advertencias al Asentar Pendientes.");
     EXPECT_EQ(contents("advertencias.log"),
               QByteArray("Factura FV-00-12: sin cuenta de ingresos\r\nA\xF1o 2024: per\xEDodo cerrado\r\n"));
     EXPECT_EQ(dialogs->texts(), std::vector<QString>{"Se Produjeron Advertencias al Asentar Pendientes."});
@@ -70,8 +72,8 @@ TEST_F(WarningsFileTest, ARunWritesItsLinesAndOpensTheFileAtTheEnd)
 
     // a run without warnings leaves an empty file and opens nothing
     g.gerror = false;
-    ASSERT_TRUE(g.CrearErroresLog());
-    g.CerrarErroresLog("Se Produjeron Advertencias al Asentar Pendientes.");
+    ASSERT_TRUE(WarningsFile::CrearErroresLog());
+    WarningsFile::CerrarErroresLog("Se Produjeron Advertencias al Asentar Pendientes.");
     EXPECT_EQ(contents("advertencias.log"), "");
     EXPECT_EQ(launcher->opened.size(), 1);
 }
@@ -81,15 +83,15 @@ TEST_F(WarningsFileTest, AHeldFileMakesTheRunTakeTheNextNumberedName)
     TGlobalC& g = GlobalC();
     {
         Held otro(folder.file("advertencias.log"));
-        ASSERT_TRUE(g.CrearErroresLog());
+        ASSERT_TRUE(WarningsFile::CrearErroresLog());
         EXPECT_EQ(g.gNomErrores, "advertencias0.log");
-        g.EscribirAdvertencia("x");
-        g.CerrarErroresLog("Hubo advertencias");
+        WarningsFile::EscribirAdvertencia("x");
+        WarningsFile::CerrarErroresLog("Hubo advertencias");
         EXPECT_EQ(contents("advertencias.log"), "de otro proceso");  // left as it was
         EXPECT_EQ(launcher->opened, QStringList{folder.file("advertencias0.log")});
     }
     // until the next login the numbered name stays, even with the first one free again
-    ASSERT_TRUE(g.CrearErroresLog());
+    ASSERT_TRUE(WarningsFile::CrearErroresLog());
     EXPECT_EQ(g.gNomErrores, "advertencias0.log");
     g.gFlogAdvertencias.close();
 
@@ -98,13 +100,13 @@ TEST_F(WarningsFileTest, AHeldFileMakesTheRunTakeTheNextNumberedName)
     for (int i = 0; i <= 9; ++i)
         ocupados.push_back(std::make_unique<Held>(folder.file(QStringLiteral("advertencias%1.log").arg(i))));
     g.gNomErrores = "advertencias.log";
-    ASSERT_TRUE(g.CrearErroresLog());
+    ASSERT_TRUE(WarningsFile::CrearErroresLog());
     EXPECT_EQ(g.gNomErrores, "advertencias10.log");
     g.gFlogAdvertencias.close();
 
     ocupados.push_back(std::make_unique<Held>(folder.file("advertencias10.log")));
     g.gNomErrores = "advertencias.log";
-    EXPECT_FALSE(g.CrearErroresLog());
+    EXPECT_FALSE(WarningsFile::CrearErroresLog());
     EXPECT_EQ(dialogs->lastText(), "No se puede Crear el Archivo " + folder.path() + "/advertencias10.log\n"
                                    "Verifique que no se esté procesando otro reporte \n"
                                    "o Intente borrar el Archivo de Advertencias.log por Explorador de Windows");

@@ -11,6 +11,7 @@
 #include "platform/spreadsheet/workbook_reader.h"
 #include "platform/ui/desktop_service.h"
 #include "platform/ui/dialog_service.h"
+#include "platform/ui/scripted_dialog_service.h"
 
 using namespace qor;
 using namespace qor::sheet;

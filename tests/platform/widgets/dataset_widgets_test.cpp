@@ -11,6 +11,7 @@
 
 #include "platform/data/dataset.h"
 #include "platform/data/dataset_fixture.h"
+#include "platform/ui/scripted_dialog_service.h"
 #include "platform/widgets/dataset_table_model.h"
 #include "platform/widgets/db_field_editors.h"
 #include "platform/widgets/db_grid.h"

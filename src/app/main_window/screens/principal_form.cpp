@@ -22,14 +22,18 @@
 #include "app/menu/global_m.h"
 #include "app/menu/module_menus.h"
 #include "app/menu/widgets/menu_bar_builder.h"
+#include "app/settings/settings_cache.h"
+#include "app/startup/company_opening.h"
 #include "app/startup/main_window_rules.h"
 #include "app/startup/screens/company_selection_form.h"
 #include "app/startup/screens/current_period_form.h"
 #include "app/startup/screens/password_form.h"
 #include "core/forms/base_form.h"
 #include "core/forms/screen_registry.h"
-#include "core/services/global_c.h"
-#include "invoicing/global_f.h"
+#include "core/services/script_events.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
+#include "invoicing/api/global_f.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/progress.h"
 
@@ -442,8 +446,8 @@ void TPrincipalC::ActivarPeriodo()
 void TPrincipalC::ActivarSegunVariables()
 {
     TGlobalC& g = GlobalC();
-    g.glocalniif = g.LeeVar(QStringLiteral("GLOCALNIIF")) == QLatin1String("S");
-    g.ActivarSegunVariables();
+    g.glocalniif = SettingsStore::LeeVar(QStringLiteral("GLOCALNIIF")) == QLatin1String("S");
+    SettingsCache::ActivarSegunVariables();
     activarModulo();
     const QString modulo = g.gmoduloactivo;
     Label4->setText(modulo);
@@ -538,7 +542,7 @@ void TPrincipalC::aSucursalExecute()
         ActivarPeriodo();
         ReactivarMovimientos();
     }
-    GlobalF().gUltCompCosto = g.LeeVar(QStringLiteral("GULTCOMPCOSTO") + QString::number(g.gsucursal));
+    GlobalF().gUltCompCosto = SettingsStore::LeeVar(QStringLiteral("GULTCOMPCOSTO") + QString::number(g.gsucursal));
 }
 
 void TPrincipalC::aEmpresasExecute()
@@ -568,7 +572,7 @@ void TPrincipalC::aEmpresasExecute()
     } else {
         // nobody logged in: the previous company and its user come back whole
         g.empresaActual = anterior;
-        g.AbrirEmpresa();
+        CompanyOpening::AbrirEmpresa();
         g.gsalir = false;
         g.gusuario = usuario;
         g.gnomusuario = nombre;
@@ -598,8 +602,8 @@ void TPrincipalC::aLoginExecute()
     if (cambiado) {
         ActivarSegunVariables();
         ActivarPeriodo();
-        if (g.LeeVar(QStringLiteral("DOCXCIUDAD")) == QLatin1String("S") &&
-            g.LeeVar(QStringLiteral("GMANEJAGIROS")) == QLatin1String("S"))
+        if (SettingsStore::LeeVar(QStringLiteral("DOCXCIUDAD")) == QLatin1String("S") &&
+            SettingsStore::LeeVar(QStringLiteral("GMANEJAGIROS")) == QLatin1String("S"))
             ReaperturaDocumentos::ReactivarDocumentosTesoreria();
     }
     g.bloqueoDelModulo(g.gmoduloactivo) = bloqueo;
@@ -618,8 +622,8 @@ void TPrincipalC::showEvent(QShowEvent* e)
     TGlobalC& g = GlobalC();
     TGlobalM& m = GlobalM();
     setWindowTitle(QStringLiteral("Sistema Contable Integrado Kalmet QOR ") + g.gVersion);
-    const bool inmobiliaria = g.LeeVar(QStringLiteral("GFACT_INM")) == QLatin1String("S");
-    const bool servicios = g.LeeVar(QStringLiteral("GFACT_SERVPUB")) == QLatin1String("S");
+    const bool inmobiliaria = SettingsStore::LeeVar(QStringLiteral("GFACT_INM")) == QLatin1String("S");
+    const bool servicios = SettingsStore::LeeVar(QStringLiteral("GFACT_SERVPUB")) == QLatin1String("S");
     m.mostrarItem(QStringLiteral("Inmobiliaria1"), inmobiliaria);
     m.mostrarItem(QStringLiteral("ServiciosPblicos1"), servicios);
     m.mostrarItem(QStringLiteral("ServiciosPublicos1"), servicios);
@@ -635,7 +639,7 @@ void TPrincipalC::showEvent(QShowEvent* e)
     ubicarFondo();
     for (QToolBar* b : findChildren<QToolBar*>())
         if (b->isVisible()) b->update();
-    if (g.gmoduloactivo == QLatin1String("FACTURACION")) g.EjecutarEvento(QStringLiteral("INIFACTURACION"));
+    if (g.gmoduloactivo == QLatin1String("FACTURACION")) ScriptEvents::EjecutarEvento(QStringLiteral("INIFACTURACION"));
 }
 
 void TPrincipalC::closeEvent(QCloseEvent* e)

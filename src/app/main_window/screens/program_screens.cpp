@@ -3,15 +3,15 @@
 #include <QPointer>
 
 #include "app/main_window/screens/principal_form.h"
-#include "app/menu/widgets/menu_screens.h"
 #include "app/startup/companion_info.h"
 #include "app/startup/screens/branch_period_form.h"
 #include "app/startup/screens/companion_forms.h"
 #include "app/startup/screens/company_selection_form.h"
 #include "app/startup/screens/password_form.h"
 #include "app/startup/screens/sayings_form.h"
+#include "core/forms/menu_screens.h"
 #include "core/forms/screen_registry.h"
-#include "core/services/global_c.h"
+#include "core/session/global_c.h"
 
 namespace qor {
 

@@ -1,7 +1,7 @@
 #include "app/menu/screens/menu_tool_screens.h"
 
 #include "app/menu/screens/touch_pages.h"
-#include "app/menu/widgets/menu_screens.h"
+#include "core/forms/menu_screens.h"
 #include "core/screens/encriptar_archivo.h"
 
 namespace qor {

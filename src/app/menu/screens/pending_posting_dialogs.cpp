@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/menu/widgets/menu_screens.h"
-#include "core/services/global_c.h"
+#include "core/forms/menu_screens.h"
+#include "core/session/global_c.h"
 
 namespace qor {
 

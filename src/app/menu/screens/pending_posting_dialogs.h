@@ -1,6 +1,6 @@
 #pragma once
 // The period dialogs of the batch posting of pending items: the current period or every
-// open period. Each writes its answer into TGlobalC (pending_posting_choice.h): 0 current,
+// open period. Each writes its answer into TGlobalC (gasentarpen, gasentarpentes): 0 current,
 // 1 all; a dialog closed any other way leaves the 9 its menu handler set before showing it.
 
 #include <QDialog>

@@ -9,8 +9,8 @@
 #include <QToolButton>
 #include <memory>
 
+#include "app/menu/touch_launcher.h"
 #include "app/menu/touch_launcher_layout.h"
-#include "core/services/global_c.h"
 
 namespace qor {
 
@@ -126,7 +126,7 @@ TPaginaTouch::TPaginaTouch(int indice, const PaginaTouch& pagina, bool activa, Q
         }
         if (activa)
             connect(boton, &QToolButton::clicked, this,
-                    [codigo = b.codigo, accion = b.indiceAccion] { GlobalC().BotonClick(codigo, accion); });
+                    [codigo = b.codigo, accion = b.indiceAccion] { TouchLauncher::get().BotonClick(codigo, accion); });
     }
 
     // the navigation buttons follow the page's buttons (a page without any leaves its first
@@ -149,7 +149,8 @@ TPaginaTouch::TPaginaTouch(int indice, const PaginaTouch& pagina, bool activa, Q
                                         colorTouch(QString::fromLatin1(nav.color), Qt::black), fondo);
         boton->setObjectName(QStringLiteral("boton") + QString::fromLatin1(nav.titulo));
         boton->setProperty("pista", QString::fromLatin1(nav.pista));
-        if (activa) connect(boton, &QToolButton::clicked, this, [accion = nav.accion] { (GlobalC().*accion)(); });
+        if (activa)
+            connect(boton, &QToolButton::clicked, this, [accion = nav.accion] { (TouchLauncher::get().*accion)(); });
     }
 }
 
@@ -171,14 +172,14 @@ QToolButton* TPaginaTouch::crearBoton(const QString& titulo, const QRect& lugar,
 
 void TPaginaTouch::closeEvent(QCloseEvent* e)
 {
-    if (activa_) GlobalC().CloseClick(indice_);
+    if (activa_) TouchLauncher::get().CloseClick(indice_);
     QDialog::closeEvent(e);
 }
 
 void TPaginaTouch::keyPressEvent(QKeyEvent* e)
 {
     if (activa_ && e->key() == Qt::Key_Escape) {
-        GlobalC().BotonEscape();
+        TouchLauncher::get().BotonEscape();
         return;
     }
     QDialog::keyPressEvent(e);
@@ -186,7 +187,7 @@ void TPaginaTouch::keyPressEvent(QKeyEvent* e)
 
 void instalarPaginasTouch()
 {
-    GlobalC().gPaginasTouch = std::make_shared<QtPaginasTouch>();
+    TouchLauncher::get().gPaginasTouch = std::make_shared<QtPaginasTouch>();
 }
 
 }  // namespace qor

@@ -3,7 +3,7 @@
 // touch configuration, its buttons placed in the slots of the page's layout, then the
 // navigation buttons "Retornar", "Principal" and "Salir" (the main page only "Salir").
 // An active page hands its buttons, its closing and Escape to the launcher's rules
-// (TGlobalC's TouchLauncher); an inactive page is a preview whose buttons do nothing.
+// (TouchLauncher); an inactive page is a preview whose buttons do nothing.
 
 #include <QColor>
 #include <QDialog>
@@ -40,7 +40,7 @@ private:
 // A colour of the configuration: a name such as "clBlue", or a number (0x00BBGGRR).
 QColor colorTouch(const QString& nombre, const QColor& porDefecto);
 
-// The windows the launcher shows, installed into TGlobalC at start-up.
+// The windows the launcher shows, installed into the TouchLauncher at start-up.
 void instalarPaginasTouch();
 
 }  // namespace qor

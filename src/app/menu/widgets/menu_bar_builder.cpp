@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/menu/custom_menu_items.h"
+#include "core/services/menu_item.h"
 #include "app/menu/global_m.h"
 #include "app/menu/module_menus.h"
 #include "platform/db/db_error.h"

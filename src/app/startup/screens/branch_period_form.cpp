@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/startup/current_period.h"
 #include "core/forms/base_form.h"
+#include "core/lib/period_names.h"
 
 namespace qor {
 

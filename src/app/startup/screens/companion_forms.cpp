@@ -11,9 +11,10 @@
 #include <QVBoxLayout>
 
 #include "app/startup/company_selection.h"
-#include "app/startup/datos_c_aux.h"
 #include "app/startup/screens/form_widgets.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 
 namespace qor {
 
@@ -128,7 +129,7 @@ TfrmAcercade::TfrmAcercade(QWidget* parent) : QDialog(parent)
     auto* descripcion = texto(this, QStringLiteral("Sistema Contable Integrado"), "lblDescripcion");
     lblFecha = texto(this, SeleccionEmpresa::fechaPrograma(), "lblFecha");
     QString versionBD;
-    if (DatosCAux().IBCBDActual.isOpen()) versionBD = GlobalC().LeeVar(QStringLiteral("VERSION"));
+    if (DatosCAux().IBCBDActual.isOpen()) versionBD = SettingsStore::LeeVar(QStringLiteral("VERSION"));
     lblVersionBD = texto(this, QStringLiteral("Versión Base de Datos: ") + versionBD, "lblVersionBD");
     lblVersion = texto(this, QStringLiteral("Versión: ") + GlobalC().gVersion, "lblVersion");
     btnWeb = inicio::boton(this, QString(), "btnWeb");

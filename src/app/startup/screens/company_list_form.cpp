@@ -3,8 +3,8 @@
 #include <QFormLayout>
 #include <QLabel>
 
-#include "app/startup/datos_c_aux.h"
-#include "core/services/global_c.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "platform/data/abort.h"
 #include "platform/widgets/db_field_editors.h"
 

@@ -10,13 +10,12 @@
 #include <QVBoxLayout>
 
 #include "app/startup/company_selection.h"
-#include "app/startup/screens/form_widgets.h"
 #include "app/startup/screens/company_list_form.h"
+#include "app/startup/screens/form_widgets.h"
 #include "core/forms/base_form.h"
-#include "core/services/global_c.h"
+#include "core/session/global_c.h"
 
 namespace qor {
-
 
 TSelEmpresaSig::TSelEmpresaSig(QWidget* parent) : QDialog(parent)
 {

@@ -8,7 +8,8 @@
 
 #include "app/startup/current_period.h"
 #include "core/forms/base_form.h"
-#include "core/services/global_c.h"
+#include "core/lib/period_names.h"
+#include "core/session/global_c.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
 #include "app/startup/screens/sayings_form.h"
 
-#include "app/startup/datos_c_aux.h"
+#include "core/session/datos_c_aux.h"
 #include "platform/db/query.h"
 #include "platform/widgets/db_field_editors.h"
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/mail/mass_mail.h"
-#include "core/services/global_c.h"
+#include "core/services/warnings_file.h"
 
 namespace qor {
 
@@ -104,7 +104,7 @@ void TEnviarCorreo::btnEnviarClick()
     pedido.asunto = EdAsunto->text();
     pedido.guardar = ChkGuardar->isChecked();
     pedido.datos = vDatos;
-    pedido.carpeta = GlobalC().carpetaTrabajo();
+    pedido.carpeta = WarningsFile::carpetaTrabajo();
     for (int i = 0; i < ChkList->count(); ++i)
         pedido.lineas.push_back({ChkList->item(i)->text(), ChkList->item(i)->checkState() == Qt::Checked});
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/mail/document_mail.h"
-#include "core/services/global_c.h"
+#include "core/session/global_c.h"
 
 namespace qor {
 

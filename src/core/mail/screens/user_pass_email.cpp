@@ -8,8 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/services/global_c.h"
+#include "core/mail/smtp_mail.h"
 #include "core/services/installation_settings.h"
+#include "core/session/global_c.h"
 
 namespace qor {
 

@@ -17,14 +17,15 @@
 #include "app/main_window/screens/program_screens.h"
 #include "app/menu/global_m.h"
 #include "app/startup/installation_fixture.h"
-#include "app/startup/setting_dates.h"
 #include "app/startup/screens/branch_period_form.h"
 #include "app/startup/screens/company_selection_form.h"
 #include "app/startup/screens/current_period_form.h"
 #include "app/startup/screens/password_form.h"
+#include "app/startup/setting_dates.h"
 #include "core/forms/form_driver.h"
 #include "core/forms/screen_registry.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 #include "support/db_helpers.h"
 
 namespace qor {
@@ -129,7 +130,7 @@ TEST_F(MainWindowTest, FromTheInstallationFolderToTheMainWindowAndOut)
     principal.close();
     EXPECT_FALSE(principal.isVisible());
     EXPECT_TRUE(test::auditLines().last().startsWith("E/S Sale de Módulo CARTERA"));
-    EXPECT_EQ(GlobalC().LeeVar("GMODULOACTIVOLUIS"), "CARTERA");
+    EXPECT_EQ(SettingsStore::LeeVar("GMODULOACTIVOLUIS"), "CARTERA");
 }
 
 TEST_F(MainWindowTest, TheCompanyDialogOpensTheChosenCompanyOrGivesUp)

@@ -9,6 +9,7 @@
 
 #include "app/menu/menu_fixture.h"
 #include "app/menu/screens/pending_posting_dialogs.h"
+#include "core/session/global_c.h"
 
 namespace qor {
 namespace {

@@ -8,7 +8,9 @@
 #include "app/menu/console_fixture.h"
 #include "app/menu/screens/menu_tool_screens.h"
 #include "app/menu/screens/touch_pages.h"
+#include "app/menu/touch_launcher.h"
 #include "core/forms/form_driver.h"
+#include "core/session/global_c.h"
 
 namespace qor {
 namespace {
@@ -76,9 +78,8 @@ TEST_F(TouchPagesTest, ButtonsTakeTheSlotsOfThePage)
 
 TEST_F(TouchPagesTest, APreviewDoesNothing)
 {
-    TGlobalC& g = GlobalC();
     int articulos = 0;
-    g.ganchosTouch.articulo = [&] { ++articulos; };
+    TouchLauncher::get().ganchosTouch.articulo = [&] { ++articulos; };
     TPaginaTouch activa(0, pagina("10", 1, 2), true);
     TPaginaTouch vista(0, pagina("10", 1, 2), false);
     EXPECT_FALSE(activa.windowFlags() & Qt::WindowCloseButtonHint);
@@ -118,21 +119,20 @@ TEST_F(TouchPagesTest, APathThroughTheWindows)
          "VALUES (2, 'DP', '10', 'Comidas', 610, 315, 3)",
          "INSERT INTO CONFIGTOUCH (CONFIGTOUCHID, TIPO, CODDISPLAY, DESDISPLAY, DISPLAY, ACCION) "
          "VALUES (3, 'BT', 'A', 'Comidas', '00', '10')"});
-    TGlobalC& g = GlobalC();
     QStringList vistas;
     test::alAparecerModal([&](QWidget* principal) {
         EXPECT_EQ(principal->windowTitle(), "Principal");
         test::alAparecerModal([&](QWidget* comidas) {
-            vistas << comidas->windowTitle() + ":" + g.gsecuentouch;
+            vistas << comidas->windowTitle() + ":" + TouchLauncher::get().gsecuentouch;
             boton(comidas, "Retornar")->click();
         });
         boton(principal, "Comidas")->click();  // returns when "Comidas" has closed
-        vistas << principal->windowTitle() + ":" + g.gsecuentouch;
+        vistas << principal->windowTitle() + ":" + TouchLauncher::get().gsecuentouch;
         boton(principal, "Salir")->click();
     });
-    g.TouchScreen(true, false, true);
+    TouchLauncher::get().TouchScreen(true, false, true);
     EXPECT_EQ(vistas, QStringList({"Comidas:A", "Principal:"}));
-    EXPECT_TRUE(g.vIndicesForma.empty());
+    EXPECT_TRUE(TouchLauncher::get().vIndicesForma.empty());
     EXPECT_TRUE(GlobalM().acciones.hasScreen(QStringLiteral("TEncriptarArchivo")));
 }
 

@@ -15,10 +15,14 @@
 
 #include "app/menu/menu_fixture.h"
 #include "app/menu/widgets/menu_bar_builder.h"
-#include "app/menu/widgets/menu_screens.h"
+#include "app/settings/settings_cache.h"
 #include "app/startup/password_hash.h"
 #include "app/startup/screens/password_form.h"
 #include "app/startup/startup_sequence.h"
+#include "core/forms/menu_screens.h"
+#include "core/services/script_events.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 
 namespace qor {
 namespace {
@@ -39,7 +43,7 @@ public:
     void activar()
     {
         TGlobalC& g = GlobalC();
-        g.ActivarSegunVariables();
+        SettingsCache::ActivarSegunVariables();
         ++g.gasvcontador;
         GlobalM().DesactivarMenus(g.gmoduloactivo);
         setMenuBar(menu::construirMenuBar(g.gmoduloactivo));
@@ -74,14 +78,13 @@ protected:
     void SetUp() override
     {
         MenuDbTest::SetUp();
-        TGlobalC& g = GlobalC();
         usuario(400, QStringLiteral("VENDEDOR"), {}, {"F31", "F33", "XD3", "XD6", "XD7"});
         usuario(401, QStringLiteral("SUPERVISOR"), {}, {"F31", "F33", "F37", "G14", "F47"});
         usuario(410, QStringLiteral("ANA"), QStringLiteral("VENDEDOR"), {}, PasswordHash::hash(QStringLiteral("Clave2024x")));
         usuario(411, QStringLiteral("LUIS"), QStringLiteral("SUPERVISOR"), {}, PasswordHash::hash(QStringLiteral("Clave2024y")));
         for (const char* u : {"ANA", "LUIS"}) {
-            g.GrabaVar(QStringLiteral("GRUTAUSU") + u, folder.path());
-            g.GrabaVar(QStringLiteral("GMODULOACTIVO") + u, QStringLiteral("FACTURACION"));
+            SettingsStore::GrabaVar(QStringLiteral("GRUTAUSU") + u, folder.path());
+            SettingsStore::GrabaVar(QStringLiteral("GMODULOACTIVO") + u, QStringLiteral("FACTURACION"));
         }
     }
     // The login form, then the right to enter and the menus of the module.
@@ -172,7 +175,7 @@ TEST_F(MenuBarTest, TheModuleItemsChangeTheMenuBar)
     QMenu* tablas = ventana.accion(QStringLiteral("TablasInventario1"))->menu();
     emit tablas->aboutToShow();
     EXPECT_FALSE(ventana.accion(QStringLiteral("ListadePreciosInventario1"))->isVisible());
-    GlobalC().GrabaVar(QStringLiteral("GPROVLISTPRE"), QStringLiteral("S"));
+    SettingsStore::GrabaVar(QStringLiteral("GPROVLISTPRE"), QStringLiteral("S"));
     emit tablas->aboutToShow();
     EXPECT_TRUE(ventana.accion(QStringLiteral("ListadePreciosInventario1"))->isVisible());
 }
@@ -182,7 +185,7 @@ TEST_F(MenuBarTest, AnItemInAHiddenMenuDoesNotRun)
 {
     usuario(402, QStringLiteral("AUXILIAR"), {}, {"C01", "XD4"});
     usuario(412, QStringLiteral("PEDRO"), QStringLiteral("AUXILIAR"), {}, PasswordHash::hash(QStringLiteral("Clave2024z")));
-    GlobalC().GrabaVar(QStringLiteral("GRUTAUSUPEDRO"), folder.path());
+    SettingsStore::GrabaVar(QStringLiteral("GRUTAUSUPEDRO"), folder.path());
     login(QStringLiteral("PEDRO"), QStringLiteral("Clave2024z"));
     ASSERT_EQ(GlobalC().gmoduloactivo, "CONTABILIDAD");
     int plan = 0;
@@ -210,7 +213,7 @@ TEST_F(MenuBarTest, TheCompanysOwnItemsRunTheirScripts)
     ASSERT_TRUE(menu.open(QIODevice::WriteOnly));
     menu.write("FACTURACION::SUB:Propio:EVT_BARRA\nFACTURACION:Archivo:SUB:Dentro:EVT_DENTRO\n");
     menu.close();
-    GlobalC().GrabaVar(QStringLiteral("GCARPESPUSULUIS"), folder.path());
+    SettingsStore::GrabaVar(QStringLiteral("GCARPESPUSULUIS"), folder.path());
     QStringList corridos;
     scriptEventRunner() = [&](const QString& e, const QString&, const QString&, const QString&) -> std::optional<QString> {
         corridos << e;

@@ -10,7 +10,8 @@
 #include <QPushButton>
 
 #include "app/startup/screens/password_form.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 #include "support/test_env.h"
 
 namespace qor {
@@ -33,7 +34,7 @@ protected:
     {
         openStandardDatabases();
         GlobalC().gcodsuc = QStringLiteral("01");
-        GlobalC().GrabaVar(QStringLiteral("GRUTAUSUADMIN"), folder.path());
+        SettingsStore::GrabaVar(QStringLiteral("GRUTAUSUADMIN"), folder.path());
         form.show();
         QApplication::setActiveWindow(&form);
     }

@@ -17,6 +17,8 @@
 #include "app/startup/screens/sayings_form.h"
 #include "core/forms/form_driver.h"
 #include "core/forms/screen_registry.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 #include "platform/data/navigator.h"
 #include "platform/db/sql_script.h"
 #include "platform/widgets/db_field_editors.h"
@@ -74,8 +76,8 @@ TEST_F(StartupCompanionsTest, TheCustomerServiceWindowShowsOnlyTheConfiguredCont
         f.Btnaceptar->click();
         EXPECT_FALSE(f.isVisible());
     }
-    GlobalC().GrabaVarAd("GFABRICANTETELEFONOS", "601 555 0000");
-    GlobalC().GrabaVarAd("GFABRICANTEWEB", "https://soporte.example.invalid");
+    SettingsStore::GrabaVarAd("GFABRICANTETELEFONOS", "601 555 0000");
+    SettingsStore::GrabaVarAd("GFABRICANTEWEB", "https://soporte.example.invalid");
     TAsesoresQOR f;
     test::mostrar(f);
     EXPECT_TRUE(f.lblTelefonos->isVisible());

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "core/mail/screens/enviar_correo.h"
-#include "core/services/global_c.h"
+#include "core/services/settings_store.h"
 #include "support/mail_fakes.h"
 #include "support/mail_fixture.h"
 
@@ -25,7 +25,7 @@ protected:
                 {{"800100", "Alfa S.A.", "alfa@x.co"}, {"800100", "Alfa S.A.", "alfa@x.co"},
                  {"800200", "Beta Ltda", ""}, {"800300", "Gama", "gama@x.co"}})
     {
-        GlobalC().GrabaVar("GRUTAUSUMARIA", folder.path());
+        SettingsStore::GrabaVar("GRUTAUSUMARIA", folder.path());
     }
     test::RowsSource datos;
     test::FakeReportes reportes;

@@ -10,7 +10,7 @@
 
 #include "core/mail/screens/enviar_email.h"
 #include "core/mail/screens/enviar_email_adjuntos.h"
-#include "core/services/global_c.h"
+#include "core/session/global_c.h"
 #include "support/mail_fixture.h"
 
 using namespace qor;

@@ -9,7 +9,9 @@
 #include <QTimer>
 
 #include "core/mail/screens/user_pass_email.h"
-#include "core/services/global_c.h"
+#include "core/mail/smtp_mail.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
 #include "support/mail_fixture.h"
 
 using namespace qor;
@@ -24,7 +26,7 @@ void enter(QWidget* w)
 
 class UserPassEmailTest : public test::MailTest {
 protected:
-    UserPassEmailTest() { GlobalC().GrabaVarAd(SmtpMail::kClaveDominioDefecto, "empresa.co"); }
+    UserPassEmailTest() { SettingsStore::GrabaVarAd(SmtpMail::kClaveDominioDefecto, "empresa.co"); }
 };
 
 TEST_F(UserPassEmailTest, EnterWalksTheBoxesProposesTheAddressAndAccepts)

@@ -1,0 +1,41 @@
+#pragma once
+// TGlobalF: the global service object of invoicing: sales, purchases and the posting
+// of documents to stock. For now it holds the settings
+// the settings cache copies into it; its services join it as they are built.
+
+#include <QString>
+
+#include "core/single_instance.h"
+#include "invoicing/api/sales_posting.h"
+#include "invoicing/api/settings_fields_f.h"
+
+namespace qor {
+
+class TGlobalF : public SingleInstance<TGlobalF>, public SettingsFieldsF, public SalesPosting {
+public:
+    TGlobalF() = default;
+    TGlobalF(const TGlobalF&) = delete;
+    TGlobalF& operator=(const TGlobalF&) = delete;
+    // (its allowed lists register themselves too: ListasPermitidasF)
+    using SingleInstance<TGlobalF>::get;
+    using SingleInstance<TGlobalF>::instance;
+
+    QString gCodigo;             // the document code in use; "00" on entering invoicing or inventory
+    bool gRecalTodo = false;     // the inventory recalculation covers every kind of document
+    bool gRecalCosSal = false;   // one-run options of the inventory recalculation
+    bool gRecalCosNI = false;
+    bool gActSoloCon = false;
+
+    // A supervisor's authorisation of an operation the user may not do alone: the window's
+    // caption, the password box's caption, the operation (for the audit line) and the mode
+    // ("T", "A"). It goes through the one authorisation service of the program
+    // (core/services/supervisor_authorisation.h); true when granted.
+    bool validaUsu(const QString& caption, const QString& cajaClave, const QString& mensaje, const QString& modo);
+};
+
+inline TGlobalF& GlobalF()
+{
+    return TGlobalF::get();
+}
+
+}  // namespace qor
