@@ -89,10 +89,6 @@ public:
 
     // A right kept for administrators: the administrator flag, or the role "ADMIN".
     static bool esAdministrador();
-    // A supervisor's authorisation through the installed service; refused, with a warning,
-    // while none is installed.
-    bool autorizar(const QString& formCaption, const QString& boxCaption, const QString& modo,
-                   const QString& mensaje);
 
 private:
     void registrarAcciones();

@@ -3,9 +3,9 @@
 #include <QSet>
 
 #include "app/menu/console_command.h"
-#include "app/menu/global_m.h"
 #include "core/services/audit_log.h"
 #include "core/services/settings_store.h"
+#include "core/services/supervisor_authorisation.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/global_f.h"
@@ -168,8 +168,9 @@ void actualizarArticulosSucursal()
 // supervisor's authorisation.
 void reiniciarComandas()
 {
-    if (!GlobalM().autorizar(QStringLiteral("Inicializar Consecutivos de las Comandas"), QStringLiteral("Contraseña"),
-                             QStringLiteral("T"), QStringLiteral("borrar los consecutivos de las comandas")))
+    if (!SupervisorAuthorisation::autorizar(QStringLiteral("Inicializar Consecutivos de las Comandas"),
+                                            QStringLiteral("Contraseña"), QStringLiteral("T"),
+                                            QStringLiteral("borrar los consecutivos de las comandas")))
         return;
     TrabajoComando t;
     t.ejecutar(QStringLiteral("UPDATE grupmat SET consecoman='0000'"));
@@ -181,8 +182,8 @@ void reiniciarComandas()
 // MODIPREC: prices may be changed until the settings are loaded again.
 void permitirModificarPrecios()
 {
-    if (!GlobalM().autorizar(QStringLiteral("Permitir Modificar Precios"), QStringLiteral("Contraseña"),
-                             QStringLiteral("T"), QStringLiteral("Modificar Precios")))
+    if (!SupervisorAuthorisation::autorizar(QStringLiteral("Permitir Modificar Precios"), QStringLiteral("Contraseña"),
+                                            QStringLiteral("T"), QStringLiteral("Modificar Precios")))
         return;
     ui::dialogs().information(
         QStringLiteral("Puede Modificar Precios solo para esta Sesión. \n"

@@ -72,8 +72,8 @@ void parametrosUsuario(const QString& pantalla, bool auditar)
         abrir(pantalla);
         return;
     }
-    if (!GlobalM().autorizar(QStringLiteral("Autorizar Configuración"), QStringLiteral("Contraseña"), QStringLiteral("T"),
-                             QStringLiteral("Configurar Parámetros de Usuarios")))
+    if (!SupervisorAuthorisation::autorizar(QStringLiteral("Autorizar Configuración"), QStringLiteral("Contraseña"),
+                                            QStringLiteral("T"), QStringLiteral("Configurar Parámetros de Usuarios")))
         return;
     abrir(pantalla);
     if (auditar)
@@ -86,7 +86,7 @@ void bloqueoPeriodoF(QChar area, const QString& titulo, const QString& auditoria
 {
     TGlobalM& m = GlobalM();
     if (!TGlobalM::esAdministrador() &&
-        !m.autorizar(titulo, QStringLiteral("Contraseña"), QStringLiteral("A"), QString())) {
+        !SupervisorAuthorisation::autorizar(titulo, QStringLiteral("Contraseña"), QStringLiteral("A"), QString())) {
         AuditLog::AddLog(QStringLiteral("000"), auditoria);
         return;
     }
@@ -185,12 +185,6 @@ bool TGlobalM::esAdministrador()
 {
     TGlobalC& g = GlobalC();
     return g.gadmin || LoginRules::rolUsuario() == QLatin1String("ADMIN");
-}
-
-bool TGlobalM::autorizar(const QString& formCaption, const QString& boxCaption, const QString& modo,
-                         const QString& mensaje)
-{
-    return SupervisorAuthorisation::autorizar(formCaption, boxCaption, modo, mensaje);
 }
 
 void TGlobalM::registrarAcciones()

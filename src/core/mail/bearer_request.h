@@ -3,7 +3,6 @@
 // by tax identification, the receivables portal). Despite its name it serves any method.
 
 #include <QString>
-#include <chrono>
 
 namespace qor {
 

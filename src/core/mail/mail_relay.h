@@ -5,7 +5,6 @@
 // dialogs and the third parties' e-mail check use it.
 
 #include <QString>
-#include <chrono>
 #include <vector>
 
 namespace qor {

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <chrono>
 
 namespace qor {
 

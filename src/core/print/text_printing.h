@@ -9,7 +9,6 @@
 // gFlog.close(), then Imprimirtxt(carpetaUsuario() + "FteRep.txt").
 
 #include <QString>
-#include <chrono>
 
 namespace qor {
 

@@ -4,7 +4,6 @@
 // SHA-256 of a text.
 
 #include <QString>
-#include <chrono>
 
 namespace qor {
 

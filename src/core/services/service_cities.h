@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <optional>
-#include <vector>
 
 #include "core/session/global_c.h"
 

@@ -3,7 +3,6 @@
 // per-branch and per-prefix keys) and of the administration database. Keys and values
 // always travel as parameters.
 
-#include <QHash>
 #include <QString>
 
 namespace qor::db {

@@ -15,7 +15,6 @@
 #include <QString>
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "core/print/text_file.h"
