@@ -1,10 +1,12 @@
 // The totals of an accounting voucher: sums over cents in both ledgers, the exact
-// differences, the printed prefix, the balance test after rounding, and the caller's
-// transaction.
+// differences, the printed prefix, the balance test after rounding at every magnitude (and
+// the posting that rests on it), and the caller's transaction.
 
 #include <gtest/gtest.h>
 
+#include "accounting/api/voucher_posting.h"
 #include "accounting/datos_c.h"
+#include "core/lib/lib.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "platform/db/query.h"
@@ -12,6 +14,7 @@
 #include "platform/db/transaction.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
+#include "voucher_fixture.h"
 
 using namespace qor;
 using namespace qor::test;
@@ -92,4 +95,63 @@ TEST_F(VoucherTotalsTest, ThePrintedPrefixFollowsTheSettingAndTheCallersTransact
     GlobalC().gManCodprefimpresion = false;
     DatosC().ActualizarDBCR("1");
     EXPECT_EQ(uno("SELECT PREIMP FROM MOVI WHERE MOVID = 1"), "00");
+}
+
+// The balance test holds for every amount the columns take, from half a cent to 10^17: sums
+// rounded to cents compare equal only when they are.
+TEST_F(VoucherTotalsTest, TheBalanceTestHoldsFromHalfACentToTenToTheSeventeen)
+{
+    const struct {
+        double debito, credito;
+        bool cuadra;
+    } casos[] = {
+        {0.005, 0, false},
+        {0.004, 0, true},
+        {1234567890123.125, 1234567890123.12, false},  // an exact half beyond the 15th digit
+        {100000000000000.30, 100000000000000.40, false},
+        {2e15, 1e15, false},
+        {2e15, 2e15, true},
+        {1e17, 1e17, true},
+        {1e17, 1e17 + 16, false},  // the next double
+    };
+    for (const auto& k : casos) {
+        db::runSqlScript(c(), "DELETE FROM DEMOVI");
+        linea("D", k.debito, 0);
+        linea("C", k.credito, 0);
+        EXPECT_EQ(DatosC().ActualizarDBCR("1"), k.cuadra) << k.debito << " " << k.credito;
+    }
+}
+
+namespace {
+
+class LargeVoucherPostingTest : public VoucherTest {};
+
+}  // namespace
+
+TEST_F(LargeVoucherPostingTest, ALargeUnbalancedVoucherIsNeverPosted)
+{
+    const struct {
+        double debito, credito;
+        bool asienta;
+    } casos[] = {
+        {2e15, 1e15, false},
+        {123456789012345.67, 123456789012345.66, false},
+        {1e17, 1e17, true},
+    };
+    int n = 0;
+    for (const auto& k : casos) {
+        const int m = comprobante(QString::number(++n));
+        linea(m, 11, "D", k.debito);
+        linea(m, 12, "C", k.credito);
+        dialogs->clear();
+        TGlobalC& g = GlobalC();
+        Lib().StartTr(c(), g.IBCTD);
+        const bool ok = VoucherPosting::Asentar(QString::number(m), true, true);
+        if (ok) Lib().CommitTr(g.IBCTD, false);
+        else Lib().RollbackTr(g.IBCTD, false);
+        EXPECT_EQ(ok, k.asienta) << k.debito;
+        if (!k.asienta) EXPECT_EQ(dialogs->texts().at(0), "Documento DESBALANCEADO!!!") << k.debito;
+        EXPECT_EQ(uno(QStringLiteral("SELECT IIF(FECASENT IS NULL, 'N', 'S') FROM MOVI WHERE MOVID = %1").arg(m)),
+                  k.asienta ? "S" : "N");
+    }
 }
