@@ -7,6 +7,7 @@
 #include "accounting/account_centre_list.h"
 #include "accounting/api/area_prefixes.h"
 #include "accounting/posting_messages.h"
+#include "accounting/voucher_rules.h"
 #include "accounting/voucher_totals.h"
 #include "accounting/withholding_check.h"
 #include "core/lib/conversion_error.h"
@@ -391,7 +392,7 @@ bool Asiento::prefijoDelArea()
 bool Asiento::periodoAbierto()
 {
     if (aj_.modTrans && !cab_.fecha.isValid()) return true;
-    if (numeroPeriodo(cab_.periodo) < std::max(numeroPeriodo(g_.gperbloq), 0)) {
+    if (comprobantes::periodoBloqueado(cab_.periodo)) {
         avisoSiempre(QStringLiteral("Periodo bloqueado. No puede asentar el comprobante!!!"));
         return false;
     }

@@ -62,16 +62,59 @@ struct Identidad {
     QString tipo, prefijo, numero;
     int sucid = 0;
     bool asentado = false;
+    QString periodo;
+    QDate fecha;  // invalid when the voucher has none
 };
 
-std::optional<Identidad> identidad(int movid, db::Transaction* tr = nullptr)
+const QString kCabecera = QStringLiteral("SELECT CODCOMP, CODPREFIJO, NUMERO, SUCID, FECASENT, PERIODO, FECHA FROM MOVI "
+                                         "WHERE MOVID = :MOVID");
+
+Identidad leerIdentidad(const db::Query& q)
 {
-    db::Query q(empresa(), QStringLiteral("SELECT CODCOMP, CODPREFIJO, NUMERO, SUCID, FECASENT FROM MOVI WHERE MOVID = :MOVID"),
-                tr);
+    Identidad id{q.field(0).asString().trimmed(), q.field(1).asString().trimmed(), q.field(2).asString().trimmed(),
+                 q.field(3).asInteger(), !q.field(4).isNull()};
+    id.periodo = q.field(5).asString().trimmed();
+    if (!q.field(6).isNull()) id.fecha = q.field(6).asDate();
+    return id;
+}
+
+std::optional<Identidad> identidad(int movid)
+{
+    db::Query q(empresa(), kCabecera);
     q.bind(QStringLiteral("MOVID"), movid).open();
     if (q.eof()) return std::nullopt;
-    return Identidad{q.field(0).asString().trimmed(), q.field(1).asString().trimmed(), q.field(2).asString().trimmed(),
-                     q.field(3).asInteger(), !q.field(4).isNull()};
+    return leerIdentidad(q);
+}
+
+// Why the header or the lines of voucher `movid` may not be written now, shown as a warning.
+std::optional<QString> negada(const Identidad& id, Escritura e)
+{
+    std::optional<QString> r = escrituraNegada(id.asentado, id.periodo, id.fecha, e);
+    if (r) ui::dialogs().warning(*r);
+    return r;
+}
+
+// Locks the header row of voucher `movid` in `tr` until the transaction ends (retried while
+// another user holds it, as a posting does from its first statement), so that no posting or
+// reversal slips in between this test and the write, and reads it. The voucher as read, or
+// the refusal already shown: missing, held by another user, or not writable (negada).
+std::variant<QString, Identidad> bloquear(int movid, db::Transaction& tr, Escritura e)
+{
+    db::Query q(empresa(), kCabecera + QStringLiteral(" WITH LOCK"), &tr);
+    q.bind(QStringLiteral("MOVID"), movid);
+    if (!ejecutar(q)) {
+        const QString texto = QStringLiteral("El Comprobante está siendo modificado o asentado por otro usuario. "
+                                             "Intente de nuevo.");
+        ui::dialogs().warning(texto);
+        return texto;
+    }
+    if (q.eof()) {
+        ui::dialogs().warning(kModificado);
+        return kModificado;
+    }
+    const Identidad id = leerIdentidad(q);
+    if (const std::optional<QString> r = negada(id, e)) return *r;
+    return id;
 }
 
 QString codigoCuenta(int pucid)
@@ -113,6 +156,11 @@ EncabezadoInicial encabezadoNuevo()
 Guardado guardarEncabezado(const Encabezado& e, int movid)
 {
     TGlobalC& g = GlobalC();
+    // a posted voucher says so before its new values are looked at
+    if (const std::optional<Identidad> actual = e.nuevo ? std::nullopt : identidad(movid)) {
+        if (const std::optional<QString> r = negada(*actual, Escritura::Grabar))
+            return {Rechazo{*r, QStringLiteral("EdFecha")}, 0};
+    }
     auto r = validarEncabezado(e);
     if (auto* x = std::get_if<Rechazo>(&r)) return rechazado(*x);
     const EncabezadoValido& v = std::get<EncabezadoValido>(r);
@@ -165,11 +213,10 @@ Guardado guardarEncabezado(const Encabezado& e, int movid)
 
     try {
         Unidad u;
-        const std::optional<Identidad> antes = identidad(movid, &u.tr());
-        if (!antes) {
-            ui::dialogs().warning(kModificado);
-            return {Rechazo{kModificado, QStringLiteral("EdCampo1")}, 0};
-        }
+        // the voucher as it is: a posted one, or one of a locked period, keeps its header
+        const auto leido = bloquear(movid, u.tr(), Escritura::Grabar);
+        if (const QString* r = std::get_if<QString>(&leido)) return {Rechazo{*r, QStringLiteral("EdFecha")}, 0};
+        const Identidad* antes = &std::get<Identidad>(leido);
         db::Query upd(empresa(),
                       QStringLiteral("UPDATE MOVI SET CODCOMP = :CODCOMP, CODPREFIJO = :CODPREFIJO, NUMERO = :NUMERO, "
                                      "FECHA = :FECHA, PERIODO = :PERIODO, AREADID = :AREADID, OBS = :OBS WHERE MOVID = :MOVID"),
@@ -208,18 +255,15 @@ bool empezarEdicion(int movid)
 bool borrarEncabezado(int movid)
 {
     const std::optional<Identidad> id = identidad(movid);
-    if (!id) return false;
-    if (id->asentado) {
-        // the balances follow the posted lines: a posted voucher goes only through its reversal
-        ui::dialogs().warning(QStringLiteral("El Comprobante está Asentado. Debe Reversarlo antes de Eliminarlo."));
-        return false;
-    }
+    // the balances follow the posted lines: a posted voucher goes only through its reversal
+    if (!id || negada(*id, Escritura::Eliminar)) return false;
     if (!ui::dialogs().confirm(QStringLiteral("Eliminar Comprobante"))) return false;
     const QString noBorra = QStringLiteral("Comprobante no se puede Eliminar. Posiblemente otro usuario lo tenga Abierto!!!");
     try {
         Unidad u;
-        // posted meanwhile elsewhere: the row lock of the delete and this test see the same row
-        db::Query del(empresa(), QStringLiteral("DELETE FROM MOVI WHERE MOVID = :MOVID AND FECASENT IS NULL"), &u.tr());
+        // posted meanwhile elsewhere: tested again under the row's lock
+        if (std::holds_alternative<QString>(bloquear(movid, u.tr(), Escritura::Eliminar))) return false;
+        db::Query del(empresa(), QStringLiteral("DELETE FROM MOVI WHERE MOVID = :MOVID"), &u.tr());
         for (const char* tabla : {"DEMOVI", "MOVINOTA", "MOVISELF"}) {
             db::Query q(empresa(), QStringLiteral("DELETE FROM %1 WHERE MOVID = :MOVID").arg(QLatin1String(tabla)), &u.tr());
             q.bind(QStringLiteral("MOVID"), movid);
@@ -281,6 +325,9 @@ Guardado guardarLinea(int movid, const Linea& l, int dmvid, const QString& banco
     int id = dmvid;
     try {
         Unidad u;
+        // a posted voucher, or one of a locked period, keeps its lines
+        const auto leido = bloquear(movid, u.tr(), Escritura::Grabar);
+        if (const QString* r = std::get_if<QString>(&leido)) return {Rechazo{*r, QStringLiteral("EdCodCta")}, 0};
         const QString columnas = QStringLiteral(
             "PUCID = :PUCID, TIPOCD = :TIPOCD, TERID = :TERID, VALORTRA = :VALORTRA, VALORTRANIIF = :VALORTRANIIF, "
             "OBSTRA = :OBSTRA, TIPDOCUM = :TIPDOCUM, NRODOCUM = :NRODOCUM, NROCONTROL = :NROCONTROL, CENID = :CENID, "
@@ -361,10 +408,12 @@ bool borrarLinea(int dmvid)
     if (l.eof()) return false;
     const int movid = l.field(0).asInteger();
     const QString codigo = codigoCuenta(l.field(1).asInteger());
+    const std::optional<Identidad> id = identidad(movid);
+    if (!id || negada(*id, Escritura::Grabar)) return false;
     if (!ui::dialogs().confirm(QStringLiteral("Eliminar Asiento"))) return false;
-    auditar(QStringLiteral("Borrar Asiento No. ") + codigo);
     try {
         Unidad u;
+        if (std::holds_alternative<QString>(bloquear(movid, u.tr(), Escritura::Grabar))) return false;
         db::Query del(empresa(), QStringLiteral("DELETE FROM DEMOVI WHERE DMVID = :DMVID"), &u.tr());
         del.bind(QStringLiteral("DMVID"), dmvid);
         if (!ejecutar(del) || del.rowsAffected() != 1) {
@@ -377,6 +426,7 @@ bool borrarLinea(int dmvid)
         ui::dialogs().warning(kModificado);
         return false;
     }
+    auditar(QStringLiteral("Borrar Asiento No. ") + codigo);
     return true;
 }
 

@@ -4,7 +4,10 @@
 // transaction of its own on the company database, so a refused or failed save leaves nothing
 // behind. The voucher screen hands what its boxes hold; an unattended caller its own values.
 // Refusals come back with the box to correct; questions and warnings go through the dialog
-// service; every change leaves its audit line.
+// service; every change leaves its audit line. A posted voucher's header and lines change only
+// through its reversal, and nothing is written into a period below the branch's accounting
+// lock or outside the fiscal year (escrituraNegada, voucher_rules.h); the test runs under a
+// lock of the header row, so a posting from another workstation cannot slip in meanwhile.
 
 #include <QString>
 #include <optional>
@@ -42,7 +45,7 @@ Guardado guardarEncabezado(const Encabezado& e, int movid = 0);
 bool empezarEdicion(int movid);
 
 // Deletes voucher `movid` with its lines and notes after the question "Eliminar Comprobante".
-// A posted voucher is refused until it is reversed. When it holds the last number of its
+// A posted voucher is refused until it is reversed, as is one of a locked period. When it holds the last number of its
 // series the series steps back by one. False when nothing was deleted.
 bool borrarEncabezado(int movid);
 

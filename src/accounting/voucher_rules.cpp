@@ -1,5 +1,7 @@
 #include "accounting/voucher_rules.h"
 
+#include <algorithm>
+
 #include "accounting/account_centre_list.h"
 #include "accounting/account_codes.h"
 #include "core/lib/lib_rounding.h"
@@ -72,6 +74,31 @@ std::optional<Cuenta> cuentaPorCodigo(const QString& codigo)
 
 }  // namespace
 
+bool periodoBloqueado(const QString& periodo)
+{
+    // a two-digit period as a number, -1 when it is not one
+    const auto numero = [](const QString& p) {
+        bool ok = false;
+        const int n = p.trimmed().toInt(&ok);
+        return ok ? n : -1;
+    };
+    return numero(periodo) < std::max(numero(GlobalC().gperbloq), 0);
+}
+
+std::optional<QString> escrituraNegada(bool asentado, const QString& periodo, const QDate& fecha, Escritura e)
+{
+    const bool borra = e == Escritura::Eliminar;
+    if (asentado)
+        return QStringLiteral("El Comprobante está Asentado. Debe Reversarlo antes de ") +
+               (borra ? QStringLiteral("Eliminarlo.") : QStringLiteral("Modificarlo."));
+    if (periodoBloqueado(periodo))
+        return QStringLiteral("Periodo bloqueado. No puede %1 el comprobante!!!")
+            .arg(borra ? QStringLiteral("eliminar") : QStringLiteral("grabar"));
+    if (fecha.isValid() && fecha.year() != GlobalC().ganofis.trimmed().toInt())
+        return QStringLiteral("Fecha no Corresponde al Año Fiscal de la Empresa");
+    return std::nullopt;
+}
+
 QString periodoDeComprobante(const QString& tipo, const QDate& fecha, const QString& actual)
 {
     if (tipo.trimmed() == QLatin1String("NF")) return QStringLiteral("12");
@@ -120,6 +147,8 @@ std::variant<Rechazo, EncabezadoValido> validarEncabezado(const Encabezado& e)
     if (area.isEmpty()) return rechazo(QStringLiteral("Areas Administrativa NO EXISTE!!!"), "EdAread");
     v.areadid = area.toInt();
     v.periodo = periodoDeComprobante(tipo, v.fecha, g.gperiodo);
+    if (const std::optional<QString> r = escrituraNegada(false, v.periodo, v.fecha, Escritura::Grabar))
+        return Rechazo{*r, QStringLiteral("EdFecha")};
     return v;
 }
 

@@ -51,6 +51,21 @@ std::variant<Rechazo, EncabezadoValido> validarEncabezado(const Encabezado& e);
 // vouchers and the closing period "13" December's; an IFRS adjustment is always "12".
 QString periodoDeComprobante(const QString& tipo, const QDate& fecha, const QString& actual);
 
+// --- Which vouchers may be written -----------------------------------------------------------
+
+// The accounting lock of the current branch (gperbloq, "00" when nothing is locked): a voucher
+// whose period, a two-digit text, lies below it can be neither written, posted nor reversed.
+// A period that is not a number counts as locked.
+bool periodoBloqueado(const QString& periodo);
+
+// What a refused write was about to do to the voucher.
+enum class Escritura { Grabar, Eliminar };
+
+// Whether the header or the lines of a voucher in this state may be written (`fecha` invalid
+// when it has none): a posted voucher changes only through its reversal, and no write lands
+// in a locked period or outside the fiscal year. The refusal's text, or nullopt.
+std::optional<QString> escrituraNegada(bool asentado, const QString& periodo, const QDate& fecha, Escritura e);
+
 // --- Lines ---------------------------------------------------------------------------------
 
 struct Linea {

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "accounting/voucher_records.h"
 #include "core/session/global_c.h"
+#include "platform/db/query.h"
 #include "voucher_fixture.h"
 
 using namespace qor;
@@ -166,4 +169,125 @@ TEST_F(VoucherRecordsTest, InternalNoteNumbersAreUniqueButANoteKeepsItsOwn)
     EXPECT_TRUE(auditado("Edita Nota Interna . N1"));
     EXPECT_TRUE(auditado("Borrar Nro Nota Interna. N1"));
     EXPECT_EQ(uno("SELECT COUNT(*) FROM MOVINOTA"), "0");
+}
+
+namespace {
+
+// Every row of a query, all columns, as one text: a voucher's rows or the balances before and
+// after a refused write must read the same.
+QString volcado(db::Connection& c, const QString& sql)
+{
+    db::Query q(c, sql);
+    q.open();
+    QStringList filas;
+    for (const db::Row& r : q.rows()) {
+        QStringList campos;
+        for (const db::Value& v : r) campos << (v.isNull() ? QStringLiteral("~") : v.asString());
+        filas << campos.join(QLatin1Char('|'));
+    }
+    return filas.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+// A posted voucher changes only through its reversal, and no write lands in a locked period
+// or outside the fiscal year:
+// each write of the header or the lines is refused before anything is written and the
+// balances stay as they were; the same writes on an open, unposted voucher go through.
+TEST_F(VoucherRecordsTest, PostedVouchersAndLockedPeriodsRefuseEveryWrite)
+{
+    const auto lineaDe = [](const char* tipo, double valor) {
+        Linea l;
+        l.cuenta = "1105.01";
+        l.nit = "900100";
+        l.tipocd = tipo;
+        l.valor = valor;
+        l.valorNiif = valor;
+        l.areaEncabezado = 1;
+        return l;
+    };
+    const auto encabezado = [](const QString& numero, const QDate& fecha) {
+        return Encabezado{"CC", "00", numero, fecha, "00", "", false};
+    };
+    struct Voucher {
+        int movid, debito;
+        QString numero;
+    };
+    const struct {
+        const char* nombre;
+        std::function<bool(const Voucher&)> escribir;
+        bool alPeriodo3 = false;  // the write takes the voucher into period 03
+        bool elimina = false;
+    } escrituras[] = {
+        {"editar linea", [&](const Voucher& v) { return guardarLinea(v.movid, lineaDe("D", 250), v.debito).ok(); }},
+        {"agregar linea", [&](const Voucher& v) { return guardarLinea(v.movid, lineaDe("D", 150)).ok(); }},
+        {"borrar linea", [&](const Voucher& v) { return dialogs->answerYes(), borrarLinea(v.debito); }},
+        {"cambiar fecha",
+         [&](const Voucher& v) { return guardarEncabezado(encabezado(v.numero, QDate(2024, 5, 20)), v.movid).ok(); }},
+        {"cambiar periodo",
+         [&](const Voucher& v) { return guardarEncabezado(encabezado(v.numero, QDate(2024, 3, 10)), v.movid).ok(); },
+         true},
+        {"borrar comprobante", [&](const Voucher& v) { return dialogs->answerYes(), borrarEncabezado(v.movid); },
+         false, true},
+    };
+    enum Motivo { Ninguno, Asentado, Bloqueado, OtroAno };
+    const auto mensaje = [](Motivo m, bool elimina) {
+        if (m == Asentado)
+            return QString("El Comprobante está Asentado. Debe Reversarlo antes de ") +
+                   (elimina ? "Eliminarlo." : "Modificarlo.");
+        if (m == Bloqueado)
+            return QString("Periodo bloqueado. No puede ") + (elimina ? "eliminar" : "grabar") + " el comprobante!!!";
+        if (m == OtroAno) return QString("Fecha no Corresponde al Año Fiscal de la Empresa");
+        return QString();
+    };
+    const struct {
+        const char* nombre;
+        bool asentar;
+        const char* bloqueo;
+        Motivo motivo, motivoAlPeriodo3;
+        QDate fecha = QDate(2024, 5, 10);
+    } casos[] = {
+        {"asentado", true, "00", Asentado, Asentado},
+        {"asentado en un periodo bloqueado", true, "06", Asentado, Asentado},
+        {"en un periodo bloqueado", false, "06", Bloqueado, Bloqueado},
+        {"hacia un periodo bloqueado", false, "04", Ninguno, Bloqueado},
+        {"de otro año fiscal", false, "00", OtroAno, OtroAno, QDate(2023, 5, 10)},
+        {"abierto", false, "00", Ninguno, Ninguno},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        for (const auto& e : escrituras) {
+            const std::string donde = std::string(caso.nombre) + ": " + e.nombre;
+            Voucher v;
+            v.numero = QString::number(++n);
+            v.movid = comprobante(v.numero, caso.fecha);
+            v.debito = linea(v.movid, 11, "D", 100);
+            linea(v.movid, 12, "C", 100);
+            if (caso.asentar)
+                sql(QStringLiteral("UPDATE MOVI SET FECASENT = CURRENT_DATE WHERE MOVID = %1").arg(v.movid));
+            GlobalC().gperbloq = caso.bloqueo;
+            const QString id = QString::number(v.movid);
+            const auto foto = [&] {
+                return volcado(c(), "SELECT * FROM MOVI WHERE MOVID = " + id) +
+                       volcado(c(), "SELECT * FROM DEMOVI WHERE MOVID = " + id + " ORDER BY DMVID") +
+                       volcado(c(), "SELECT * FROM SALCUENTAS ORDER BY SUCID, AREADID, CENID, TERID, PUCID");
+            };
+            const QString antes = foto();
+            const qsizetype auditoria = auditLines().size();
+            dialogs->clear();
+
+            const bool ok = e.escribir(v);
+            const QString esperado = mensaje(e.alPeriodo3 ? caso.motivoAlPeriodo3 : caso.motivo, e.elimina);
+            if (esperado.isEmpty()) {
+                EXPECT_TRUE(ok) << donde << " " << dialogs->lastText().toStdString();
+                EXPECT_NE(foto(), antes) << donde;
+                continue;
+            }
+            EXPECT_FALSE(ok) << donde;
+            EXPECT_EQ(dialogs->shown().size(), 1u) << donde;  // refused before any question
+            EXPECT_EQ(dialogs->lastText(), esperado) << donde;
+            EXPECT_EQ(foto(), antes) << donde;
+            EXPECT_EQ(auditLines().size(), auditoria) << donde;
+        }
+    }
 }

@@ -1,5 +1,5 @@
-// The save rules of a voucher on plain values, without a screen: the header's period and
-// fiscal year, the IFRS adjustment's date, the line's account, book type, withholding,
+// The save rules of a voucher on plain values, without a screen: the header's period, its
+// accounting lock and fiscal year, the IFRS adjustment's date, the line's account, book type, withholding,
 // cost centre and areas, the balancing line, the numbering series and the internal notes.
 
 #include <gtest/gtest.h>
@@ -49,6 +49,7 @@ TEST_F(VoucherRulesTest, HeaderPeriodFollowsTheDateAndTheOpeningAndClosingPeriod
         const char* tipo;
         const char* rechazo;  // empty: accepted
         const char* periodo;
+        const char* bloqueo = "00";  // the branch's accounting lock
     } casos[] = {
         {"05", {2024, 5, 3}, true, "CC", "", "05"},
         {"05", {2024, 6, 3}, true, "CC", "Fecha no Corresponde al Periodo Actual", ""},
@@ -60,10 +61,15 @@ TEST_F(VoucherRulesTest, HeaderPeriodFollowsTheDateAndTheOpeningAndClosingPeriod
         {"05", {2023, 5, 3}, false, "CC", "Fecha no Corresponde al Año Fiscal de la Empresa", ""},
         {"05", {2024, 5, 3}, true, "ZZ", "Tipo de Comprobante NO ES VALIDO!!!", ""},
         {"12", {2024, 6, 15}, true, "NF", "", "12"},  // moved to 31 December, period 12
+        {"05", {2024, 5, 3}, true, "CC", "Periodo bloqueado. No puede grabar el comprobante!!!", "", "06"},
+        {"05", {2024, 5, 3}, true, "CC", "", "05", "05"},  // the lock's own period is open
+        {"00", {2024, 1, 3}, true, "CC", "Periodo bloqueado. No puede grabar el comprobante!!!", "", "01"},
+        {"05", {2024, 3, 3}, false, "CC", "Periodo bloqueado. No puede grabar el comprobante!!!", "", "04"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(k.actual, k.fecha.toString(Qt::ISODate), k.tipo).toStdString());
         GlobalC().gperiodo = k.actual;
+        GlobalC().gperbloq = k.bloqueo;
         const auto r = validarEncabezado(cabecera(k.fecha, k.nuevo, k.tipo));
         if (*k.rechazo) {
             ASSERT_TRUE(std::holds_alternative<Rechazo>(r));
