@@ -100,6 +100,12 @@ QString sinReferencias(db::Connection& c, db::Transaction& tr, const QString& al
     return condiciones.isEmpty() ? QStringLiteral("1 = 1") : condiciones.join(QStringLiteral(" AND "));
 }
 
+ArchivoDeAdvertencias::~ArchivoDeAdvertencias()
+{
+    TGlobalC& g = GlobalC();
+    if (g.gFlogAdvertencias.isOpen()) g.gFlogAdvertencias.close();
+}
+
 void comandoNoDisponible(const QString& comando)
 {
     ui::dialogs().information(QStringLiteral("El comando ") + comando +

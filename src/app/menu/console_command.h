@@ -68,6 +68,14 @@ private:
 QString sinReferencias(db::Connection& c, db::Transaction& tr, const QString& alias, const QString& clave,
                        const QStringList& propias, const QStringList& otras = {});
 
+// Closes the warnings file of a command however the command ends.
+struct ArchivoDeAdvertencias {
+    ArchivoDeAdvertencias() = default;
+    ArchivoDeAdvertencias(const ArchivoDeAdvertencias&) = delete;
+    ArchivoDeAdvertencias& operator=(const ArchivoDeAdvertencias&) = delete;
+    ~ArchivoDeAdvertencias();
+};
+
 // A command whose service is not part of this version: the user is told so.
 void comandoNoDisponible(const QString& comando);
 // A command that shows a screen modally: the screen registered under the class name, or

@@ -4,9 +4,11 @@
 #include "app/menu/statistics_rebuild.h"
 #include "core/lib/lib.h"
 #include "core/services/tax_id_check_digit.h"
+#include "core/services/warnings_file.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/global_f.h"
+#include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/progress.h"
@@ -226,47 +228,62 @@ QString codigoBarraTallaColor(const QString& codigo, const QString& talla, const
 }
 
 // ACTTALLACOLOR: the missing bar codes of the sizes and colours the document lines of
-// size-and-colour items carry.
+// size-and-colour items carry. A code the database refuses (longer than CODBARRA, say) is
+// skipped and listed in the warnings file; the others are kept.
 void tallasYColores()
 {
-    ui::ProgressScope barra(QStringLiteral("Actualizando Tallas y Colores ..."));
-    ui::progress().setItem(kUnMomento);
-    TrabajoComando t;
-    db::Query lineas = t.consulta(
-        QStringLiteral("SELECT D.MATID, D.TALLACOLOR, M.CODIGO FROM DEKARDEX D JOIN MATERIAL M ON M.MATID = D.MATID "
-                       "WHERE M.TIPSERIAL = 'T' ORDER BY D.DEKARDEXID"));
-    lineas.open();
-    ui::progress().setMaximum(lineas.recordCount());
-    db::Query talla = t.consulta(QStringLiteral("SELECT FIRST 1 TALLAID FROM TALLA WHERE CODTALLA = :CODIGO"));
-    db::Query color = t.consulta(QStringLiteral("SELECT FIRST 1 COLORID FROM COLOR WHERE CODCOLOR = :CODIGO"));
-    db::Query existe = t.consulta(QStringLiteral(
-        "SELECT COUNT(*) FROM DEMATBARRA WHERE MATID = :MATID AND TALLAID = :TALLAID AND COLORID = :COLORID"));
-    db::Query alta = t.consulta(QStringLiteral(
-        "INSERT INTO DEMATBARRA (MATID, CODBARRA, TALLAID, COLORID) VALUES (:MATID, :CODBARRA, :TALLAID, :COLORID)"));
-    const bool ean13 = GlobalF().gGenCodBarraEan13;
-    for (; !lineas.eof(); lineas.next()) {
-        barra.step();
-        const QString tc = lineas.field(QStringLiteral("TALLACOLOR")).asString().trimmed();
-        if (tc.isEmpty()) continue;
-        const QString codTalla = tc.left(2);
-        const QString codColor = tc.right(2);
-        talla.bind(QStringLiteral("CODIGO"), codTalla).open();
-        color.bind(QStringLiteral("CODIGO"), codColor).open();
-        if (talla.eof() || color.eof()) continue;
-        const db::Value matid = lineas.field(QStringLiteral("MATID"));
-        existe.bind(QStringLiteral("MATID"), matid)
-            .bind(QStringLiteral("TALLAID"), talla.field(0))
-            .bind(QStringLiteral("COLORID"), color.field(0))
-            .open();
-        if (existe.field(0).asInteger() > 0) continue;
-        alta.bind(QStringLiteral("MATID"), matid)
-            .bind(QStringLiteral("CODBARRA"),
-                  codigoBarraTallaColor(lineas.field(QStringLiteral("CODIGO")).asString(), codTalla, codColor, ean13))
-            .bind(QStringLiteral("TALLAID"), talla.field(0))
-            .bind(QStringLiteral("COLORID"), color.field(0));
-        t.ejecutar(alta);
+    TGlobalC& g = GlobalC();
+    g.gerror = false;
+    if (!WarningsFile::CrearErroresLog()) return;
+    ArchivoDeAdvertencias cierre;
+    {
+        ui::ProgressScope barra(QStringLiteral("Actualizando Tallas y Colores ..."));
+        ui::progress().setItem(kUnMomento);
+        TrabajoComando t;
+        db::Query lineas = t.consulta(QStringLiteral(
+            "SELECT D.MATID, D.TALLACOLOR, M.CODIGO FROM DEKARDEX D JOIN MATERIAL M ON M.MATID = D.MATID "
+            "WHERE M.TIPSERIAL = 'T' ORDER BY D.DEKARDEXID"));
+        lineas.open();
+        ui::progress().setMaximum(lineas.recordCount());
+        db::Query talla = t.consulta(QStringLiteral("SELECT FIRST 1 TALLAID FROM TALLA WHERE CODTALLA = :CODIGO"));
+        db::Query color = t.consulta(QStringLiteral("SELECT FIRST 1 COLORID FROM COLOR WHERE CODCOLOR = :CODIGO"));
+        db::Query existe = t.consulta(QStringLiteral(
+            "SELECT COUNT(*) FROM DEMATBARRA WHERE MATID = :MATID AND TALLAID = :TALLAID AND COLORID = :COLORID"));
+        db::Query alta = t.consulta(QStringLiteral("INSERT INTO DEMATBARRA (MATID, CODBARRA, TALLAID, COLORID) "
+                                                   "VALUES (:MATID, :CODBARRA, :TALLAID, :COLORID)"));
+        const bool ean13 = GlobalF().gGenCodBarraEan13;
+        for (; !lineas.eof(); lineas.next()) {
+            barra.step();
+            const QString tc = lineas.field(QStringLiteral("TALLACOLOR")).asString().trimmed();
+            if (tc.isEmpty()) continue;
+            const QString codTalla = tc.left(2);
+            const QString codColor = tc.right(2);
+            talla.bind(QStringLiteral("CODIGO"), codTalla).open();
+            color.bind(QStringLiteral("CODIGO"), codColor).open();
+            if (talla.eof() || color.eof()) continue;
+            const db::Value matid = lineas.field(QStringLiteral("MATID"));
+            existe.bind(QStringLiteral("MATID"), matid)
+                .bind(QStringLiteral("TALLAID"), talla.field(0))
+                .bind(QStringLiteral("COLORID"), color.field(0))
+                .open();
+            if (existe.field(0).asInteger() > 0) continue;
+            const QString articulo = lineas.field(QStringLiteral("CODIGO")).asString().trimmed();
+            const QString codigo = codigoBarraTallaColor(articulo, codTalla, codColor, ean13);
+            alta.bind(QStringLiteral("MATID"), matid)
+                .bind(QStringLiteral("CODBARRA"), codigo)
+                .bind(QStringLiteral("TALLAID"), talla.field(0))
+                .bind(QStringLiteral("COLORID"), color.field(0));
+            try {
+                t.ejecutar(alta);  // a refused statement is undone alone; the transaction goes on
+            } catch (const db::DbError& e) {
+                WarningsFile::EscribirAdvertencia(
+                    QStringLiteral("Artículo %1, talla %2, color %3: no se creó el código de barras %4. %5")
+                        .arg(articulo, codTalla, codColor, codigo, e.text().simplified()));
+            }
+        }
+        t.commit();
     }
-    t.commit();
+    WarningsFile::CerrarErroresLog(QStringLiteral("Se Produjeron Advertencias al Actualizar Tallas y Colores."));
 }
 
 void opcionRecalculo(bool TGlobalF::*opcion, const QString& mensaje)

@@ -16,19 +16,6 @@
 
 namespace qor::menu {
 
-namespace {
-
-// Closes the warnings file however the command ends.
-struct ArchivoDeAdvertencias {
-    ~ArchivoDeAdvertencias()
-    {
-        TGlobalC& g = GlobalC();
-        if (g.gFlogAdvertencias.isOpen()) g.gFlogAdvertencias.close();
-    }
-};
-
-}  // namespace
-
 void actualizarBasesProntoPago()
 {
     {

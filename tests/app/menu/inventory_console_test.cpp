@@ -2,11 +2,14 @@
 // totals and prices, opening balances by age, size and colour bar codes and the one-run
 // options of the recalculation, each on a small set of documents.
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "app/menu/console_fixture.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/global_f.h"
+#include "platform/text/win1252.h"
+#include "support/recording_launcher.h"
 
 namespace qor {
 namespace {
@@ -151,26 +154,52 @@ TEST_F(InventoryConsoleTest, OpeningBalancesByAgeAreRebuiltForTheBranch)
 
 TEST_F(InventoryConsoleTest, SizeAndColourBarCodesAreCreatedOnce)
 {
+    GlobalC().grutausu = folder.path();
+    test::ScopedRecordingLauncher editor;
     documento(1, "FC");
     run({"INSERT INTO MATERIAL (MATID, CODIGO, TIPSERIAL) VALUES (1, ' CAM ', 'T')",
          "INSERT INTO MATERIAL (MATID, CODIGO, TIPSERIAL) VALUES (2, 'OTRO', 'N')",
+         "INSERT INTO MATERIAL (MATID, CODIGO, TIPSERIAL) VALUES (3, 'ABCDEFGHIJKLMNOP', 'T')",
          "INSERT INTO TALLA (TALLAID, CODTALLA) VALUES (1, 'S')",
          "INSERT INTO TALLA (TALLAID, CODTALLA) VALUES (2, 'XL')",
          "INSERT INTO COLOR (COLORID, CODCOLOR) VALUES (1, 'RD')",
          "INSERT INTO DEMATBARRA (MATID, CODBARRA, TALLAID, COLORID) VALUES (1, 'YA', 2, 1)"});
-    const char* tallas[] = {"S RD", "S RD", "XLRD", "XXZZ", "", "S RD"};
-    for (int i = 0; i < 6; ++i)
+    // the long item comes first: its refused code must not take the others with it
+    const std::pair<int, const char*> lineas[] = {{3, "S RD"}, {1, "S RD"}, {1, "S RD"}, {1, "XLRD"},
+                                                  {1, "XXZZ"}, {1, ""},     {2, "S RD"}};
+    int id = 0;
+    for (const auto& [matid, tallaColor] : lineas)
         db::Query(company(), "INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, TALLACOLOR) VALUES (:I, 1, :M, :T)")
-            .bind("I", i + 1)
-            .bind("M", i == 5 ? 2 : 1)
-            .bind("T", tallas[i])
+            .bind("I", ++id)
+            .bind("M", matid)
+            .bind("T", tallaColor)
             .exec();
+    const QString codigos = QStringLiteral("SELECT LIST(MATID || ':' || CODBARRA || ':' || TALLAID || ':' || COLORID, "
+                                           "' ') FROM (SELECT * FROM DEMATBARRA ORDER BY DEMATBARRAID)");
+    const auto advertencias = [&] {
+        QFile f(folder.file(GlobalC().gNomErrores));
+        return f.open(QIODevice::ReadOnly) ? text::fromWin1252(f.readAll()) : QString();
+    };
+
     inventario(QStringLiteral("ACTTALLACOLOR"));
     // a one-letter size is the letter and a blank; the existing code of XL/RD stays; a size
     // or colour that does not exist, an empty one and other items give nothing
-    EXPECT_EQ(one("SELECT LIST(MATID || ':' || CODBARRA || ':' || TALLAID || ':' || COLORID, ' ') "
-                  "FROM (SELECT * FROM DEMATBARRA ORDER BY DEMATBARRAID)"),
-              "1:YA:2:1 1:CAMS RD:1:1");
+    EXPECT_EQ(one(codigos), "1:YA:2:1 1:CAMS RD:1:1");
+    const QString lista = advertencias();
+    EXPECT_TRUE(lista.startsWith("Artículo ABCDEFGHIJKLMNOP, talla S , color RD: no se creó el código de barras "
+                                 "ABCDEFGHIJKLMNOPS RD."))
+        << lista.toStdString();
+    EXPECT_EQ(lista.count(QStringLiteral("\r\n")), 1);
+    EXPECT_EQ(dialogs->lastText(), "Se Produjeron Advertencias al Actualizar Tallas y Colores.");
+    EXPECT_EQ(editor.opened(), QStringList{folder.file(GlobalC().gNomErrores)});
+
+    // a second run makes nothing new and, with nothing refused, says nothing
+    run("DELETE FROM DEKARDEX WHERE MATID = 3");
+    const auto mensajes = dialogs->shown().size();
+    inventario(QStringLiteral("ACTTALLACOLOR"));
+    EXPECT_EQ(one(codigos), "1:YA:2:1 1:CAMS RD:1:1");
+    EXPECT_EQ(dialogs->shown().size(), mensajes + 1);  // the command's box alone
+    EXPECT_EQ(editor.opened().size(), 1);
 }
 
 TEST_F(InventoryConsoleTest, RecalculationOptionsAndTheInitialNote)
