@@ -31,12 +31,13 @@ std::vector<MenuItem>& TGlobalM::menuDelModulo(const QString& modulo)
 void TGlobalM::DesactivarMenus(const QString& modulo)
 {
     std::vector<MenuItem>& menu = menuDelModulo(modulo);
+    // the company's own items of "MENU.txt", once per run and module, in place before the
+    // filter so that a menu holding one stays in sight from the first time
+    CustomMenuItems::ActivarMenuPerso(menu, modulo);
     Permissions::DesactivarMenus(menu, Permissions::usuidDePermisos());
     for (const menu::MenuEntry& e : menu::moduleMenu(modulo).entries())
         if (e.hidden)
             if (MenuItem* item = menu::findItem(menu, QString::fromUtf8(e.name))) item->visible = false;
-    // the company's own items of "MENU.txt", once per run and module
-    CustomMenuItems::ActivarMenuPerso(menu, modulo);
 }
 
 bool TGlobalM::mostrarItem(const QString& nombre, bool visible)

@@ -82,11 +82,9 @@ bool Permissions::OcultarItem(MenuItem& item, const QSet<QString>& granted)
     int counted = 0;
     for (MenuItem& sub : item.children) {
         const QString code = sub.helpKeyword;
-        // a company's own item: never filtered, and never keeps a menu shown
-        if (code.size() >= 4 || esItemPersonalizado(sub.name)) {
-            ++counted;
-            continue;
-        }
+        // a company's own item: never filtered and not counted, so the menu that holds it
+        // stays reachable whatever the grants
+        if (code.size() >= 4 || esItemPersonalizado(sub.name)) continue;
         if (!code.isEmpty()) {
             const bool isGranted = granted.contains(code.toUpper());
             const bool inverted = kInvertedModuleCodes.contains(code.toUpper());

@@ -96,11 +96,11 @@ TEST_F(CustomMenuItemsTest, ItemsJoinTheirModuleOnceAndFollowTheRightsOfTheirMen
         "TESORERIA:Archivo,Tablas,Zonas:X:De tesorería:EVT_T\r\n");
     for (int vez = 0; vez < 2; ++vez) {  // a later activation adds nothing
         GlobalM().DesactivarMenus(QStringLiteral("CARTERA"));
-        // a menu whose own items the user may not see stays hidden with the item in it
-        EXPECT_EQ(bajo("CARTERA").section('|', 0, 3), "Propio|Módulos|Archivo|Movimientos*");
+        // a menu whose own items the user may not see stays in sight for the item in it
+        EXPECT_EQ(bajo("CARTERA").section('|', 0, 3), "Propio|Módulos|Archivo|Movimientos");
         EXPECT_EQ(bajo("CARTERA", "MenuItem170").section('|', 0, 0), "En movimientos");
         EXPECT_EQ(bajo("CARTERA", "Configuracion4").section('|', 0, 1), "Mi proceso|Parámetros de Usuario*");
-        // after the tables, which the user may not see; the item placed among them stays
+        // after the tables, whose own code the user lacks; the item placed among them stays
         // out of sight with them, every time
         EXPECT_EQ(bajo("CARTERA", "Archivo4").section('|', 4, 6), "Tablas*|Otra tabla|Sucursales*");
         EXPECT_EQ(bajo("CARTERA", "Tablas3").section('|', 0, 1), "Zonas|Sin evento");  // under hidden "Tablas"

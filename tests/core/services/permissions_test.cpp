@@ -81,7 +81,8 @@ TEST_F(PermissionsTest, MenuFilterHidesMissingCodesAndEmptiedParents)
         item("Archivo", "", {item("Comprobantes", "C01"), item("-", ""), item("Facturas", "F01"),
                              item("Mi evento", "EVENTO1"),
                              item("Informes", "", {item("Balance", "C05"), item("-", "")}),
-                             item("Vacío", "", {})}),
+                             item("Vacío", "", {}),
+                             item("Procesos", "", {item("Cierre", "C06"), item("Mi script", "CIERREPROPIO")})}),
         item("Módulos", "", {item("Contabilidad", "XD3"), item("Facturación", "XD4")}),
         item("Cartera", "K01", {item("Recibos", "K02")}),
         item("Tesorería", "", {item("Pagos", "T01"), item("-", "")}),
@@ -93,6 +94,9 @@ TEST_F(PermissionsTest, MenuFilterHidesMissingCodesAndEmptiedParents)
     EXPECT_TRUE(find(menu, "Mi evento")->visible);          // custom items are never filtered
     EXPECT_FALSE(find(menu, "Informes")->visible);          // only a separator left
     EXPECT_TRUE(find(menu, "Vacío")->visible);              // a sub-menu without items stays
+    EXPECT_FALSE(find(menu, "Cierre")->visible);
+    EXPECT_TRUE(find(menu, "Mi script")->visible);          // a custom item beside a refused one
+    EXPECT_TRUE(find(menu, "Procesos")->visible);           // keeps its sub-menu reachable
     EXPECT_TRUE(find(menu, "Contabilidad")->visible);       // inverted code not granted: shown
     EXPECT_FALSE(find(menu, "Facturación")->visible);       // inverted code granted: hidden
     EXPECT_FALSE(find(menu, "Cartera")->visible);           // a top item with a missing code
