@@ -1,5 +1,6 @@
 -- Structure upgrade, main set: long texts, the indexes of the ledgers, documents and stock,
--- the account-tree relation and the remaining flag columns.
+-- the account-tree relation, the remaining flag columns and the index of the prefixes
+-- marked for electronic invoicing.
 
 ALTER TABLE MOVI ALTER OBS TYPE VARCHAR(4000);
 ALTER TABLE DEMOVI ALTER OBSTRA TYPE VARCHAR(4000);
@@ -109,3 +110,4 @@ CREATE INDEX IDX_FECHA_SER ON SERIAL (FECHA);
 CREATE INDEX IDX_SALDO_SER ON SERIAL (SALDO);
 CREATE INDEX IDX_FILTRADO_2_SER ON SERIAL (BODID, MATID, NROSERIAL);
 CREATE INDEX IDX_FECVENCE_SER ON SERIAL (FECVENCE);
+CREATE INDEX IDX_FACTELECT_PREF ON PREFIJO (FACTELECTRONICA);

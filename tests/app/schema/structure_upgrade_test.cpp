@@ -55,7 +55,15 @@ protected:
 
 TEST_F(StructureUpgradeTest, UpgradeRunsTwiceWithoutAMessageAndStampsTheBuildDate)
 {
+    // the index of the prefixes marked for electronic invoicing: a new company has it, and
+    // the set gives it to a database that lacks it
+    const QString indicePrefijos = QStringLiteral(
+        "SELECT LIST(TRIM(I.RDB$RELATION_NAME) || '.' || TRIM(S.RDB$FIELD_NAME)) FROM RDB$INDICES I "
+        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME WHERE I.RDB$INDEX_NAME = 'IDX_FACTELECT_PREF'");
+    EXPECT_EQ(one(indicePrefijos), "PREFIJO.FACTELECTRONICA");
+    exec("DROP INDEX IDX_FACTELECT_PREF");
     EXPECT_TRUE(check());
+    EXPECT_EQ(one(indicePrefijos), "PREFIJO.FACTELECTRONICA");
     EXPECT_EQ(setting("ACTUALIZADAM2020"), "10/03/2026");
     EXPECT_EQ(setting("GENVIAPDF"), "N");
     EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
@@ -65,6 +73,7 @@ TEST_F(StructureUpgradeTest, UpgradeRunsTwiceWithoutAMessageAndStampsTheBuildDat
     EXPECT_TRUE(check());
     EXPECT_EQ(setting("ACTUALIZADAM2020"), "11/03/2026");
     EXPECT_EQ(setting("GENVIAPDF"), "N");
+    EXPECT_EQ(one(indicePrefijos), "PREFIJO.FACTELECTRONICA");
     EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
     EXPECT_FALSE(GlobalC().gUsersConnectedBD);
 }
