@@ -1,10 +1,10 @@
 #include "app/startup/document_screens.h"
 
-#include <QHash>
 #include <exception>
 
 #include "app/menu/global_m.h"
 #include "app/startup/login_rules.h"
+#include "core/services/document_listings.h"
 #include "core/services/permissions.h"
 #include "core/services/settings_store.h"
 #include "core/session/datos_c_aux.h"
@@ -100,12 +100,6 @@ private:
     bool& b_;
 };
 
-QHash<QString, std::function<void()>>& reaperturas()
-{
-    static QHash<QString, std::function<void()>> r;
-    return r;
-}
-
 }  // namespace
 
 std::span<const PantallaDocumento> pantallasDocumento()
@@ -183,24 +177,15 @@ void CambioModulo::mostrarFormaActiva()
         if (delModulo(p, modulo) && actual == QLatin1String(p.nombre) && ventanas_.maximizar(QLatin1String(p.clase))) return;
 }
 
-void ReaperturaDocumentos::registrar(const QString& clase, std::function<void()> reabrir)
-{
-    reaperturas().insert(clase, std::move(reabrir));
-}
-
-void ReaperturaDocumentos::quitar(const QString& clase)
-{
-    reaperturas().remove(clase);
-}
-
 void ReaperturaDocumentos::reactivarModulo(const char* modulo)
 {
     for (const PantallaDocumento& p : kPantallas) {
         if (qstrcmp(p.modulo, modulo) != 0) continue;
-        const auto it = reaperturas().constFind(QLatin1String(p.clase));
-        if (it == reaperturas().cend() || !*it) continue;
+        const ListadoDocumentos* listado = ListadosDocumentos::de(QLatin1String(p.clase));
+        if (!listado || !listado->filtro || !listado->recargar) continue;
         try {
-            (*it)();
+            const FiltroDocumentos filtro = listado->filtro();
+            listado->recargar(filtro, ListadosDocumentos::sentencia(*listado, filtro));
         } catch (...) {
             // the screen stays as it was; the next one is handled
         }

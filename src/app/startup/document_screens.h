@@ -53,13 +53,12 @@ private:
     VentanasDocumento ventanas_;
 };
 
-// The reloading of the open document screens for the current branch and period. Each
-// screen registers its own reload (rebuild its filter, reload its listing, re-apply its
-// period choice); a screen that fails is left as it was and the next one is handled.
+// The reloading of the open document screens for the current branch and period: each
+// screen that registered its listing (core/services/document_listings.h) gets its filter
+// rebuilt and reloads its listing with it; a screen that fails is left as it was and the
+// next one is handled.
 class ReaperturaDocumentos {
 public:
-    static void registrar(const QString& clase, std::function<void()> reabrir);
-    static void quitar(const QString& clase);
     // Every open document screen, module by module (accounting, invoicing, inventory,
     // receivables, treasury), then the remembered screen to the front.
     static void ReactivarMovimientos(CambioModulo& cambio);

@@ -4,6 +4,7 @@
 
 #include "app/menu/menu_fixture.h"
 #include "app/startup/document_screens.h"
+#include "core/services/document_listings.h"
 #include "core/services/settings_store.h"
 #include "core/session/global_c.h"
 
@@ -82,22 +83,64 @@ TEST_F(ModuleScreensTest, TheSwitchEnablesByRightBringsTheRememberedScreenAndEmp
     EXPECT_EQ(g.gmoduloactivo, "INVENTARIO");
 }
 
-TEST_F(ModuleScreensTest, ReloadingGoesOnPastAFailingScreenAndEndsOnTheRememberedOne)
+// Each open screen gets its filter rebuilt for the current branch and period and reloads
+// its listing with it: 50 rows unless the screen reads them all, the user's prefixes only
+// where the screen limits them; a failing screen is passed over.
+TEST_F(ModuleScreensTest, ReloadingRebuildsEachScreensFilterAndEndsOnTheRememberedOne)
 {
-    QStringList recargadas;
-    ReaperturaDocumentos::registrar("TVentas", [] { throw std::runtime_error("listado rechazado"); });
-    ReaperturaDocumentos::registrar("TCompras", [&] { recargadas << "TCompras"; });
-    ReaperturaDocumentos::registrar("TfrmComprobante", [&] { recargadas << "TfrmComprobante"; });
+    db::Query alta(company(), "INSERT INTO KARDEX (KARDEXID, CODCOMP, CODPREFIJO, NUMERO, SUCID, PERIODO) "
+                              "VALUES (:I, 'FC', '01', :N, 1, '03')");
+    for (int i = 1; i <= 55; ++i) alta.bind("I", i).bind("N", QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'))).exec();
+    const char* otros[] = {"(101, 'FC', '00', '0001', 1, '03')", "(102, 'FC', '01', '9001', 1, '04')",
+                           "(103, 'FC', '01', '9002', 2, '03')", "(104, 'FV', '01', '9003', 1, '03')"};
+    for (const char* valores : otros)
+        db::Query(company(), QStringLiteral("INSERT INTO KARDEX (KARDEXID, CODCOMP, CODPREFIJO, NUMERO, SUCID, "
+                                            "PERIODO) VALUES %1").arg(QString::fromLatin1(valores)))
+            .exec();
     TGlobalC& g = GlobalC();
+    g.gperiodo = "03";
+    g.gPrefPerSist = "01";
+
+    QStringList recargadas;
+    const auto listado = [&](const char* clase, std::function<FiltroDocumentos()> filtro, int primeras = 50) {
+        ListadoDocumentos l;
+        l.titulo = QString::fromLatin1(clase);
+        l.filtro = std::move(filtro);
+        l.columnas = QStringLiteral("k.CODPREFIJO || '-' || k.NUMERO");
+        l.origen = QStringLiteral("FROM KARDEX k WHERE ");
+        l.orden = QStringLiteral(" ORDER BY k.CODPREFIJO, k.NUMERO");
+        l.primeras = primeras;
+        l.recargar = [&recargadas, clase](const FiltroDocumentos& f, const db::SqlCondition& sql) {
+            db::Query q(company(), sql.text);
+            sql.bindTo(q);
+            QStringList filas;
+            for (q.open(); !q.eof(); q.next()) filas << q.field(0).asString();
+            recargadas << QStringLiteral("%1 %2 %3..%4 %5")
+                              .arg(QString::fromLatin1(clase))
+                              .arg(filas.size())
+                              .arg(filas.value(0), filas.value(filas.size() - 1))
+                              .arg(f.gfilperp.isEmpty() ? "un filtro" : "periodo aparte");
+        };
+        ListadosDocumentos::registrar(QString::fromLatin1(clase), l);
+    };
+    listado("TVentas", []() -> FiltroDocumentos { throw std::runtime_error("listado rechazado"); });
+    listado("TCompras", [] { return ListadosDocumentos::porDocumento("FC", true, "k"); });
+    listado("TNotasInv", [] { return ListadosDocumentos::porDocumento("FC", false, "k"); });
+    listado("TEntAlmacen", [] { return ListadosDocumentos::porDocumento("FC", false, "k", false); }, 0);
+    listado("TfrmComprobante", [] { return ListadosDocumentos::porDocumento("FV", true, "k"); });
     g.gmoduloactivo = "INVENTARIO";
     g.gformactivaInventario = "COMPRAS";
     Ventanas v;
     v.creadas = {"TCompras"};
     CambioModulo cambio(v.ventanas());
     ReaperturaDocumentos::ReactivarMovimientos(cambio);
-    EXPECT_EQ(recargadas, (QStringList{"TfrmComprobante", "TCompras"}));
+    EXPECT_EQ(recargadas, (QStringList{"TfrmComprobante 1 01-9003..01-9003 periodo aparte",
+                                       "TCompras 50 01-0001..01-0050 periodo aparte",
+                                       "TEntAlmacen 56 00-0001..01-0055 un filtro",
+                                       "TNotasInv 50 01-0001..01-0050 un filtro"}));
     EXPECT_EQ(v.hechos, QStringList{"TCompras^"});
-    for (const char* c : {"TVentas", "TCompras", "TfrmComprobante"}) ReaperturaDocumentos::quitar(c);
+    for (const char* c : {"TVentas", "TCompras", "TNotasInv", "TEntAlmacen", "TfrmComprobante"})
+        ListadosDocumentos::quitar(c);
 }
 
 TEST_F(ModuleScreensTest, PayableDocumentsOfAUserWithoutOfficeListNothing)
