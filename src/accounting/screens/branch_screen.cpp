@@ -440,28 +440,9 @@ void TSucursal::elegirCodigo(const FilaCodigo& f)
 void TSucursal::bciudadClick()
 {
     if (!editando()) return;
-    TGlobalC& g = GlobalC();
     std::optional<QString> codigo;
     if (ServiceCities::modoCiudadesServicio()) {
-        data::MemTable lista;
-        for (const char* c : {"CODCIUDAD", "NOMPAIS", "NOMDEP", "NOMCIUDAD"})
-            lista.addField({.name = QString::fromLatin1(c), .type = data::FieldType::String, .size = 100});
-        lista.open();
-        for (const CiudadServicio& c : g.QCiudane) {
-            lista.append();
-            lista.field(QStringLiteral("CODCIUDAD")).setValue(c.codigo);
-            lista.field(QStringLiteral("NOMPAIS")).setValue(c.pais);
-            lista.field(QStringLiteral("NOMDEP")).setValue(c.departamento);
-            lista.field(QStringLiteral("NOMCIUDAD")).setValue(c.nombre);
-            lista.post();
-        }
-        codigo = respuestaSelector([&lista] {
-            SelectionLists::Seleccionar(lista, QStringLiteral("Ciudades"),
-                                        {{QStringLiteral("CODCIUDAD"), QStringLiteral("Código")},
-                                         {QStringLiteral("NOMPAIS"), QStringLiteral("Pais")},
-                                         {QStringLiteral("NOMDEP"), QStringLiteral("Departamento")},
-                                         {QStringLiteral("NOMCIUDAD"), QStringLiteral("Ciudad")}});
-        });
+        codigo = respuestaSelector([] { ServiceCities::GetCiudades(); });
     } else {
         codigo = respuestaSelector([] {
             SelectionLists::Seleccionar(QStringLiteral("CIUDANE"), QStringLiteral("Ciudades"), QStringLiteral("CODIGO"),

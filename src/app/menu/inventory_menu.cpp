@@ -23,7 +23,7 @@ constexpr MenuEntry kEntries[] = {
     {"MenuItem56", "TablasInventario1", "Zonas", "I06", "", false, modal("TZonas")},
     {"MenuItem57", "TablasInventario1", "Clasificación de Terceros", "I07", "", false, modal("TClasificacion")},
     {"EmpresasdeComunicaciones3", "TablasInventario1", "Empresas de Comunicaciones", "I08", "", false, modal("TEmpComunica")},
-    {"Ciudades2", "TablasInventario1", "Ciudades", "F09", "", false, modal("TCiudane")},
+    {"Ciudades2", "TablasInventario1", "Ciudades", "F09", "", false, handler("Ciudades1Click")},
     {"TiposdeIva1", "TablasInventario1", "Tipos de Iva", "I09", "", false, modal("TTipoIva")},
     {"TiposdeICA3", "TablasInventario1", "Tipos de ICA", "I10", "", false, modal("TTipoICA")},
     {"ipodeCREE2", "TablasInventario1", "Tipo de CREE", "G72", "", false, modal("TTipoCREE")},

@@ -24,7 +24,7 @@ constexpr MenuEntry kEntries[] = {
     {"MCTerceros", "Tablas2", "Clasificación de Terceros", "F07", "", false, modal("TClasificacion")},
     {"EmpresasdeComunicaciones2", "Tablas2", "Empresas de Comunicaciones", "F08", "", false, modal("TEmpComunica")},
     {"Paises1", "Tablas2", "Paises", "E27", "", false, modal("TPais")},
-    {"Ciudades1", "Tablas2", "Ciudades", "F09", "", false, modal("TCiudane")},
+    {"Ciudades1", "Tablas2", "Ciudades", "F09", "", false, handler("Ciudades1Click")},
     {"Barrios1", "Tablas2", "&Barrios", "G61", "", false, modal("TBarrioin")},
     {"iposdeIva1", "Tablas2", "Tipos de Iva", "F10", "", false, modal("TTipoIva")},
     {"TiposdeICA2", "Tablas2", "Tipos de ICA", "F11", "", false, modal("TTipoICA")},

@@ -21,6 +21,7 @@
 #include "core/services/permissions.h"
 #include "core/services/script_events.h"
 #include "core/services/selection_lists.h"
+#include "core/services/service_cities.h"
 #include "core/services/settings_store.h"
 #include "core/services/supervisor_authorisation.h"
 #include "core/session/global_c.h"
@@ -248,6 +249,23 @@ void TGlobalM::registrarAcciones()
             abrir(QStringLiteral("TEjecutarScriptarchivo"));
         },
         pantalla(QStringLiteral("TEjecutarScriptarchivo"), menu::kEventosNoDisponibles));
+    // With the web service's cities the list of the service is shown (to look, nothing is
+    // picked); otherwise the cities catalogue.
+    a.registerHandler(
+        QStringLiteral("Ciudades1Click"),
+        [](const QString&) {
+            if (!ServiceCities::modoCiudadesServicio()) {
+                abrir(QStringLiteral("TCiudane"));
+                return;
+            }
+            ServiceCities::GetCiudades();
+            GlobalC().gexporta.clear();
+        },
+        [](const QString&) {
+            return ServiceCities::modoCiudadesServicio() || GlobalM().acciones.hasScreen(QStringLiteral("TCiudane"))
+                       ? QString()
+                       : q(menu::kPantallaNoDisponible);
+        });
     a.registerHandler(
         QStringLiteral("Vehiculo1Click"),
         [](const QString&) {

@@ -11,6 +11,7 @@
 #include "core/lib/lib_text_clean.h"
 #include "core/lib/lib_excel_export.h"
 #include "core/lib/lib_bookmarks.h"
+#include "core/lib/lib_script_areas.h"
 #include "core/lib/lib_transactions.h"
 #include "core/single_instance.h"
 
@@ -26,7 +27,8 @@ class TLib : public SingleInstance<TLib>,
              public LibEncoders,
              public LibFiles,
              public LibExcelExport,
-             public LibBookmarks {
+             public LibBookmarks,
+             public LibScriptAreas {
 public:
     TLib() = default;
     TLib(const TLib&) = delete;

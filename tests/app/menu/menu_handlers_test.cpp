@@ -8,6 +8,7 @@
 #include "app/menu/menu_fixture.h"
 #include "app/menu/module_menus.h"
 #include "core/services/selection_lists.h"
+#include "core/services/service_cities.h"
 #include "core/services/settings_store.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/global_f.h"
@@ -315,6 +316,53 @@ TEST_F(MenuHandlersTest, TheBudgetOpensOnThePickedCostCentre)
     EXPECT_EQ(GlobalC().gcentropres, "ADMINISTRACION");
     EXPECT_EQ(GlobalC().gexporta, "");
     EXPECT_EQ(pantallas.abiertas, QStringList{Pantallas::como("TPresupuesto", Opening::Modal)});
+}
+
+// The cities item: the catalogue, or with a web-services token the service's list, read
+// once from its provider and only looked at (nothing stays picked).
+TEST_F(MenuHandlersTest, TheCitiesItemShowsTheServiceListWithAToken)
+{
+    struct Picker : SelectionForms {
+        void mostrarSeleccion(const ListaSeleccion& lista) override
+        {
+            QStringList columnas;
+            for (const ColumnaSeleccion& c : lista.columnas)
+                columnas << c.campo + QLatin1Char('/') + c.titulo + QLatin1Char('/') + QString::number(c.ancho);
+            vistas << lista.titulo + QLatin1Char(' ') + columnas.join(QLatin1Char(' ')) + QLatin1Char(' ') +
+                          QString::number(lista.tabla->recordCount());
+            GlobalC().gexporta = lista.tabla->field(QStringLiteral("CODCIUDAD")).asString();
+        }
+        void mostrarCuentasTercero(const ListaSeleccion&) override {}
+        QStringList vistas;
+    };
+    struct Proveedor : ProveedorCiudadesServicio {
+        std::vector<CiudadServicio> GetAllCiudades() override
+        {
+            ++lecturas;
+            return {{"11001000", "BOGOTA", "COLOMBIA", "CUNDINAMARCA"}, {"05001000", "MEDELLIN", "COLOMBIA", "ANTIOQUIA"}};
+        }
+        int lecturas = 0;
+    };
+    EXPECT_EQ(GlobalM().razon("Ciudades1"), QString::fromUtf16(menu::kPantallaNoDisponible));
+    pantallas.registrar({"TCiudane"});
+    ejecutar("Ciudades1");
+    EXPECT_EQ(pantallas.abiertas, QStringList{Pantallas::como("TCiudane", Opening::Modal)});
+
+    auto picker = std::make_shared<Picker>();
+    auto formas = setSelectionForms(picker);
+    auto proveedor = std::make_shared<Proveedor>();
+    auto antes = setProveedorCiudadesServicio(proveedor);
+    GlobalC().gtoken = QStringLiteral("token");
+    ejecutar("Ciudades2");
+    ejecutar("Ciudades1");
+    setSelectionForms(formas);
+    setProveedorCiudadesServicio(antes);
+    const QString vista = QString::fromUtf8(
+        "Ciudades CODCIUDAD/Código/70 NOMCIUDAD/Ciudad/170 NOMDEP/Departamento/170 NOMPAIS/Pais/120 2");
+    EXPECT_EQ(picker->vistas, QStringList({vista, vista}));
+    EXPECT_EQ(proveedor->lecturas, 1);
+    EXPECT_EQ(GlobalC().gexporta, "");
+    EXPECT_EQ(pantallas.abiertas.size(), 1);
 }
 
 }  // namespace
