@@ -47,6 +47,9 @@ DbTest::DbTest()
       dialogScope_(std::make_unique<ui::ScopedDialogService>(dialogs))
 {
     Lib().retryPolicy().pause = std::chrono::milliseconds(5);
+    // One sealing key for every test process: the template databases carry sealed values
+    // made by whichever process built them.
+    qputenv("QOR_CLAVE_CIFRADO", QByteArray(32, '\x5a').toBase64());
 }
 
 DbTest::~DbTest()

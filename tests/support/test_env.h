@@ -1,7 +1,7 @@
 #pragma once
 // What every test needs: a fresh temporary folder, fresh databases in it (embedded by
 // default; through a Firebird server when QOR_TEST_SERVER names one), the global objects,
-// a scripted dialog service and a short retry pause.
+// a scripted dialog service, a short retry pause and a fixed key for sealed settings.
 
 #include <QString>
 #include <QTemporaryDir>

@@ -8,6 +8,7 @@
 #include "app/schema/main_structure_upgrade.h"
 #include "app/schema/statement_set_runner.h"
 #include "core/services/database_creation.h"
+#include "core/services/installation_settings.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -55,6 +56,8 @@ void createDatabase(DatabaseKind kind, db::Connection& connection)
         StatementSetRunner runner(connection, StatementSetRunner::Mode::Fresh);
         runMainStructureUpgrade(runner, nullptr);
     }
+    // every installation draws secrets of its own
+    if (kind == DatabaseKind::Administration) ensureInstallationSecrets(connection);
     connection.close();
     db::ConnectParams finished = params;
     finished.forcedWrites = params.forcedWrites.value_or(true);

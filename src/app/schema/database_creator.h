@@ -3,7 +3,8 @@
 // (carried inside the program): the administration database, a company database and
 // its log database. This takes the place of the guide files the installation copies.
 // A company database gets its base scripts and then the main structure upgrade, so a new
-// company is exactly what an upgraded one is.
+// company is exactly what an upgraded one is. An administration database gets the random
+// secrets of its installation (core/services/installation_settings.h).
 
 #include <QString>
 #include <QStringList>

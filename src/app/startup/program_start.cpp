@@ -6,6 +6,7 @@
 #include "app/startup/password_login.h"
 #include "app/startup/startup_sequence.h"
 #include "core/lib/lib.h"
+#include "core/services/installation_settings.h"
 #include "core/services/protected_settings.h"
 #include "core/services/script_events.h"
 #include "core/services/settings_store.h"
@@ -41,6 +42,7 @@ ProgramStart::Fin ProgramStart::ejecutar()
 {
     TGlobalC& g = GlobalC();
     if (!(modo_.servidor() ? DatabasePath::RutaBDSocket() : DatabasePath::RutaBD())) return Fin::Error;
+    ensureInstallationSecrets(DatosCAux().IBCBDAdmin);  // an installation from before they existed
     g.gconfiguracionCont = false;
     g.gconfiguracionFact = false;
     g.gconfiguracionInv = false;

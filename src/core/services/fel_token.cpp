@@ -21,9 +21,13 @@ QString FelToken::GetToken()
         ui::dialogs().warning(QStringLiteral("Debe Parametrizar Tercero Empresa en Contabilidad!!!"));
         return {};
     }
-    const QString identificador = installationSetting(kClaveIdentificador, kIdentificadorPorDefecto);
-    const QString secreto = installationSetting(kClaveSecreto, kSecretoPorDefecto);
-    return GlobalEncoders::SHA256(identificador + nit.trimmed() + GlobalEncoders::SHA256(secreto) + email.trimmed());
+    const std::optional<QString> identificador = installationSecret(kClaveIdentificador);
+    const std::optional<QString> secreto = installationSecret(kClaveSecreto);
+    if (!identificador || !secreto) {
+        ui::dialogs().warning(kSinClaves);
+        return {};
+    }
+    return GlobalEncoders::SHA256(*identificador + nit.trimmed() + GlobalEncoders::SHA256(*secreto) + email.trimmed());
 }
 
 }  // namespace qor

@@ -1,7 +1,8 @@
 #pragma once
-// The user token of the electronic-invoicing service: a SHA-256 built from the provider's
-// identifier, the company's tax identification, the hash of the provider's key and the
-// company's e-mail.
+// The user token of the electronic-invoicing service: a SHA-256 built from the
+// installation's identifier, the company's tax identification, the hash of the
+// installation's key and the company's e-mail. Identifier and key are secrets of the
+// installation (core/services/installation_settings.h).
 
 #include <QString>
 
@@ -14,11 +15,15 @@ public:
     // Parametrizar Tercero Empresa en Contabilidad!!!" and returns an empty text.
     static QString GetToken();
 
-    // Installation settings of the token scheme, with their former built-in values.
+    // Without the installation's identifier or key (no administration database, or a
+    // sealed value this workstation cannot open) it warns kSinClaves and gives no token.
+    static inline const QString kSinClaves =
+        QStringLiteral("No se pudieron leer las claves del token de facturación electrónica de esta instalación. "
+                       "Verifique la clave de cifrado de este equipo.");
+
+    // Installation settings of the token scheme (sealed, random for each installation).
     static inline const QString kClaveIdentificador = QStringLiteral("GFELTOKENIDENTIFICADOR");
     static inline const QString kClaveSecreto = QStringLiteral("GFELTOKENCLAVE");
-    static inline const QString kIdentificadorPorDefecto = QStringLiteral("123456789");
-    static inline const QString kSecretoPorDefecto = QStringLiteral("KALMETQORFELTOKN");
 };
 
 }  // namespace qor

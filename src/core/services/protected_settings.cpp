@@ -81,4 +81,9 @@ void ProtectedSettings::GrabaVarAdSecreta(const QString& key, const QString& val
     if (const auto s = sealed(value, adminContext(key))) SettingsStore::GrabaVarAd(key, *s);
 }
 
+QString ProtectedSettings::selladoAd(const QString& key, const QString& value)
+{
+    return crypto::seal(value, adminContext(key));
+}
+
 }  // namespace qor

@@ -20,6 +20,9 @@ public:
     // database is open.
     static QString LeeVarAdSecreta(const QString& key);
     static void GrabaVarAdSecreta(const QString& key, const QString& value);
+    // The sealed form an administration setting's value is stored in, for a database that
+    // is not the open one (a new installation's). Raises crypto::CipherError without a key.
+    static QString selladoAd(const QString& key, const QString& value);
 };
 
 }  // namespace qor

@@ -42,14 +42,18 @@ QByteArray TextScrambler::combinar(const QByteArray& texto, const QByteArray& cl
     return out;
 }
 
-QByteArray TextScrambler::QOR_Encrip(const QByteArray& texto)
+std::optional<QByteArray> TextScrambler::QOR_Encrip(const QByteArray& texto)
 {
-    return combinar(texto, text::toWin1252(installationSetting(kClaveLlave, kLlavePorDefecto)));
+    const std::optional<QString> llave = installationSecret(kClaveLlave);
+    if (!llave) return std::nullopt;
+    return combinar(texto, text::toWin1252(*llave));
 }
 
-QString TextScrambler::codigoAccesoEncriptar()
+std::optional<QString> TextScrambler::codigoAccesoEncriptar()
 {
-    return installationSetting(kClavePrefijo, kPrefijoPorDefecto) + GlobalC().ganofis;
+    const std::optional<QString> prefijo = installationSecret(kClavePrefijo);
+    if (!prefijo) return std::nullopt;
+    return *prefijo + GlobalC().ganofis;
 }
 
 QByteArray TextScrambler::aDigitos(const QByteArray& bytes)
@@ -102,22 +106,27 @@ TextScrambler::Resultado TextScrambler::EncriptarArchivo(const QString& ruta, co
         r.mensaje = QStringLiteral("Debe digitar la contaseña");
         return r;
     }
-    if (codigo != codigoAccesoEncriptar()) {
+    const std::optional<QString> acceso = codigoAccesoEncriptar();
+    if (!acceso) {
+        r.mensaje = kSinClaves;
+        return r;
+    }
+    if (codigo != *acceso) {
         r.mensaje = QStringLiteral("La contaseña no es valida");
         return r;
     }
     const QByteArray entrada = leerArchivo(ruta);
-    QByteArray salida;
-    if (desencriptar) {
-        const std::optional<QByteArray> bytes = deDigitos(entrada);
-        if (!bytes) {
-            r.mensaje = QStringLiteral("El Archivo ") + ruta + QStringLiteral(" no es un archivo encriptado");
-            return r;
-        }
-        salida = encriptaCadena(*bytes);
-    } else {
-        salida = aDigitos(encriptaCadena(entrada));
+    const std::optional<QByteArray> bytes = desencriptar ? deDigitos(entrada) : entrada;
+    if (!bytes) {
+        r.mensaje = QStringLiteral("El Archivo ") + ruta + QStringLiteral(" no es un archivo encriptado");
+        return r;
     }
+    const std::optional<QByteArray> mezclado = encriptaCadena(*bytes);
+    if (!mezclado) {
+        r.mensaje = kSinClaves;
+        return r;
+    }
+    const QByteArray salida = desencriptar ? *mezclado : aDigitos(*mezclado);
     r.salida = rutaSalida(ruta, desencriptar);
     escribirArchivo(r.salida, salida);
     r.ok = true;

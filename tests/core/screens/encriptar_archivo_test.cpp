@@ -10,6 +10,8 @@
 #include <QRadioButton>
 
 #include "core/screens/encriptar_archivo.h"
+#include "core/services/settings_store.h"
+#include "core/services/text_scrambler.h"
 #include "core/session/global_c.h"
 #include "support/test_env.h"
 
@@ -28,6 +30,8 @@ protected:
     void SetUp() override
     {
         GlobalC().ganofis = "2024";
+        openStandardDatabases();
+        SettingsStore::GrabaVarAd(TextScrambler::kClavePrefijo, "ZZ9Z");
         QFile f(folder.file("ADMINBD.inf"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("RUTABD=/x");
@@ -47,7 +51,7 @@ TEST_F(EncriptarArchivoDialogTest, AcceptScramblesTheFileAfterTheAccessCode)
     EXPECT_EQ(dialogs->lastText(), "La contaseña no es valida");
     EXPECT_FALSE(QFile::exists(folder.file("ADMINBDencrip.inf")));
 
-    d.EdPassWord->setText("KQOR2024");
+    d.EdPassWord->setText("ZZ9Z2024");
     d.btnEjecutar->click();
     EXPECT_EQ(dialogs->lastText(), "Proceso Finalizado");
     QFile salida(folder.file("ADMINBDencrip.inf"));

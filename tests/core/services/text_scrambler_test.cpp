@@ -8,6 +8,7 @@
 
 #include "core/services/settings_store.h"
 #include "core/services/text_scrambler.h"
+#include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "support/test_env.h"
 
@@ -68,17 +69,24 @@ TEST(Encriptado, OutputNameChangesOnlyTheFileName)
     EXPECT_EQ(TextScrambler::rutaSalida("/datos/ADMINBDencrip.inf", true), "/datos/ADMINBDencripdesencrip.inf");
 }
 
+// An installation whose key and prefix are known to the test.
 class EncriptarArchivoTest : public test::DbTest {
 protected:
-    void SetUp() override { GlobalC().ganofis = "2024"; }
+    void SetUp() override
+    {
+        GlobalC().ganofis = "2024";
+        openStandardDatabases();
+        SettingsStore::GrabaVarAd(TextScrambler::kClaveLlave, QString::fromLatin1(kLlave));
+        SettingsStore::GrabaVarAd(TextScrambler::kClavePrefijo, "ZZ9Z");
+    }
 };
 
 TEST_F(EncriptarArchivoTest, PathAndAccessCodeAreCheckedBeforeAnythingIsWritten)
 {
     const QString ruta = folder.file("ADMINBD.inf");
     escribir(ruta, "SERVIDOR=localhost");
-    const QString codigo = TextScrambler::codigoAccesoEncriptar();
-    EXPECT_EQ(codigo, "KQOR2024");  // the installation's prefix and the fiscal year
+    const QString codigo = TextScrambler::codigoAccesoEncriptar().value_or("-");
+    EXPECT_EQ(codigo, "ZZ9Z2024");  // the installation's prefix and the fiscal year
 
     struct Caso {
         QString ruta, codigo, mensaje;
@@ -88,14 +96,14 @@ TEST_F(EncriptarArchivoTest, PathAndAccessCodeAreCheckedBeforeAnythingIsWritten)
         {folder.file("falta.inf"), codigo, "No Existe el Archivo " + folder.file("falta.inf") + ", no se puede Encriptar"},
         {folder.path(), codigo, "No Existe el Archivo " + folder.path() + ", no se puede Encriptar"},
         {ruta, "", "Debe digitar la contaseña"},
-        {ruta, "KQOR2023", "La contaseña no es valida"},
+        {ruta, "ZZ9Z2023", "La contaseña no es valida"},
     };
     for (const Caso& c : casos) {
         const auto r = TextScrambler::EncriptarArchivo(c.ruta, c.codigo);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.mensaje, c.mensaje);
     }
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"ADMINBD.inf"});
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.inf"}, QDir::Files), QStringList{"ADMINBD.inf"});
 }
 
 TEST_F(EncriptarArchivoTest, ScrambledFileAndItsWayBack)
@@ -103,21 +111,20 @@ TEST_F(EncriptarArchivoTest, ScrambledFileAndItsWayBack)
     const QString ruta = folder.file("ADMINBD.inf");
     const QByteArray texto("SERVIDOR=local\r\nRUTABD=/x\r\n\xd1");
     escribir(ruta, texto);
-    const auto r = TextScrambler::EncriptarArchivo(ruta, "KQOR2024");
+    const auto r = TextScrambler::EncriptarArchivo(ruta, "ZZ9Z2024");
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.mensaje, "Proceso Finalizado");
     EXPECT_EQ(r.salida, folder.file("ADMINBDencrip.inf"));
     const QByteArray digitos = leer(r.salida);
     EXPECT_EQ(digitos.size(), texto.size() * 3);
-    EXPECT_EQ(digitos,
-              TextScrambler::aDigitos(TextScrambler::combinar(texto, TextScrambler::kLlavePorDefecto.toLatin1())));
+    EXPECT_EQ(digitos, TextScrambler::aDigitos(TextScrambler::combinar(texto, kLlave)));
     EXPECT_EQ(leer(ruta), texto);  // the input stays
 
-    const auto vuelta = TextScrambler::EncriptarArchivo(r.salida, "KQOR2024", true);
+    const auto vuelta = TextScrambler::EncriptarArchivo(r.salida, "ZZ9Z2024", true);
     ASSERT_TRUE(vuelta.ok);
     EXPECT_EQ(leer(vuelta.salida), texto);
 
-    const auto noEncriptado = TextScrambler::EncriptarArchivo(ruta, "KQOR2024", true);
+    const auto noEncriptado = TextScrambler::EncriptarArchivo(ruta, "ZZ9Z2024", true);
     EXPECT_FALSE(noEncriptado.ok);
     EXPECT_EQ(noEncriptado.mensaje, "El Archivo " + ruta + " no es un archivo encriptado");
 }
@@ -125,19 +132,31 @@ TEST_F(EncriptarArchivoTest, ScrambledFileAndItsWayBack)
 TEST_F(EncriptarArchivoTest, AnEmptyFileGivesAnEmptyFile)
 {
     escribir(folder.file("vacio.txt"), "");
-    const auto r = TextScrambler::EncriptarArchivo(folder.file("vacio.txt"), "KQOR2024");
+    const auto r = TextScrambler::EncriptarArchivo(folder.file("vacio.txt"), "ZZ9Z2024");
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(leer(folder.file("vacioencrip.txt")), "");
 }
 
 TEST_F(EncriptarArchivoTest, KeyAndPrefixComeFromTheInstallationSettings)
 {
-    openStandardDatabases();
     SettingsStore::GrabaVarAd(TextScrambler::kClaveLlave, "OTRALLAVEDEVEINTE123");
-    SettingsStore::GrabaVarAd(TextScrambler::kClavePrefijo, "ZZ9Z");
-    EXPECT_EQ(TextScrambler::codigoAccesoEncriptar(), "ZZ9Z2024");
+    SettingsStore::GrabaVarAd(TextScrambler::kClavePrefijo, "QQ1Q");
+    EXPECT_EQ(TextScrambler::codigoAccesoEncriptar(), "QQ1Q2024");
     EXPECT_EQ(TextScrambler::QOR_Encrip(QByteArray(13, '\0')), "OTRALLAVEDEVO");
     EXPECT_EQ(TextScrambler::encriptaCadena("abc"), TextScrambler::combinar("abc", "OTRALLAVEDEV"));
+}
+
+TEST_F(EncriptarArchivoTest, WithoutTheInstallationsKeysNothingIsWritten)
+{
+    const QString ruta = folder.file("datos.txt");
+    escribir(ruta, "abc");
+    // sealed on another workstation: it does not open here, and nothing stands in for it
+    SettingsStore::GrabaVarAd(TextScrambler::kClavePrefijo, "enc:v1:" + QByteArray(40, 'x').toBase64());
+    EXPECT_EQ(TextScrambler::EncriptarArchivo(ruta, "ZZ9Z2024").mensaje, TextScrambler::kSinClaves);
+    DatosCAux().IBCBDAdmin.close();
+    EXPECT_EQ(TextScrambler::EncriptarArchivo(ruta, "ZZ9Z2024").mensaje, TextScrambler::kSinClaves);
+    EXPECT_EQ(TextScrambler::QOR_Encrip("abc"), std::nullopt);
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.txt"}, QDir::Files), QStringList{"datos.txt"});
 }
 
 }  // namespace
