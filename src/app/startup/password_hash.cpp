@@ -3,7 +3,6 @@
 #include <sodium.h>
 #include <stdexcept>
 
-#include "platform/text/win1252.h"
 
 namespace qor {
 
@@ -58,21 +57,6 @@ bool PasswordHash::isLegacyDigest(const QString& stored)
     for (const QChar c : t)
         if (!c.isDigit()) return false;
     return true;
-}
-
-qint64 PasswordHash::legacyWeightedSum(const QString& password)
-{
-    const QByteArray bytes = text::toWin1252(password);
-    qint64 suma = 0;
-    for (int i = 0; i < bytes.size(); ++i) suma += qint64(i + 1) * static_cast<unsigned char>(bytes[i]);
-    return suma;
-}
-
-qint64 PasswordHash::legacyDigest(const QString& password, qint64 usuid, std::optional<qint64> salt)
-{
-    const qint64 w = legacyWeightedSum(password);
-    if (!salt) return w;
-    return w + usuid + *salt + text::toWin1252(password).size();
 }
 
 }  // namespace qor

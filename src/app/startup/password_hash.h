@@ -1,12 +1,11 @@
 #pragma once
 // How a user's password is kept in USUARIOS.CLAVE: an Argon2id hash with its own salt and
 // cost ("$argon2id$..."), made and checked by libsodium. Databases of the earlier program
-// keep a reversible digest (a number: the weighted sum of the password's character codes,
-// plus the user's id, a salt and the length); it is recognised once, at login, and replaced
-// by a hash.
+// may still hold its digest (a number: the weighted sum of the password's character codes,
+// plus the user's id, a salt and the length). Many passwords share one such number, so it
+// is only recognised, never checked: its user needs a new password from an administrator.
 
 #include <QString>
-#include <optional>
 
 namespace qor {
 
@@ -23,10 +22,6 @@ public:
 
     // The earlier digest: a decimal number.
     static bool isLegacyDigest(const QString& stored);
-    // 1·code(c1) + 2·code(c2) + ... over the password's Windows-1252 bytes.
-    static qint64 legacyWeightedSum(const QString& password);
-    // The earlier digest of a user's password; without a salt it is the weighted sum alone.
-    static qint64 legacyDigest(const QString& password, qint64 usuid, std::optional<qint64> salt);
 };
 
 }  // namespace qor

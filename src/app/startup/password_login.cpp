@@ -1,6 +1,7 @@
 #include "app/startup/password_login.h"
 
 #include "app/startup/login_rules.h"
+#include "app/startup/login_throttle.h"
 #include "app/startup/password_hash.h"
 #include "app/startup/setting_dates.h"
 #include "core/lib/lib.h"
@@ -27,12 +28,13 @@ QString usuid(int id)
     return QString::number(id);
 }
 
-// The salt of a user's digest of the earlier program, when the user has one.
-std::optional<qint64> salEnAjustes(int id)
+// The earlier program's digest lets in any password of the same weighted sum: a user still
+// on it enters no more until an administrator sets a new password.
+QString claveAnterior(const QString& nombre)
 {
-    bool ok = false;
-    const qint64 sal = SettingsStore::LeeVar(QStringLiteral("NV") + usuid(id)).trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(sal) : std::nullopt;
+    return QStringLiteral("La contraseña del usuario ") + nombre +
+           QStringLiteral(" está guardada con un método anterior que ya no se acepta.\n"
+                          "Solicite al administrador que le asigne una nueva contraseña.");
 }
 
 // Permiso for the user being looked at, not for whoever logged in before.
@@ -77,20 +79,18 @@ std::optional<PasswordLogin::Usuario> PasswordLogin::usuarioActivo(const QString
 
 PasswordLogin::Verificacion PasswordLogin::verificar(const Usuario& u, const QString& clave)
 {
-    const QString guardada = u.clave;
-    const bool antigua = PasswordHash::isLegacyDigest(guardada);
-    if (clave.isEmpty()) {
-        // no password at all, or the earlier program's digest of an empty one
-        if (guardada.isEmpty()) return Verificacion::SinClave;
-        if (antigua && guardada.toLongLong() == PasswordHash::legacyDigest({}, u.usuid, salEnAjustes(u.usuid)))
-            return Verificacion::SinClave;
-        return Verificacion::Incorrecta;
-    }
-    if (PasswordHash::isHash(guardada))
-        return PasswordHash::verify(clave, guardada) ? Verificacion::Correcta : Verificacion::Incorrecta;
-    if (antigua && guardada.toLongLong() == PasswordHash::legacyDigest(clave, u.usuid, salEnAjustes(u.usuid)))
-        return Verificacion::Antigua;
-    return Verificacion::Incorrecta;
+    if (PasswordHash::isLegacyDigest(u.clave)) return Verificacion::Anterior;
+    LoginThrottle::antesDeVerificar(u.nombre);
+    Verificacion v = Verificacion::Incorrecta;
+    if (clave.isEmpty())
+        v = u.clave.isEmpty() ? Verificacion::SinClave : Verificacion::Incorrecta;
+    else if (PasswordHash::verify(clave, u.clave))
+        v = Verificacion::Correcta;
+    if (v == Verificacion::Incorrecta)
+        LoginThrottle::fallo(u.nombre);
+    else if (v == Verificacion::Correcta)
+        LoginThrottle::acierto(u.nombre);
+    return v;
 }
 
 bool PasswordLogin::guardarClave(const Usuario& u, const QString& clave, bool cambio)
@@ -184,8 +184,8 @@ PasswordLogin::Respuesta PasswordLogin::aceptar(const Entrada& e)
     const std::optional<Usuario> u = usuarioActivo(nombre);
     if (!u) return {Grupo::SinCambio, Campo::Usuario, false};
     const Verificacion v = verificar(*u, e.clave);
-    if (v == Verificacion::Incorrecta) {
-        ui::dialogs().warning(kIncorrecto);
+    if (v == Verificacion::Incorrecta || v == Verificacion::Anterior) {
+        ui::dialogs().warning(v == Verificacion::Anterior ? claveAnterior(u->nombre) : kIncorrecto);
         return {Grupo::SinCambio, Campo::Clave, false};
     }
     if (actualizar_ && (e.nueva.isEmpty() || e.confirmacion.isEmpty())) {
@@ -215,7 +215,7 @@ PasswordLogin::Respuesta PasswordLogin::aceptar(const Entrada& e)
         AuditLog::AddLog(QStringLiteral("000"),
                          QStringLiteral("Cambio de Contraseña anterior del usuario  ") + u->nombre);
         actualizar_ = false;
-    } else if (v == Verificacion::Antigua || PasswordHash::needsRehash(u->clave)) {
+    } else if (PasswordHash::needsRehash(u->clave)) {
         guardarClave(*u, e.clave, false);  // when it fails, the next login tries again
     }
     return entrar(*u);
@@ -247,11 +247,13 @@ bool PasswordLogin::usuarioSWE(const QString& usuario, const QString& clave)
     const std::optional<Usuario> u = usuarioActivo(nombre);
     if (!u) return false;
     const Verificacion v = verificar(*u, clave);
-    if (v == Verificacion::Incorrecta || v == Verificacion::SinClave) {
-        ui::dialogs().warning(v == Verificacion::SinClave ? kSinClave : kIncorrecto);
+    if (v != Verificacion::Correcta) {
+        ui::dialogs().warning(v == Verificacion::SinClave  ? kSinClave
+                              : v == Verificacion::Anterior ? claveAnterior(u->nombre)
+                                                            : kIncorrecto);
         return false;
     }
-    if (v == Verificacion::Antigua || PasswordHash::needsRehash(u->clave)) guardarClave(*u, clave, false);
+    if (PasswordHash::needsRehash(u->clave)) guardarClave(*u, clave, false);
     if (entrar(*u).aceptado) return true;
     g.gusuario.clear();
     return false;

@@ -1,8 +1,10 @@
 #pragma once
 // The rules of the login form "Inicio de Sesión", without its window: the user is looked up
-// in USUARIOS, the password checked against its stored hash, a new password checked and
-// stored when the user changes it (or must: too old, or none set yet), and the branch the
-// company opened in checked against the user's branches. On success the user is left in
+// in USUARIOS, the password checked against its stored hash (a user still on the earlier
+// program's digest is sent to the administrator; repeated failures make each attempt
+// wait, app/startup/login_throttle.h), a new password checked and stored when the user
+// changes it (or must: too old, or none set yet), and the branch the company opened in
+// checked against the user's branches. On success the user is left in
 // TGlobalC (gusuario, gnomusuario, gadmin, gsucpermitida). Every message goes through the
 // dialog service; the answer says which field to put the focus on.
 
@@ -53,11 +55,13 @@ private:
         QString clave;
         QString inactivo;
     };
-    enum class Verificacion { Correcta, Antigua, SinClave, Incorrecta };
+    enum class Verificacion { Correcta, Anterior, SinClave, Incorrecta };
 
     static std::optional<Usuario> buscar(const QString& nombre);
     // The user of the name, when active and existing (else its warning).
     static std::optional<Usuario> usuarioActivo(const QString& nombre);
+    // Checks the password (after the wait its name's failures ask for) and counts the
+    // failure or ends the series; a digest of the earlier program is never checked.
     static Verificacion verificar(const Usuario& u, const QString& clave);
     static bool guardarClave(const Usuario& u, const QString& clave, bool cambio);
     // Steps common to the form and the unattended login, after the password passed.

@@ -1,7 +1,9 @@
 // Login: the password rule, the allowed branches, the module entered, the stored hash (and
-// the earlier program's digest it replaces), forced and refused password changes.
+// the earlier program's digest, refused whatever is typed), forced and refused password
+// changes.
 
 #include <QDir>
+#include <optional>
 
 #include "app/startup/login_rules.h"
 #include "app/startup/password_hash.h"
@@ -25,6 +27,15 @@ QString hace(int dias)
     return QDate::currentDate().addDays(-dias).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+// The earlier program's digest: 1·code(c1) + 2·code(c2) + ..., plus user id, salt and
+// length when the user has a salt.
+QString digestoAnterior(const QByteArray& clave, int usuid = 0, std::optional<int> sal = std::nullopt)
+{
+    qint64 suma = 0;
+    for (int i = 0; i < clave.size(); ++i) suma += qint64(i + 1) * static_cast<unsigned char>(clave[i]);
+    return QString::number(sal ? suma + usuid + *sal + clave.size() : suma);
+}
+
 class LoginTest : public test::DbTest {
 protected:
     void SetUp() override
@@ -36,9 +47,9 @@ protected:
         for (const char* nombre : {"ADMIN", "ANA", "LEGADO", "SINSAL", "PEDRO"})
             SettingsStore::GrabaVar(QStringLiteral("GRUTAUSU") + nombre, folder.path());
         user(10, "ANA", PasswordHash::hash("Clave2024x"));
-        user(20, "LEGADO", QString::number(PasswordHash::legacyDigest("Vieja1", 20, 123)));
+        user(20, "LEGADO", digestoAnterior("Vieja1", 20, 123));
         SettingsStore::GrabaVar("NV20", "123");
-        user(21, "SINSAL", QString::number(PasswordHash::legacyWeightedSum("abc")));
+        user(21, "SINSAL", digestoAnterior("abc"));
         user(22, "INACTIVO", PasswordHash::hash("Clave2024x"), "S");
         user(23, "PEDRO", PasswordHash::hash("Clave2024x"));
         grant(23, "Z92");
@@ -93,13 +104,10 @@ TEST(StoredPassword, HashesAndTheEarlierDigest)
     EXPECT_TRUE(PasswordHash::verify("Secreta1", h));
     EXPECT_FALSE(PasswordHash::verify("secreta1", h));
     EXPECT_FALSE(PasswordHash::needsRehash(h));
-    // 1·'a' + 2·'b'; then + user id + salt + length
-    EXPECT_EQ(PasswordHash::legacyWeightedSum("ab"), 97 + 2 * 98);
-    EXPECT_EQ(PasswordHash::legacyDigest("ab", 5, 10), 293 + 5 + 10 + 2);
-    EXPECT_EQ(PasswordHash::legacyDigest("ab", 5, std::nullopt), 293);
-    EXPECT_EQ(PasswordHash::legacyWeightedSum("ñ"), 0xF1);  // the Windows code page's byte
     EXPECT_TRUE(PasswordHash::isLegacyDigest("12345"));
+    EXPECT_TRUE(PasswordHash::isLegacyDigest(" 0 "));
     EXPECT_FALSE(PasswordHash::isLegacyDigest(h));
+    EXPECT_FALSE(PasswordHash::isLegacyDigest(""));
 }
 
 TEST_F(LoginTest, RefusalsTellWhatIsWrongAndLogNobodyIn)
@@ -127,8 +135,6 @@ TEST_F(LoginTest, RefusalsTellWhatIsWrongAndLogNobodyIn)
          "Debe contener al Menos una Mayuscula \n\r - Debe contener al Menos una Minuscula.\n\r - Debe contener al Menos un "
          "Número.\n\r - NO puede contener Caracteres Especiales.",
          Campo::Confirmacion},
-        // the earlier digest alone no longer matches once the user has a salt
-        {in("LEGADO", "Vieja2"), "Password Incorrecto!!!", Campo::Clave},
     };
     for (const Case& c : cases) {
         dialogs->clear();
@@ -164,19 +170,37 @@ TEST_F(LoginTest, TheAdministratorSetsItsPasswordAndItIsStoredAsAHash)
     EXPECT_TRUE(entrar("ADMIN", "Nueva2024").aceptado);
 }
 
-TEST_F(LoginTest, TheEarlierDigestIsAcceptedOnceAndReplacedByAHash)
+TEST_F(LoginTest, AUserOnTheEarlierDigestIsSentToTheAdministrator)
 {
-    ASSERT_TRUE(entrar("LEGADO", "Vieja1").aceptado) << dialogs->lastText().toStdString();
-    EXPECT_TRUE(PasswordHash::verify("Vieja1", one("SELECT CLAVE FROM USUARIOS WHERE USUID = 20")));
-    EXPECT_EQ(SettingsStore::LeeVar("NV20"), "");
-    ASSERT_TRUE(entrar("LEGADO", "Vieja1").aceptado);
-    EXPECT_FALSE(entrar("LEGADO", "Vieja").aceptado);
+    const QString mensaje = "La contraseña del usuario LEGADO está guardada con un método anterior que ya no se "
+                            "acepta.\nSolicite al administrador que le asigne una nueva contraseña.";
+    const QString guardada = one("SELECT CLAVE FROM USUARIOS WHERE USUID = 20");
+    // "Xheja1" has the weighted sum of "Vieja1": the digest cannot tell them apart
+    ASSERT_EQ(digestoAnterior("Xheja1", 20, 123), guardada);
+    const PasswordLogin::Entrada intentos[] = {
+        {"LEGADO", "Vieja1"},
+        {"LEGADO", "Xheja1"},
+        {"LEGADO", "otra"},
+        {"LEGADO", ""},
+        {"LEGADO", "Vieja1", "Nueva2024", "Nueva2024", true},  // nor may it set its own
+    };
+    for (const auto& e : intentos) {
+        dialogs->clear();
+        const auto r = login.aceptar(e);
+        EXPECT_FALSE(r.aceptado) << e.clave.toStdString();
+        EXPECT_EQ(r.foco, Campo::Clave);
+        EXPECT_EQ(dialogs->texts(), std::vector<QString>{mensaje}) << e.clave.toStdString();
+    }
+    EXPECT_TRUE(GlobalC().gusuario.isEmpty());
+    EXPECT_EQ(one("SELECT CLAVE FROM USUARIOS WHERE USUID = 20"), guardada);
+    EXPECT_EQ(SettingsStore::LeeVar("NV20"), "123");
 
-    // without a salt the digest is the weighted sum alone
-    ASSERT_TRUE(entrar("SINSAL", "abc").aceptado) << dialogs->lastText().toStdString();
-    EXPECT_TRUE(one("SELECT CLAVE FROM USUARIOS WHERE USUID = 21").startsWith("$argon2id$"));
-    EXPECT_EQ(GlobalC().gnomusuario, "SINSAL");
-    EXPECT_FALSE(GlobalC().gadmin);
+    // without a salt, and for the unattended login, the same
+    dialogs->clear();
+    EXPECT_FALSE(entrar("SINSAL", "abc").aceptado);
+    EXPECT_FALSE(PasswordLogin::usuarioSWE("LEGADO", "Vieja1"));
+    for (const QString& t : dialogs->texts()) EXPECT_TRUE(t.contains("método anterior")) << t.toStdString();
+    EXPECT_TRUE(GlobalC().gusuario.isEmpty());
 }
 
 TEST_F(LoginTest, AnOldPasswordMustBeChangedBeforeEntering)
