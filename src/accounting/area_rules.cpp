@@ -3,7 +3,7 @@
 #include "accounting/api/area_prefixes.h"
 #include "accounting/datos_c.h"
 #include "accounting/master_rules.h"
-#include "accounting/master_save_protocol.h"
+#include "core/services/master_save_protocol.h"
 #include "core/services/owning_screen.h"
 #include "platform/data/dataset.h"
 #include "platform/db/query.h"

@@ -5,7 +5,7 @@
 #include "accounting/branch_fields.h"
 #include "accounting/branch_screen_link.h"
 #include "accounting/datos_c.h"
-#include "accounting/master_save_protocol.h"
+#include "core/services/master_save_protocol.h"
 #include "core/print/report_loading.h"
 #include "core/services/audit_log.h"
 #include "core/services/record_writer.h"

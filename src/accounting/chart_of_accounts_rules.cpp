@@ -6,7 +6,7 @@
 #include "accounting/chart_screen_link.h"
 #include "accounting/chart_state.h"
 #include "accounting/datos_c.h"
-#include "accounting/master_save_protocol.h"
+#include "core/services/master_save_protocol.h"
 #include "core/lib/conversion_error.h"
 #include "core/services/audit_log.h"
 #include "core/services/record_writer.h"

@@ -4,7 +4,7 @@
 
 #include "accounting/datos_c.h"
 #include "accounting/master_rules.h"
-#include "accounting/master_save_protocol.h"
+#include "core/services/master_save_protocol.h"
 #include "accounting/niif_formula.h"
 #include "core/lib/lib.h"
 #include "core/services/owning_screen.h"

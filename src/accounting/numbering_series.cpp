@@ -4,7 +4,7 @@
 #include "accounting/numbering_series.h"
 
 #include "accounting/datos_c.h"
-#include "accounting/master_save_protocol.h"
+#include "core/services/master_save_protocol.h"
 #include "core/lib/catalogue_query.h"
 #include "platform/data/dataset.h"
 

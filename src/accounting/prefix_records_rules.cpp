@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "accounting/datos_c.h"
-#include "accounting/master_save_protocol.h"
+#include "core/services/master_save_protocol.h"
 #include "accounting/prefix_screen_link.h"
 #include "core/lib/lib.h"
 #include "core/services/audit_log.h"

@@ -8,7 +8,7 @@
 
 #include "accounting/api/area_prefixes.h"
 #include "accounting/datos_c.h"
-#include "accounting/master_save_protocol.h"
+#include "core/services/master_save_protocol.h"
 #include "core/forms/screen_registry.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/prefix_selection.h"

@@ -4,7 +4,7 @@
 #include <QTextCursor>
 
 #include "accounting/datos_c.h"
-#include "accounting/master_save_protocol.h"
+#include "core/services/master_save_protocol.h"
 #include "platform/data/dataset.h"
 #include "platform/widgets/db_field_editors.h"
 

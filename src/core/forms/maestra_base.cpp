@@ -474,6 +474,14 @@ bool MaestraBase::Buscar(const QString& texto)
 
 bool MaestraBase::abrirBusqueda(const QString& sql, const db::Value& buscado, const QString& aviso)
 {
+    std::vector<std::pair<QString, db::Value>> nuevos;
+    if (!buscado.isNull()) nuevos.emplace_back(QStringLiteral("BUSCAR"), buscado);
+    return abrirBusqueda(sql, nuevos, aviso);
+}
+
+bool MaestraBase::abrirBusqueda(const QString& sql, const std::vector<std::pair<QString, db::Value>>& parametrosNuevos,
+                                const QString& aviso)
+{
     data::Dataset* ds = dataset();
     if (!ds) return false;
     const QString antes = ds->sql();
@@ -489,7 +497,7 @@ bool MaestraBase::abrirBusqueda(const QString& sql, const db::Value& buscado, co
     ds->close();
     ds->clearParams();
     ds->setSql(sql);
-    if (!buscado.isNull()) ds->bind(QStringLiteral("BUSCAR"), buscado);
+    for (const auto& [n, v] : parametrosNuevos) ds->bind(n, v);
     try {
         ds->open();
     } catch (...) {

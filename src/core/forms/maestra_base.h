@@ -124,6 +124,9 @@ public:
     // NULL); with no row, the warning and the list as it was (statement and parameters).
     // False when nothing was found.
     bool abrirBusqueda(const QString& sql, const db::Value& buscado, const QString& aviso);
+    // The same with every parameter of the statement given.
+    bool abrirBusqueda(const QString& sql, const std::vector<std::pair<QString, db::Value>>& parametrosNuevos,
+                       const QString& aviso);
 
 protected:
     explicit MaestraBase(QWidget* parent = nullptr);

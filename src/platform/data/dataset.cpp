@@ -258,16 +258,26 @@ void Dataset::buildFields(const std::vector<db::Column>& columns, std::vector<in
     hasCalcFields_ = std::any_of(fields_.begin(), fields_.end(), [](const FieldDef& f) { return !f.isData(); });
 }
 
-void Dataset::loadRows()
+void Dataset::loadRows(int minimum)
 {
     records_.clear();
     viewPosValid_ = false;
     resolvedKeyFields_.clear();
-    std::vector<int> columnOfField;
+    moreRows_ = false;
+    fetchedRows_ = 0;
     if (kind_ == DatasetKind::MemTable) {
-        buildFields({}, columnOfField);
+        buildFields({}, columnOfField_);
         return;
     }
+    // a packet at a time only for a dataset that reads its statement on its own
+    const int limit = packetRecords_ > 0 && !master_.ds ? std::max(packetRecords_, minimum) : -1;
+    std::vector<db::Row> rows = readRows(0, limit);
+    buildFields(columns_, columnOfField_);
+    appendRows(std::move(rows), limit);
+}
+
+std::vector<db::Row> Dataset::readRows(int skip, int limit)
+{
     if (!connection_) throw DataError(QStringLiteral("El conjunto de datos %1 no tiene conexión").arg(name_));
     // a bare table name opens the whole table
     const QString text = db::Catalog::isPlainIdentifier(sql_.trimmed())
@@ -283,16 +293,33 @@ void Dataset::loadRows()
         master_.lastValues = values;
         master_.hasLast = true;
     }
-    q.open();
+    std::vector<db::Row> rows;
+    if (limit < 0) {
+        q.open();
+        columns_ = q.columns();
+        return q.takeRows();
+    }
+    int seen = 0;
+    q.forEach([&](const db::Row& r) {
+        if (seen++ < skip) return true;
+        rows.push_back(r);
+        return int(rows.size()) < limit;
+    });
     columns_ = q.columns();
-    std::vector<db::Row> rows = q.takeRows();
-    buildFields(columns_, columnOfField);
+    return rows;
+}
 
+void Dataset::appendRows(std::vector<db::Row>&& rows, int limit)
+{
+    moreRows_ = limit > 0 && int(rows.size()) >= limit;
+    fetchedRows_ += int(rows.size());
+    const std::vector<int>& columnOfField = columnOfField_;
     bool identity = columnOfField.size() == columns_.size();
     for (std::size_t i = 0; identity && i < columnOfField.size(); ++i) identity = columnOfField[i] == int(i);
-    records_.resize(rows.size());
+    const std::size_t from = records_.size();
+    records_.resize(from + rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        Record& rec = records_[r];
+        Record& rec = records_[from + r];
         if (identity) {
             rec.values = std::move(rows[r]);
         } else {
@@ -302,7 +329,23 @@ void Dataset::loadRows()
         }
     }
     if (hasCalcFields_)
-        for (Record& rec : records_) calcFields(rec.values);
+        for (std::size_t r = from; r < records_.size(); ++r) calcFields(records_[r].values);
+}
+
+bool Dataset::fetchMore()
+{
+    if (!moreRows_ || state_ != DatasetState::Browse) return false;
+    appendRows(readRows(fetchedRows_, packetRecords_), packetRecords_);
+    viewPosValid_ = false;
+    rebuildView(true);
+    notify(DatasetChange::Reset);
+    return true;
+}
+
+void Dataset::fetchAll()
+{
+    while (fetchMore()) {
+    }
 }
 
 void Dataset::open()
@@ -357,7 +400,7 @@ void Dataset::refresh()
             throw DataError(QStringLiteral("%1: aplique o cancele los cambios pendientes antes de refrescar").arg(name_));
         const Bookmark here = bookmark();
         const int oldPos = pos_;
-        loadRows();
+        loadRows(fetchedRows_);
         ++generation_;
         rebuildView(false);
         const int p = bookmarkPos(here);  // the same row, found by its key
@@ -421,6 +464,7 @@ void Dataset::first()
 
 void Dataset::last()
 {
+    fetchAll();
     scrollTo(int(view_.size()) - 1, false, true);
 }
 
@@ -428,6 +472,7 @@ void Dataset::next()
 {
     checkActive();
     if (state_ != DatasetState::Browse && !checkBrowseMode()) return;
+    if (!view_.empty() && pos_ >= int(view_.size()) - 1) fetchMore();  // the next packet, when there is one
     if (view_.empty() || pos_ >= int(view_.size()) - 1) {
         eof_ = true;
         bof_ = view_.empty();

@@ -194,6 +194,19 @@ public:
     DatasetState state() const { return state_; }
     bool modified() const { return modified_; }
 
+    // --- Packets ------------------------------------------------------------------------
+    // Rows read a packet at a time (PacketRecords; 0 or less: every row at once, the
+    // default). Opening reads the first packet; moving past the last row read, last(),
+    // locate() and fetchAll() read on; refresh() reads as many rows as were read. Only a
+    // dataset that reads its own statement (not a detail by parameters) reads in packets.
+    void setPacketRecords(int n) { packetRecords_ = n; }
+    int packetRecords() const { return packetRecords_; }
+    // Whether the statement may hold rows not read yet.
+    bool hasMoreRows() const { return moreRows_; }
+    // Reads the next packet (in browse state only); false when there was none to read.
+    bool fetchMore();
+    void fetchAll();
+
     // --- Cursor -------------------------------------------------------------------------
     int recordCount() const override { return int(view_.size()); }
     bool isEmpty() const { return view_.empty(); }
@@ -314,7 +327,10 @@ private:
     friend class Field;
 
     // rows and view
-    void loadRows();
+    void loadRows(int minimum = 0);
+    // The rows of the statement after the first skip ones, at most limit (-1: all).
+    std::vector<db::Row> readRows(int skip, int limit);
+    void appendRows(std::vector<db::Row>&& rows, int limit);
     void buildFields(const std::vector<db::Column>& columns, std::vector<int>& columnOfField);
     void rebuildView(bool keepCurrent);
     bool acceptRow(int record);
@@ -375,7 +391,11 @@ private:
     std::vector<FieldDef> declared_;
     std::vector<FieldDef> fields_;
     std::vector<db::Column> columns_;
+    std::vector<int> columnOfField_;
     bool hasCalcFields_ = false;
+    int packetRecords_ = 0;
+    int fetchedRows_ = 0;  // rows read from the statement
+    bool moreRows_ = false;
 
     std::vector<Record> records_;
     std::vector<int> view_;

@@ -170,6 +170,7 @@ bool Dataset::locate(const QStringList& names, const std::vector<db::Value>& val
     if (names.size() != int(values.size()))
         throw DataError(QStringLiteral("Locate: %1 campos y %2 valores").arg(names.size()).arg(values.size()));
     if (!checkBrowseMode()) return false;
+    fetchAll();
     std::vector<int> idx;
     for (const QString& n : names) idx.push_back(requireField(n));
     const int p = findRecord(idx, values, options);

@@ -1,4 +1,4 @@
-#include "accounting/master_save_protocol.h"
+#include "core/services/master_save_protocol.h"
 
 #include "core/services/audit_log.h"
 #include "core/services/owning_screen.h"
@@ -22,8 +22,8 @@ void mostrar(ui::MessageKind tipo, const QString& texto)
     }
 }
 
-// Applies the dataset's pending changes in its update transaction: committed when every
-// change was stored, rolled back (with what the rule wrote there) when one failed.
+}  // namespace
+
 bool aplicarEnTransaccion(data::Dataset& ds)
 {
     db::Transaction& tr = ds.effectiveUpdateTransaction();
@@ -42,8 +42,6 @@ bool aplicarEnTransaccion(data::Dataset& ds)
     if (tr.isActive()) tr.commit();
     return true;
 }
-
-}  // namespace
 
 void declararCampos(data::Dataset& ds, std::initializer_list<const char*> datos,
                     std::initializer_list<CampoCalculado> calculados)

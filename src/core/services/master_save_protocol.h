@@ -1,6 +1,5 @@
 #pragma once
-// The steps of the save protocol that the master datasets of the accounting data module
-// share. A rule calls the step it follows; each step that refuses stops the operation
+// The steps of the save protocol that the master datasets of the data modules share. A rule calls the step it follows; each step that refuses stops the operation
 // silently after its own message.
 //
 //   ds.beforePost = [](Dataset& d) {
@@ -55,7 +54,7 @@ bool esRegistroSistema(const QString& codigo);
 QString textoDe(data::Dataset& ds, const QString& campo);
 bool vacio(data::Dataset& ds, const QString& campo);
 
-// An audit line of the accounting side.
+// An audit line of a master's save.
 void auditar(const QString& linea);
 
 // A failed check: the message (a warning unless told), the focus on the owning screen's
@@ -93,6 +92,11 @@ void aplicarEdicion(data::Dataset& ds, const QString& lineaLog);
 // The soft variant: a failed change is dropped with its notice, without reloading or
 // stopping; a stored one writes the audit line. True when it was stored.
 bool aplicarEdicionSuave(data::Dataset& ds, const QString& lineaLog);
+
+// Applies the pending changes in the dataset's update transaction: committed when every
+// change was stored; when one failed, rolled back (with what the rule wrote there) and the
+// changes dropped. True when stored.
+bool aplicarEnTransaccion(data::Dataset& ds);
 
 // Before delete: the question (No preselected unless told); any answer but Yes stops.
 void confirmarBorrado(const QString& pregunta, bool siPredeterminado = false);
