@@ -33,6 +33,7 @@
 #include "core/forms/screen_registry.h"
 #include "core/mail/screens/user_pass_email.h"
 #include "core/session/global_c.h"
+#include "parties/screens/parties_menu_screens.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/desktop_service.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
     qor::ui::setDesktopService(std::make_shared<qor::ui::QtDesktopService>());
     qor::installSelectionForms();
     qor::registrarPantallasContabilidad();
+    qor::registrarPantallasTerceros();
     qor::instalarPantallasDeHerramientas();
     qor::registrarDialogosAsentarPendientes();
     // in invoicing with touch selling, the main window builds the touch pages

@@ -9,6 +9,7 @@
 #include "accounting/screens/numbering_screen.h"
 #include "accounting/screens/prefix_screen.h"
 #include "core/forms/menu_screens.h"
+#include "parties/api/third_party_picker.h"
 
 namespace qor {
 
@@ -26,6 +27,7 @@ void registrarPantallasContabilidad()
     PantallasDelPlan& plan = pantallasDelPlan();
     plan.centros = [] { return pick<TCentros>(); };
     plan.areas = [] { return pick<TAread>(); };
+    plan.terceros = [] { return elegirTercero(); };
 }
 
 }  // namespace qor

@@ -10,6 +10,7 @@
 #include "core/session/global_c.h"
 #include "einvoice/api/global_fel.h"
 #include "inventory/api/global_i.h"
+#include "invoicing/api/datos_f.h"
 #include "invoicing/api/global_f.h"
 #include "receivables/api/global_car.h"
 #include "treasury/api/global_t.h"
@@ -18,6 +19,7 @@ namespace qor {
 
 GlobalObjects::GlobalObjects()
     : datosC_(std::make_unique<TDatosC>()), datosCAux_(std::make_unique<TDatosCAux>()), lib_(std::make_unique<TLib>()),
+      datosF_(std::make_unique<TDatosF>()),
       globalCar_(std::make_unique<TGlobalCar>()), globalF_(std::make_unique<TGlobalF>()),
       globalT_(std::make_unique<TGlobalT>()), globalI_(std::make_unique<TGlobalI>()),
       globalC_(std::make_unique<TGlobalC>()), globalFEL_(std::make_unique<TGlobalFEL>()),
@@ -25,6 +27,7 @@ GlobalObjects::GlobalObjects()
       touchLauncher_(std::make_unique<TouchLauncher>())
 {
     datosC_->DataModuleCreate();  // its datasets run on TDatosCAux's connections
+    datosF_->DataModuleCreate();
     installDatabaseCreation();    // new companies are made from the schema scripts
 }
 
@@ -39,6 +42,7 @@ GlobalObjects::~GlobalObjects()
     globalT_.reset();
     globalF_.reset();
     globalCar_.reset();
+    datosF_.reset();
     lib_.reset();
     datosC_.reset();
     datosCAux_.reset();

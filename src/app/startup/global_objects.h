@@ -12,6 +12,7 @@ namespace qor {
 class TDatosC;
 class TDatosCAux;
 class TLib;
+class TDatosF;
 class TGlobalCar;
 class TGlobalF;
 class TGlobalT;
@@ -33,6 +34,7 @@ private:
     std::unique_ptr<TDatosC> datosC_;
     std::unique_ptr<TDatosCAux> datosCAux_;
     std::unique_ptr<TLib> lib_;
+    std::unique_ptr<TDatosF> datosF_;
     std::unique_ptr<TGlobalCar> globalCar_;
     std::unique_ptr<TGlobalF> globalF_;
     std::unique_ptr<TGlobalT> globalT_;

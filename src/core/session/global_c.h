@@ -161,6 +161,7 @@ public:
     // Parameters the script of an event reads (set by the caller before the run).
     QString gFsPar1;
     QString gFsPar2;
+    QString gFsPar3;
     // The picture cargarjpg loaded (the bytes of a JPEG file); the screens show it.
     QByteArray gimgpic;
     // The folder that serves a user whose work folder is missing and cannot be created.

@@ -25,6 +25,7 @@ public:
     bool gRecalCosSal = false;   // one-run options of the inventory recalculation
     bool gRecalCosNI = false;
     bool gActSoloCon = false;
+    QString gcodter;             // a third party's code (NIT) as it was when its edit started
 
     // A supervisor's authorisation of an operation the user may not do alone: the window's
     // caption, the password box's caption, the operation (for the audit line) and the mode

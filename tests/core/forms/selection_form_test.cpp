@@ -151,6 +151,7 @@ TEST_F(SelectionFormTest, TheAccountsOfAThirdPartyOpenTheBalanceAndStayOpen)
     db::runSqlScript(DatosCAux().IBCBDActual, R"(
         INSERT INTO PLANCUENTAS (PUCID, CODIGO, NOMBRE, MANEJATERC) VALUES (10, '130505', 'CLIENTES', 'S');
         INSERT INTO MOVI (MOVID, NUMERO, FECHA, PERIODO, FECASENT, SUCID) VALUES (1, '1', '2024-02-10', '02', '2024-02-10', 1);
+        INSERT INTO TERCEROS (TERID, NIT, NITTRI, NOMBRE) VALUES (7, '7', '7', 'TERCERO 7');
         INSERT INTO DEMOVI (DMVID, MOVID, PUCID, TERID, TIPOCD, VALORTRA) VALUES (1, 1, 10, 7, 'D', 40);
     )");
     GlobalC().ganofis = "2024";

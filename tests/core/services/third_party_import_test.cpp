@@ -127,7 +127,7 @@ TEST_F(ThirdPartyImportTest, RefusedRowsAreReportedAndAStopLeavesTheCompanyAsItW
 
     // a source that lacks a column of the company stops the import: nothing is written
     const QString before = one("SELECT COUNT(*) FROM TERCEROS");
-    src("ALTER TABLE TERCEROS DROP DIRECC1");
+    src("ALTER TABLE TERCEROS DROP DIRECC2");
     dst("DELETE FROM TERCEROS WHERE NIT = '200'");
     EXPECT_THROW(ImportacionTerceros::ImportaTerceros(true), db::DbError);
     EXPECT_EQ(one("SELECT COUNT(*) FROM TERCEROS"), QString::number(before.toInt() - 1));

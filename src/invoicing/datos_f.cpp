@@ -1,0 +1,103 @@
+#include "invoicing/api/datos_f.h"
+
+#include <QDate>
+
+#include "core/services/audit_log.h"
+#include "core/services/master_save_protocol.h"
+#include "core/services/record_writer.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
+#include "parties/api/identification_types.h"
+#include "platform/db/db_error.h"
+#include "platform/ui/dialog_service.h"
+
+namespace qor {
+
+using data::Dataset;
+
+namespace {
+
+// The flags a new third party starts with "N", and the amounts it starts with 0.
+const char* const kBanderasNuevo[] = {"PROVEED", "VENDED", "PORRETEN", "TOMADOR", "CONDUCTOR", "PROPIETARIO", "CLIENTE",
+                                      "COBRA", "EMPLEADO", "FIADOR", "OTRO", "MOSTRADOR", "MESA"};
+const char* const kValoresNuevo[] = {"VRULTCOM", "VRULTVEN", "MAXCREDCXP", "MAXCREDCXC"};
+
+}  // namespace
+
+db::Connection& TDatosF::BDActual() const
+{
+    return DatosCAux().IBCBDActual;
+}
+
+void TDatosF::DataModuleCreate()
+{
+    TTerceros.setConnection(&BDActual());
+    TTerceros.clearDeclaredFields();
+    TTerceros.addField({.name = QStringLiteral("TipoDoc"), .size = 25, .kind = data::FieldKind::Calculated});
+    TTerceros.setUpdateTable(QStringLiteral("TERCEROS"));
+    TTerceros.setKeyFields(QStringLiteral("NIT"));
+    TTerceros.setUpdateMode(data::UpdateMode::WhereKeyOnly);  // the code identifies the row
+    TTerceros.setPacketRecords(1000);
+    enlazarReglas(TTerceros, {.alCrear = &TDatosF::TTercerosNewRecord,
+                              .trasGrabar = [this](Dataset& ds) { TTercerosAfterPost(ds); },
+                              .antesDeBorrar = [this](Dataset& ds) { TTercerosBeforeDelete(ds); },
+                              .trasBorrar = [this](Dataset& ds) { TTercerosAfterDelete(ds); },
+                              .calcular = &TDatosF::TTercerosCalcFields});
+    TTerceros.onUpdateError = [this](Dataset& ds, const db::DbError& e, data::UpdateKind k) {
+        return TTercerosUpdateError(ds, e, k);
+    };
+}
+
+void TDatosF::TTercerosNewRecord(Dataset& ds)
+{
+    const QDateTime hoy(QDate::currentDate(), QTime(0, 0));
+    ds.field(QStringLiteral("FECHCREAC")).setValue(hoy);
+    ds.field(QStringLiteral("FECHACT")).setValue(hoy);
+    ds.field(QStringLiteral("TIPODOCIDEN")).setValue(QStringLiteral("C"));
+    for (const char* bandera : kBanderasNuevo) ds.field(QString::fromLatin1(bandera)).setValue(QStringLiteral("N"));
+    for (const char* valor : kValoresNuevo) ds.field(QString::fromLatin1(valor)).setValue(0.0);
+}
+
+void TDatosF::TTercerosCalcFields(Dataset& ds)
+{
+    ds.field(QStringLiteral("TipoDoc")).setValue(nombreTipoDoc(ds.field(QStringLiteral("TIPODOCIDEN")).asString().trimmed()));
+}
+
+// A posted row is stored at once; a refused one is dropped (nothing reaches the database)
+// after its message.
+void TDatosF::TTercerosAfterPost(Dataset& ds)
+{
+    nitRepetido_ = false;
+    ultimoError_.clear();
+    if (aplicarEnTransaccion(ds)) return;
+    if (!nitRepetido_) ui::dialogs().warning(QStringLiteral("Error de reconciliación: ") + ultimoError_);
+    data::silentAbort();
+}
+
+void TDatosF::TTercerosBeforeDelete(Dataset& ds)
+{
+    confirmarBorrado(QStringLiteral("Eliminar Tercero"));
+    AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Borrar Tercero No. ") + ds.field(QStringLiteral("NIT")).asString());
+}
+
+void TDatosF::TTercerosAfterDelete(Dataset& ds)
+{
+    aplicarBorrado(ds, [] {
+        return QStringLiteral("Tercero tiene movimiento ") + GlobalC().gMenErrorBorra +
+               QStringLiteral(". No se puede Eliminar!!!");
+    });
+}
+
+data::UpdateAction TDatosF::TTercerosUpdateError(Dataset&, const db::DbError& e, data::UpdateKind)
+{
+    ultimoError_ = e.text();
+    if (e.contains(QStringLiteral("IDX_TER_NITTRI"))) {
+        nitRepetido_ = true;
+        ui::dialogs().warning(QStringLiteral("Nit Ya EXISTE!!!"));
+    } else {
+        RecordWriter::MenErrorBorra(e.text());
+    }
+    return data::UpdateAction::Fail;
+}
+
+}  // namespace qor

@@ -1,0 +1,411 @@
+#include "parties/screens/third_parties_screen.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "core/forms/screen_registry.h"
+#include "core/services/permissions.h"
+#include "core/services/script_events.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
+#include "invoicing/api/datos_f.h"
+#include "invoicing/api/global_f.h"
+#include "parties/api/identification_types.h"
+#include "parties/api/third_party_dialogs.h"
+#include "parties/api/third_party_picker.h"
+#include "parties/third_party_search.h"
+#include "platform/data/dataset.h"
+#include "platform/ui/dialog_service.h"
+#include "platform/widgets/db_field_editors.h"
+#include "platform/widgets/db_grid.h"
+
+namespace qor {
+
+using data::NavButton;
+
+namespace {
+
+data::Dataset& terceros()
+{
+    return DatosF().TTerceros;
+}
+
+QString codigoActual()
+{
+    data::Dataset& ds = terceros();
+    return ds.active() && !ds.isEmpty() ? ds.field(QStringLiteral("NIT")).asString().trimmed() : QString();
+}
+
+// The generic third party and the one of voided documents are never deleted, and their
+// code, identification and name never change.
+bool esTerceroDeSistema(const QString& codigo)
+{
+    return codigo == QLatin1String("00") || codigo == QLatin1String("ANULA");
+}
+
+// Setting GNOINFTERC + user is "S": the user picks third parties but never sees their detail.
+bool sinDetalle()
+{
+    return SettingsStore::LeeVar(QStringLiteral("GNOINFTERC") + GlobalC().gnomusuario) == QLatin1String("S");
+}
+
+std::vector<BusquedaCatalogo> busquedas()
+{
+    std::vector<BusquedaCatalogo> b;
+    for (const ColumnaBusquedaTerceros& c : columnasBusquedaTerceros()) b.push_back({c.titulo, c.indice});
+    return b;
+}
+
+std::vector<ui::GridColumn> columnasGrilla()
+{
+    std::vector<ui::GridColumn> c{
+        {QStringLiteral("NIT"), GlobalC().gFcControl ? QStringLiteral("RIF") : QStringLiteral("Código"), 90},
+        {QStringLiteral("NITTRI"), QStringLiteral("NIT"), 100},
+        {QStringLiteral("NOMBRE"), QStringLiteral("Nombre"), 280}};
+    if (!sinDetalle()) {
+        c.push_back({QStringLiteral("TELEF1"), QStringLiteral("Teléfono "), 100});
+        c.push_back({QStringLiteral("DIRECC1"), QStringLiteral("Dirección"), 220});
+    }
+    if (consRutaTerceros()) c.push_back({QStringLiteral("ZONACONSEC"), QStringLiteral("Zona - Cons. Ruta"), 120});
+    return c;
+}
+
+const char* const kTitulosPaginas[] = {"Datos Generales", "Datos Adicionales", "Contabilidad",   "Datos Facturación",
+                                "Datos Cartera",   "Internet",          "Transporte",     "Mercadeo",
+                                "Serv. Públicos",  "SUI Serv. Públicos", "SARLAFT"};
+const char* const kNombresPaginas[] = {"TsGenerales", "TsAdicionales", "TsContabilidad", "TsFacturacion",
+                                       "TsCartera",   "TsInternet",    "TsTransporte",   "TsMercadeo",
+                                       "TsServPub",   "TsSUI",         "TsSarlaft"};
+
+// The items of the pop-up menu in their order; those of the utility billing are marked.
+struct ItemMenu {
+    const char* texto;
+    bool servPub;
+};
+const ItemMenu kItemsMenu[] = {{"Facturación Automática", false},
+                               {"Sucursales", false},
+                               {"Estadisticas", false},
+                               {"Cuentas del Tercero", false},
+                               {"Cuentas del tercero Todas las Sucursales", false},
+                               {"Activar Tercero", false},
+                               {"Historial Activación / Inactivación", false},
+                               {"Historial Suspención / Reinstalación", true},
+                               {"Historico Servicios Publicos", true},
+                               {"Historial de Medidor", true},
+                               {"Historial de Entradas", false},
+                               {"Editar Nombre Tributario", false},
+                               {"Familiares", false},
+                               {"Fiador", false},
+                               {"Clave de Vendedor - Touch", false},
+                               {"Editar Observación de Suspensión", false},
+                               {nullptr, false},  // "Filtro por Tipo de Terceros"
+                               {"Recalcular cartera", false},
+                               {"Reportes Personalizados", false},
+                               {"Ventas Detalladas por Cliente Vendedor/Articulo", false},
+                               {"Compras Detalladas por Proveedor - Articulo", false},
+                               {"Presupuesto de Ventas", false},
+                               {"Lectura de Servicios", false},
+                               {"Factura de la Cartera Actual", true},
+                               {"Historial CRM", false},
+                               {"Vendedor en Tercero-Cliente", false}};
+
+}  // namespace
+
+TTerceros::TTerceros(QWidget* parent) : TfrmMaestra(parent)
+{
+    setObjectName(QStringLiteral("TTerceros"));
+    setWindowTitle(QStringLiteral("Terceros"));
+    setFixedSize(900, 620);
+    data::Dataset& ds = terceros();
+
+    // the identification header
+    enMayusculas(EdCampo1);
+    DBNitTri = nuevo<ui::DBEdit>(pnFicha, "DBNitTri");
+    DBNitTri->setField(&ds, QStringLiteral("NITTRI"));
+    agregarCampo(QStringLiteral("No. Identificación"), DBNitTri);
+    DBNombre = nuevo<ui::DBEdit>(pnFicha, "DBNombre");
+    DBNombre->setField(&ds, QStringLiteral("NOMBRE"));
+    enMayusculas(DBNombre);
+    agregarCampo(QStringLiteral("Nombre"), DBNombre);
+    cmbTipoDoc = nuevo<QComboBox>(pnFicha, "cmbTipoDoc");
+    agregarCampo(QStringLiteral("Tipo Documento"), cmbTipoDoc);
+    connect(cmbTipoDoc, &QComboBox::activated, this, [this](int i) {
+        data::Dataset& d = terceros();
+        if (i >= 0 && (d.state() == data::DatasetState::Edit || d.state() == data::DatasetState::Insert))
+            d.field(QStringLiteral("TIPODOCIDEN")).setValue(tiposIdentificacion()[std::size_t(i)].letra);
+    });
+
+    // the tabs and the buttons below them
+    PgTerceros = nuevo<QTabWidget>(pnFicha, "PgTerceros");
+    for (int i = 0; i < kPaginas; ++i) {
+        paginas[i] = nuevo<QWidget>(PgTerceros, kNombresPaginas[i]);
+        PgTerceros->addTab(paginas[i], QString::fromUtf8(kTitulosPaginas[i]));
+    }
+    auto* forma = static_cast<QFormLayout*>(pnFicha->layout());
+    forma->addRow(PgTerceros);
+    auto* botones = new QHBoxLayout;
+    const auto boton = [&](QPushButton*& b, const char* nombre, const QString& texto) {
+        b = nuevo<QPushButton>(pnFicha, nombre);
+        b->setText(texto);
+        botones->addWidget(b);
+    };
+    boton(btnDatosAdicionales, "btnDatosAdicionales", QStringLiteral("Datos Adicionales..."));
+    boton(btnMovCartera, "btnMovCartera", QStringLiteral("Mov Cartera"));
+    boton(btnMovTesoreria, "btnMovTesoreria", QStringLiteral("Mov. Tesorería"));
+    boton(btnInformeVentas, "btnInformeVentas", QStringLiteral("&Informe Ventas"));
+    boton(btnVerificarEmail, "btnVerificarEmail", QStringLiteral("Verificar datos E-mail"));
+    // the reports of a third party are not in this version yet
+    for (QPushButton* b : {btnMovCartera, btnMovTesoreria, btnInformeVentas}) b->setEnabled(false);
+    forma->addRow(botones);
+    connect(btnDatosAdicionales, &QPushButton::clicked, this, [this] { seguro([this] { btnDatosAdicionalesClick(); }); });
+    connect(btnVerificarEmail, &QPushButton::clicked, this, [this] { seguro([this] { btnVerificarEmailClick(); }); });
+
+    construirMenu();
+
+    // the generic third party alone until the user searches
+    aplicarConsultaTerceros(ds, consultaInicialTerceros(consRutaTerceros()));
+    declarar({.dataset = &ds,
+              .campoClave = QStringLiteral("NIT"),
+              .busquedas = busquedas(),
+              .columnas = columnasGrilla(),
+              .permisos = {QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("104"), QStringLiteral("106")},
+              .campoRespuesta = QStringLiteral("NIT"),
+              .avisoNoEncontrado = QStringLiteral("Tercero no Encontrado!!!")});
+    cboxBuscar->setCurrentIndex(int(OrdenTerceros::Nombre));
+    cboxBuscarClick();
+    lbltitulo->setText(QStringLiteral("Terceros "));
+    cmbTipoDoc->hide();
+}
+
+void TTerceros::construirMenu()
+{
+    for (const ItemMenu& item : kItemsMenu) {
+        if (!item.texto) {
+            mnuFiltroTipo = popMenu->addMenu(QStringLiteral("Filtro por Tipo de Terceros"));
+            mnuFiltroTipo->setObjectName(QStringLiteral("FiltroporTipodeTerceros1"));
+            for (int i = 0; i < int(tiposTercero().size()); ++i) {
+                QAction* a = mnuFiltroTipo->addAction(tiposTercero()[std::size_t(i)].item);
+                a->setCheckable(true);
+                connect(a, &QAction::triggered, this, [this, i] { seguro([this, i] { Filtrar_Ter(i); }); });
+                itemsFiltroTipo.push_back(a);
+            }
+            continue;
+        }
+        QAction* a = popMenu->addAction(QString::fromUtf8(item.texto));
+        a->setEnabled(false);  // its screen or report joins in a later version
+        if (item.servPub) itemsServPub.push_back(a);
+    }
+}
+
+void TTerceros::registrarPestana(PestanaTercero pestana)
+{
+    pestanas_.push_back(std::move(pestana));
+}
+
+void TTerceros::Limpiarcampos()
+{
+    for (const PestanaTercero& p : pestanas_)
+        if (p.limpiar) p.limpiar();
+}
+
+void TTerceros::Act_TerLookup()
+{
+    for (const PestanaTercero& p : pestanas_)
+        if (p.mostrar) p.mostrar();
+}
+
+void TTerceros::habilitarPestanas(bool editando, bool conPermiso)
+{
+    for (const PestanaTercero& p : pestanas_)
+        if (p.habilitar) p.habilitar(editando, conPermiso);
+}
+
+void TTerceros::aplicarColumnas()
+{
+    DBGdDatos->setColumns(columnasGrilla());
+    GridExcel->setVisible(!sinDetalle());
+}
+
+void TTerceros::FormShow()
+{
+    TfrmMaestra::FormShow();
+    cmbTipoDoc->clear();
+    const std::vector<TipoIdentificacion>& tipos = tiposIdentificacion();
+    for (std::size_t i = 0; i + 1 < tipos.size(); ++i) cmbTipoDoc->addItem(tipos[i].item);
+    if (GlobalC().gFcControl) cmbTipoDoc->addItem(tipos.back().item);  // "RIF"
+    // "Zona-Cons. Ruta", the last search column, only with the route consecutive
+    const int columnas = int(columnasBusquedaTerceros().size());
+    if (consRutaTerceros() && cboxBuscar->count() < columnas)
+        cboxBuscar->addItem(columnasBusquedaTerceros().back().titulo);
+    else if (!consRutaTerceros() && cboxBuscar->count() == columnas)
+        cboxBuscar->removeItem(columnas - 1);
+    aplicarColumnas();
+    FormActivate();
+    enfocar(EdBuscar);
+}
+
+void TTerceros::changeEvent(QEvent* e)
+{
+    TfrmMaestra::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) seguro([this] { FormActivate(); });
+}
+
+void TTerceros::FormActivate()
+{
+    const TGlobalC& g = GlobalC();
+    const TGlobalF& f = GlobalF();
+    PgTerceros->setTabVisible(Contabilidad, Permissions::Permiso(QStringLiteral("XF4"), false));
+    PgTerceros->setTabVisible(DatosCartera, Permissions::Permiso(QStringLiteral("HA8"), false));
+    PgTerceros->setTabVisible(DatosFacturacion, Permissions::Permiso(QStringLiteral("HA9"), false));
+    PgTerceros->setTabVisible(Internet, f.gInternet);
+    PgTerceros->setTabVisible(Transporte, f.gpedirveh);
+    PgTerceros->setTabVisible(ServPublicos, g.gServPub);
+    PgTerceros->setTabVisible(SuiServPublicos, g.gServPub);
+    for (QAction* a : itemsServPub) a->setVisible(g.gServPub);
+    for (std::size_t i = 0; i < itemsFiltroTipo.size(); ++i) {
+        const QString& columna = tiposTercero()[i].columna;
+        const bool transporte = columna == QLatin1String("TOMADOR") || columna == QLatin1String("CONDUCTOR") ||
+                                columna == QLatin1String("PROPIETARIO");
+        itemsFiltroTipo[i]->setVisible(!transporte || f.gpedirveh);
+    }
+    if (auto* l = qobject_cast<QLabel*>(static_cast<QFormLayout*>(pnFicha->layout())->labelForField(EdCampo1)))
+        l->setText(g.gFcControl ? QStringLiteral("RIF") : QStringLiteral("Código"));
+}
+
+// --- Detail and search -------------------------------------------------------------------
+
+void TTerceros::btnListaClick()
+{
+    GlobalF().gcodter.clear();
+    if (modoLista()) {
+        if (!GlobalC().gadmin && Permissions::Permiso(QStringLiteral("XC7"), false)) {
+            ui::dialogs().warning(QStringLiteral("Este Usuario No tiene Permiso para ver detalle del Tercero"));
+            return;
+        }
+        if (sinDetalle()) return;
+    }
+    TfrmMaestra::btnListaClick();
+    if (!modoLista()) {
+        PgTerceros->setCurrentIndex(DatosGenerales);
+        Act_TerLookup();
+    }
+}
+
+bool TTerceros::Buscar(const QString& texto)
+{
+    const int i = cboxBuscar->currentIndex();
+    if (i < 0 || i >= int(columnasBusquedaTerceros().size())) return false;
+    const ConsultaTerceros c = consultaBusquedaTerceros({.orden = columnasBusquedaTerceros()[std::size_t(i)].orden,
+                                                         .texto = texto,
+                                                         .conRuta = consRutaTerceros(),
+                                                         .ciudades = filtroCiudadesUsuario(),
+                                                         .soloActivos = soloTercerosActivos()});
+    if (!abrirBusqueda(c.sql, c.parametros, declaracion().avisoNoEncontrado)) return false;
+    filtro = c.filtro;
+    if (modoLista() && !filtro.isEmpty()) lbltitulo->setText(QStringLiteral("Modo Filtrado: ") + filtro);
+    return true;
+}
+
+void TTerceros::bbtnBuscarClick()
+{
+    TfrmMaestra::bbtnBuscarClick();
+    if (!modoLista()) Act_TerLookup();
+}
+
+void TTerceros::Filtrar_Ter(int item)
+{
+    QAction* a = itemsFiltroTipo[std::size_t(item)];
+    if (!Permissions::Permiso(tiposTercero()[std::size_t(item)].permiso)) {
+        a->setChecked(!a->isChecked());  // the tick comes back as it was
+        return;
+    }
+    QStringList columnas;
+    for (std::size_t i = 0; i < itemsFiltroTipo.size(); ++i)
+        if (itemsFiltroTipo[i]->isChecked()) columnas << tiposTercero()[i].columna;
+    const int i = std::max(0, cboxBuscar->currentIndex());
+    aplicarConsultaTerceros(terceros(),
+                            consultaPorTipoTerceros(columnas, columnasBusquedaTerceros()[std::size_t(i)].orden,
+                                                    consRutaTerceros()));
+}
+
+// --- Navigator ---------------------------------------------------------------------------
+
+void TTerceros::DBNavigatorBeforeAction(NavButton b)
+{
+    if (b == NavButton::Delete && esTerceroDeSistema(codigoActual())) {
+        ui::dialogs().information(QStringLiteral("Registro de Sistema. No se puede Borrar"));
+        data::silentAbort();
+    }
+    TfrmMaestra::DBNavigatorBeforeAction(b);
+}
+
+void TTerceros::fijarSoloLecturaSistema(bool soloLectura)
+{
+    for (ui::DBEdit* e : {EdCampo1, DBNitTri, DBNombre}) e->setReadOnly(soloLectura);
+}
+
+void TTerceros::DBNavigatorClick(NavButton b)
+{
+    TfrmMaestra::DBNavigatorClick(b);
+    data::Dataset& ds = terceros();
+    if (b == NavButton::Insert) {
+        cmbTipoDoc->setCurrentIndex(posicionTipoDoc(QStringLiteral("C")));
+        cmbTipoDoc->show();
+        Limpiarcampos();
+        nuevoTercero = valoresNuevoTercero();
+        for (const PestanaTercero& p : pestanas_)
+            if (p.alInsertar) p.alInsertar(nuevoTercero);
+        habilitarPestanas(true, Permissions::Permiso(QStringLiteral("101"), false));
+    } else if (b == NavButton::Edit) {
+        cmbTipoDoc->setCurrentIndex(posicionTipoDoc(ds.field(QStringLiteral("TIPODOCIDEN")).asString().trimmed()));
+        cmbTipoDoc->show();
+        ds.field(QStringLiteral("FECHACT")).setValue(QDateTime(QDate::currentDate(), QTime(0, 0)));
+        const bool sistema = esTerceroDeSistema(codigoActual());
+        fijarSoloLecturaSistema(sistema);
+        if (sistema) PgTerceros->setCurrentIndex(DatosGenerales);
+        else enfocar(EdCampo1);
+        habilitarPestanas(true, Permissions::Permiso(QStringLiteral("102"), false));
+    } else {
+        if (!modoLista()) Act_TerLookup();
+        cmbTipoDoc->hide();
+        fijarSoloLecturaSistema(false);
+        habilitarPestanas(false, false);
+    }
+}
+
+// --- Buttons -----------------------------------------------------------------------------
+
+void TTerceros::btnDatosAdicionalesClick()
+{
+    data::Dataset& ds = terceros();
+    if (!ds.active() || ds.isEmpty() || ds.field(QStringLiteral("TERID")).isNull()) return;
+    TGlobalC& g = GlobalC();
+    g.gFsPar1 = ds.field(QStringLiteral("TERID")).asString();
+    g.gFsPar2.clear();
+    g.gFsPar3 = QStringLiteral("ADIC");
+    if (ScriptEvents::EjecutarEvento(QStringLiteral("EDIT_TERADIC"))) ds.refresh();
+}
+
+void TTerceros::btnVerificarEmailClick()
+{
+    if (const std::function<void()>& dialogo = dialogosTerceros().verificarEmail) {
+        dialogo();
+        activateWindow();
+    } else {
+        ui::dialogs().information(QStringLiteral("La verificación de datos por E-mail no está disponible en esta versión"));
+    }
+}
+
+std::optional<QString> elegirTercero()
+{
+    return pick<TTerceros>();
+}
+
+}  // namespace qor

@@ -1,0 +1,115 @@
+#pragma once
+// TTerceros ("Terceros"): the master screen of third parties over TDatosF.TTerceros, and
+// the picker every other screen chooses a third party with (parties/api/third_party_picker.h):
+// Tab or "Exportar (TAB)" answers the current third party's code (NIT) and closes.
+//
+// This is the shell: the grid with its search by eight columns, the user's city filter and
+// the active-only setting; the filter by type of third party; the identification header's
+// code, number, name and document type; the eleven tab pages; the permissions and
+// settings that shape the screen; the navigator's rules (system rows, the per-user
+// detail refusals, the read-only code of the system rows); "Datos Adicionales..." and
+// "Verificar datos E-mail". The tabs' fields join through registrarPestana(): the shell
+// calls each tab's hooks, so Limpiarcampos and Act_TerLookup are their compositions.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "core/forms/catalogue_form.h"
+#include "parties/new_third_party_defaults.h"
+
+class QAction;
+class QComboBox;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+
+namespace qor::ui {
+class DBEdit;
+}
+
+namespace qor {
+
+class TTerceros : public TfrmMaestra {
+    Q_OBJECT
+public:
+    explicit TTerceros(QWidget* parent = nullptr);
+
+    // The tab pages, by position.
+    enum Pagina {
+        DatosGenerales,
+        DatosAdicionales,
+        Contabilidad,
+        DatosFacturacion,
+        DatosCartera,
+        Internet,
+        Transporte,
+        Mercadeo,
+        ServPublicos,
+        SuiServPublicos,
+        Sarlaft,
+        kPaginas
+    };
+
+    // What a tab hands the shell: how to empty its unbound controls before an insert, put
+    // in a new third party's values, fill them from the current row, and enable them by
+    // the state (editing or not) and the permission of the operation (101 insert, 102 edit).
+    struct PestanaTercero {
+        std::function<void()> limpiar;
+        std::function<void(const ValoresNuevoTercero&)> alInsertar;
+        std::function<void()> mostrar;
+        std::function<void(bool editando, bool conPermiso)> habilitar;
+    };
+    void registrarPestana(PestanaTercero pestana);
+
+    // --- Identification header (the code is EdCampo1) -----------------------------------------
+    ui::DBEdit* DBNitTri;
+    ui::DBEdit* DBNombre;
+    QComboBox* cmbTipoDoc;  // shown only while inserting or editing
+
+    // --- Tabs and the buttons below them --------------------------------------------------------
+    QTabWidget* PgTerceros;
+    QWidget* paginas[kPaginas];
+    QPushButton* btnDatosAdicionales;
+    QPushButton* btnMovCartera;
+    QPushButton* btnMovTesoreria;
+    QPushButton* btnInformeVentas;
+    QPushButton* btnVerificarEmail;
+
+    // --- Pop-up menu ---------------------------------------------------------------------------
+    QMenu* mnuFiltroTipo;                  // "Filtro por Tipo de Terceros"
+    std::vector<QAction*> itemsFiltroTipo;  // in the order of tiposTercero()
+    std::vector<QAction*> itemsServPub;     // shown only with utility billing
+
+    // The new third party's values the last insert put in (city, classification, zone).
+    ValoresNuevoTercero nuevoTercero;
+    // The filter text of the last search ("NOMBRE=ANA").
+    QString filtro;
+
+    // --- Handlers ------------------------------------------------------------------------------
+    void Limpiarcampos();
+    void Act_TerLookup();
+    void Filtrar_Ter(int item);
+    bool Buscar(const QString& texto) override;
+    void bbtnBuscarClick() override;
+    void btnListaClick() override;
+    void DBNavigatorBeforeAction(data::NavButton button) override;
+    void DBNavigatorClick(data::NavButton button) override;
+    void btnDatosAdicionalesClick();
+    void btnVerificarEmailClick();
+    // The rules of the permissions and settings applied each time the form is activated.
+    void FormActivate();
+
+protected:
+    void FormShow() override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void construirMenu();
+    void aplicarColumnas();
+    void habilitarPestanas(bool editando, bool conPermiso);
+    void fijarSoloLecturaSistema(bool soloLectura);
+    std::vector<PestanaTercero> pestanas_;
+};
+
+}  // namespace qor
