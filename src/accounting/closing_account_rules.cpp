@@ -2,8 +2,8 @@
 
 #include "accounting/datos_c.h"
 #include "accounting/master_rules.h"
-#include "core/services/master_save_protocol.h"
 #include "core/lib/lib.h"
+#include "core/services/master_save_protocol.h"
 #include "core/services/owning_screen.h"
 #include "core/services/record_writer.h"
 #include "platform/data/dataset.h"

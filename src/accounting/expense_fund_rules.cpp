@@ -4,9 +4,9 @@
 
 #include "accounting/datos_c.h"
 #include "accounting/master_rules.h"
-#include "core/services/master_save_protocol.h"
 #include "core/lib/period_names.h"
 #include "core/services/document_numbering.h"
+#include "core/services/master_save_protocol.h"
 #include "core/services/owning_screen.h"
 #include "core/services/record_writer.h"
 #include "core/session/global_c.h"

@@ -4,8 +4,8 @@
 #include "accounting/numbering_series.h"
 
 #include "accounting/datos_c.h"
-#include "core/services/master_save_protocol.h"
 #include "core/lib/catalogue_query.h"
+#include "core/services/master_save_protocol.h"
 #include "platform/data/dataset.h"
 
 namespace qor {

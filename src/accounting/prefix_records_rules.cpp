@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "accounting/datos_c.h"
-#include "core/services/master_save_protocol.h"
 #include "accounting/prefix_screen_link.h"
 #include "core/lib/lib.h"
 #include "core/services/audit_log.h"
+#include "core/services/master_save_protocol.h"
 #include "core/services/record_writer.h"
 #include "core/services/script_events.h"
 #include "core/services/settings_store.h"

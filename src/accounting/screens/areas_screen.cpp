@@ -8,8 +8,8 @@
 
 #include "accounting/api/area_prefixes.h"
 #include "accounting/datos_c.h"
-#include "core/services/master_save_protocol.h"
 #include "core/forms/screen_registry.h"
+#include "core/services/master_save_protocol.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/prefix_selection.h"
 #include "platform/data/dataset.h"

@@ -9,9 +9,9 @@
 #include <QToolButton>
 
 #include "accounting/datos_c.h"
-#include "core/services/master_save_protocol.h"
 #include "accounting/screens/chart_of_accounts_screen.h"
 #include "core/forms/screen_registry.h"
+#include "core/services/master_save_protocol.h"
 #include "core/services/record_writer.h"
 #include "core/session/global_c.h"
 #include "platform/data/dataset.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The steps of the save protocol that the master datasets of the data modules share. A rule calls the step it follows; each step that refuses stops the operation
-// silently after its own message.
+// The steps of the save protocol that the master datasets of the data modules (accounting,
+// items) share. A rule calls the step it follows; each step that refuses stops the
+// operation silently after its own message.
 //
 //   ds.beforePost = [](Dataset& d) {
 //       if (vacio(d, "NRO")) rechazarCampo(d, "Debe asignar un Código al Centro de Costo", "EdCampo1");
