@@ -34,6 +34,7 @@
 #include "core/mail/screens/user_pass_email.h"
 #include "core/session/global_c.h"
 #include "parties/screens/parties_menu_screens.h"
+#include "items/screens/items_menu_screens.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/desktop_service.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv)
     qor::installSelectionForms();
     qor::registrarPantallasContabilidad();
     qor::registrarPantallasTerceros();
+    qor::registrarPantallasArticulos();
     qor::instalarPantallasDeHerramientas();
     qor::registrarDialogosAsentarPendientes();
     // in invoicing with touch selling, the main window builds the touch pages

@@ -12,6 +12,7 @@
 #include "inventory/api/global_i.h"
 #include "invoicing/api/datos_f.h"
 #include "invoicing/api/global_f.h"
+#include "items/api/datos_i.h"
 #include "receivables/api/global_car.h"
 #include "treasury/api/global_t.h"
 
@@ -21,6 +22,7 @@ GlobalObjects::GlobalObjects()
     : datosC_(std::make_unique<TDatosC>()), datosCAux_(std::make_unique<TDatosCAux>()), lib_(std::make_unique<TLib>()),
       datosF_(std::make_unique<TDatosF>()),
       globalCar_(std::make_unique<TGlobalCar>()), globalF_(std::make_unique<TGlobalF>()),
+      datosI_(std::make_unique<TDatosI>()),
       globalT_(std::make_unique<TGlobalT>()), globalI_(std::make_unique<TGlobalI>()),
       globalC_(std::make_unique<TGlobalC>()), globalFEL_(std::make_unique<TGlobalFEL>()),
       globalM_(std::make_unique<TGlobalM>()), schemaVersionCheck_(std::make_unique<SchemaVersionCheck>()),
@@ -28,6 +30,7 @@ GlobalObjects::GlobalObjects()
 {
     datosC_->DataModuleCreate();  // its datasets run on TDatosCAux's connections
     datosF_->DataModuleCreate();
+    datosI_->DataModuleCreate();
     installDatabaseCreation();    // new companies are made from the schema scripts
 }
 
@@ -40,6 +43,7 @@ GlobalObjects::~GlobalObjects()
     globalC_.reset();
     globalI_.reset();
     globalT_.reset();
+    datosI_.reset();
     globalF_.reset();
     globalCar_.reset();
     datosF_.reset();

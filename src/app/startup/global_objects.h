@@ -11,6 +11,7 @@ namespace qor {
 
 class TDatosC;
 class TDatosCAux;
+class TDatosI;
 class TLib;
 class TDatosF;
 class TGlobalCar;
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<TDatosF> datosF_;
     std::unique_ptr<TGlobalCar> globalCar_;
     std::unique_ptr<TGlobalF> globalF_;
+    std::unique_ptr<TDatosI> datosI_;
     std::unique_ptr<TGlobalT> globalT_;
     std::unique_ptr<TGlobalI> globalI_;
     std::unique_ptr<TGlobalC> globalC_;

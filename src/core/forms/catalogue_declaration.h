@@ -26,6 +26,7 @@ namespace qor {
 struct BusquedaCatalogo {
     QString titulo;  // the item of cboxBuscar
     QString campo;   // the column ordered by and searched
+    bool contiene = false;  // the text matched anywhere in the column (else: at its start)
 };
 
 // Operation codes asked before the navigator's insert, edit and delete, and before the

@@ -205,7 +205,7 @@ void MaestraBase::siguienteCampo(const Ficha& ficha, QWidget* campo)
 {
     auto it = std::find(ficha.campos.begin(), ficha.campos.end(), campo);
     for (++it; it != ficha.campos.end(); ++it) {
-        if ((*it)->isEnabled() && !(*it)->isHidden() && (*it)->focusPolicy() != Qt::NoFocus) {
+        if ((*it)->isEnabled() && (*it)->isVisibleTo(ficha.widget) && (*it)->focusPolicy() != Qt::NoFocus) {
             (*it)->setFocus(Qt::TabFocusReason);
             return;
         }
@@ -466,7 +466,7 @@ bool MaestraBase::Buscar(const QString& texto)
         if (modoLista()) lbltitulo->setText(QStringLiteral("Modo Filtrado"));
         return true;
     }
-    if (!abrirBusqueda(consultaFiltrada(decl_.consultaBase, b->campo), parametroBusqueda(texto), decl_.avisoNoEncontrado))
+    if (!abrirBusqueda(consultaFiltrada(decl_.consultaBase, b->campo), parametroBusqueda(texto, b->contiene), decl_.avisoNoEncontrado))
         return false;
     if (modoLista()) lbltitulo->setText(QStringLiteral("Modo Filtrado: %1=%2").arg(b->campo, texto));
     return true;

@@ -49,12 +49,12 @@ QString consultaFiltrada(const QString& base, const QString& columna)
         s += QStringLiteral(" WHERE ");
     }
     // the parameter is as long as the searched text may be, not as the column
-    return s + columna + QStringLiteral(" LIKE CAST(:BUSCAR AS VARCHAR(%1)) ORDER BY ").arg(kLargoBusqueda + 1) + columna;
+    return s + columna + QStringLiteral(" LIKE CAST(:BUSCAR AS VARCHAR(%1)) ORDER BY ").arg(kLargoBusqueda + 2) + columna;
 }
 
-QString parametroBusqueda(const QString& texto)
+QString parametroBusqueda(const QString& texto, bool contiene)
 {
-    return texto + QLatin1Char('%');
+    return (contiene ? QStringLiteral("%") : QString()) + texto + QLatin1Char('%');
 }
 
 }  // namespace qor

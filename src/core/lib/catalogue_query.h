@@ -19,7 +19,8 @@ QString consultaOrdenada(const QString& base, const QString& columna);
 // The base with "columna LIKE :BUSCAR" added to its WHERE (or as its WHERE), ordered by
 // the column.
 QString consultaFiltrada(const QString& base, const QString& columna);
-// The value of :BUSCAR for a searched text.
-QString parametroBusqueda(const QString& texto);
+// The value of :BUSCAR for a searched text: the rows that begin with it, or that hold it
+// anywhere.
+QString parametroBusqueda(const QString& texto, bool contiene = false);
 
 }  // namespace qor

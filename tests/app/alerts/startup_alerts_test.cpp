@@ -138,6 +138,7 @@ TEST_F(StartupAlertsTest, ReceivablesAndPayablesFallingDue)
 
 TEST_F(StartupAlertsTest, ItemsAtOrNearMinimumStockOnceADayForEachUser)
 {
+    run("DELETE FROM MATERIAL WHERE MATID = 1");  // this case's own system item
     run("INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (1, '0', 'SISTEMA')");
     run("INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (2, 'A10', 'EN LA MINIMA')");
     run("INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (3, 'A14', 'CERCA DE LA MINIMA')");

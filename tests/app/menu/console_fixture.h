@@ -16,6 +16,8 @@ protected:
     {
         MenuDbTest::SetUp();
         entrar(1, QStringLiteral("ADMIN"));
+        // the consoles' cases write their own items, groups, sizes and colours from key 1
+        run({"DELETE FROM MATERIAL", "DELETE FROM GRUPMAT", "DELETE FROM TALLA", "DELETE FROM COLOR"});
     }
     static void run(const QString& sql) { db::Query(company(), sql).exec(); }
     static void run(std::initializer_list<const char*> sqls)

@@ -105,7 +105,8 @@ TEST_F(InventoryConsoleTest, NotePricesByTheNumberTyped)
     documento(2, "NI", 2, "12");
     documento(3, "NI", 1, "13");
     documento(4, "FC", 1, "12");
-    run({"INSERT INTO MATERIALSUC (MATID, SUCID, PRECIO1) VALUES (1, 2, 120)",
+    run({"INSERT INTO MATERIAL (MATID, CODIGO) VALUES (1, 'A')", "INSERT INTO MATERIAL (MATID, CODIGO) VALUES (2, 'B')",
+         "INSERT INTO MATERIALSUC (MATID, SUCID, PRECIO1) VALUES (1, 2, 120)",
          "INSERT INTO MATERIALSUC (MATID, SUCID, PRECIO1) VALUES (2, 1, 0)"});
     for (int k = 1; k <= 4; ++k)
         run(QStringLiteral("INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, CANLISTA, PRECIOVTA, PARCOSTO) "
@@ -132,7 +133,8 @@ TEST_F(InventoryConsoleTest, OpeningBalancesByAgeAreRebuiltForTheBranch)
     documento(2, "NI", 1, "2", "00");
     documento(3, "NI", 1, "3", "01");
     documento(4, "NI", 2, "4", "00");
-    run({"INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, BODID, CANMAT) VALUES (1, 1, 1, 1, 2.5)",
+    run({"INSERT INTO MATERIAL (MATID, CODIGO) VALUES (1, 'A')",
+         "INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, BODID, CANMAT) VALUES (1, 1, 1, 1, 2.5)",
          "INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, BODID, CANMAT) VALUES (2, 2, 1, 1, 1.25)",
          "INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, BODID, CANMAT) VALUES (3, 2, 1, 2, 4)",
          "INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, BODID, CANMAT) VALUES (4, 3, 1, 1, 100)",

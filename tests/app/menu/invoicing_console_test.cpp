@@ -42,6 +42,7 @@ TEST_F(InvoicingConsoleTest, TheWordIsTrimmedAndUpperCasedAndMustMatchWhole)
 // branch rows, 5 (the first) and 9 (in use) stay. Nothing happens without a Yes.
 TEST_F(InvoicingConsoleTest, DuplicateItemsGoOnlyWhenNothingRefersToThem)
 {
+    run("DROP INDEX IDX_MATERIAL_CODIGO");  // a database from before item codes were unique
     run({"INSERT INTO MATERIAL (MATID, CODIGO) VALUES (5, '001')",
          "INSERT INTO MATERIAL (MATID, CODIGO) VALUES (9, '001')",
          "INSERT INTO MATERIAL (MATID, CODIGO) VALUES (12, '001')",

@@ -110,6 +110,7 @@ TEST_F(StatisticsRebuildTest, TheLastDocumentsOfTheCurrentYear)
     db::Connection& c = company();
     for (int t : {10, 11, 12, 13}) tercero(c, t, QByteArray::number(t * 100).constData());
     run({"INSERT INTO MATERIAL (MATID, CODIGO) VALUES (1, 'A')", "INSERT INTO MATERIAL (MATID, CODIGO) VALUES (2, 'B')",
+         "INSERT INTO MATERIAL (MATID, CODIGO) VALUES (9, 'C')",
          "INSERT INTO MATERIALSUC (MATID, SUCID) VALUES (1, 1)",
          "INSERT INTO MATERIALSUC (MATID, SUCID, ULTPRO, FECULTPROV, CANULTPROV, PRECULTPROV) "
          "VALUES (2, 1, '99', '2023-05-05', 4, 7)",
@@ -158,6 +159,7 @@ TEST_F(StatisticsRebuildTest, ThePreviousYearFillsWhatThisYearLacks)
     tercero(anterior, 21, "801");
     enAnterior("INSERT INTO MATERIAL (MATID, CODIGO) VALUES (50, 'X')");
     enAnterior("INSERT INTO MATERIAL (MATID, CODIGO) VALUES (51, 'W')");
+    enAnterior("INSERT INTO MATERIAL (MATID, CODIGO) VALUES (3, 'Y')");
     enAnterior(
         "INSERT INTO MATERIALSUC (MATID, SUCID, ULTPRO, FECULTPROV, CANULTPROV, PRECULTPROV) "
         "VALUES (3, 1, '44', '2023-06-30', 2, 15)");

@@ -1,0 +1,58 @@
+#pragma once
+// TDatosI: the inventory data module. It holds the cached datasets of the item catalogues
+// (warehouses, sizes, colours, measures, departments, lines, discounts by days), each edited
+// from one screen that gives it its statement and opens it; the module's rules, bound when it
+// is created, save their rows (catalogue_save_pattern.h). Screens of other areas that edit a
+// dataset of this module reach it here.
+//
+// Created with the global objects after TDatosC; DataModuleCreate() binds the datasets to
+// the company connection of TDatosCAux and their rules to their events. It opens nothing.
+
+#include <QString>
+
+#include "core/single_instance.h"
+#include "platform/data/data_module.h"
+#include "platform/data/dataset.h"
+
+namespace qor {
+
+class TDatosI : public SingleInstance<TDatosI> {
+public:
+    TDatosI();
+    ~TDatosI();
+    TDatosI(const TDatosI&) = delete;
+    TDatosI& operator=(const TDatosI&) = delete;
+
+    // Binds the datasets to the company connection and their save rules to their events.
+    void DataModuleCreate();
+
+    // --- Catalogues of the items --------------------------------------------------------
+    data::ClientDataset TBodega{QStringLiteral("TBodega")};              // BODEGA
+    data::ClientDataset TTalla{QStringLiteral("TTalla")};                // TALLA
+    data::ClientDataset TColor{QStringLiteral("TColor")};                // COLOR
+    data::ClientDataset TMedida{QStringLiteral("TMedida")};              // MEDIDA
+    data::ClientDataset TDeptoArt{QStringLiteral("TDeptoArt")};          // DEPTOART
+    data::ClientDataset TLineaMat{QStringLiteral("TLineaMat")};          // LINEAMAT
+    data::ClientDataset TDescuentoDia{QStringLiteral("TDescuentoDia")};  // DESCDIAS
+
+    // An item-group code made of two-character levels: every level that starts at 1, 4,
+    // 7, ... holds two characters once trimmed ("", "01", "01.02." and "01.02.03" are valid;
+    // "01.2", "1" and "01.0" are not).
+    static bool grupovalido(const QString& codigo);
+
+    // Deletes one document line (DEKARDEX) in the write transaction; a refusal of the
+    // database, or a line still locked after the retries, is shown
+    // ("Ocurrió la siguiente advertencia al eliminar el Artículo: " and why) and nothing is
+    // deleted. True when the line was deleted.
+    bool EliminarArt(const QString& dekardexid);
+
+    // The module's datasets, found by the name "TDatosI".
+    data::DataModule Modulo{QStringLiteral("TDatosI")};
+};
+
+inline TDatosI& DatosI()
+{
+    return TDatosI::get();
+}
+
+}  // namespace qor

@@ -1,0 +1,26 @@
+#pragma once
+// The save rules of the item catalogues of the inventory data module, each declared on its
+// dataset when the module is created (TDatosI::DataModuleCreate).
+
+#include <QString>
+
+namespace qor::data {
+class Dataset;
+}
+
+namespace qor {
+
+class TDatosI;
+
+void enlazarBodegas(TDatosI& d);          // TBodega
+void enlazarClasificaciones(TDatosI& d);  // TTalla, TColor, TMedida, TDeptoArt
+void enlazarLineas(TDatosI& d);           // TLineaMat
+void enlazarDescuentosDias(TDatosI& d);   // TDescuentoDia
+
+// A discount by days as its picker answers it and its audit texts name it: "30 - 5".
+QString descuentoDiaTexto(data::Dataset& ds);
+
+// All of the above.
+void enlazarCatalogosArticulos(TDatosI& d);
+
+}  // namespace qor

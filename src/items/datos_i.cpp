@@ -1,0 +1,75 @@
+#include "items/api/datos_i.h"
+
+#include "core/lib/lib.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
+#include "items/catalogue_rules.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/dialog_service.h"
+
+namespace qor {
+
+using data::Dataset;
+
+TDatosI::TDatosI()
+{
+    for (Dataset* ds : std::initializer_list<Dataset*>{&TBodega, &TTalla, &TColor, &TMedida, &TDeptoArt, &TLineaMat,
+                                                        &TDescuentoDia})
+        Modulo.add(*ds);
+}
+
+TDatosI::~TDatosI() = default;
+
+void TDatosI::DataModuleCreate()
+{
+    for (Dataset* ds : Modulo.datasets()) ds->setConnection(&DatosCAux().IBCBDActual);
+    enlazarCatalogosArticulos(*this);
+}
+
+void enlazarCatalogosArticulos(TDatosI& d)
+{
+    enlazarBodegas(d);
+    enlazarClasificaciones(d);
+    enlazarLineas(d);
+    enlazarDescuentosDias(d);
+}
+
+bool TDatosI::grupovalido(const QString& codigo)
+{
+    for (qsizetype i = 0; i < codigo.size(); i += 3)
+        if (codigo.mid(i, 2).trimmed().size() != 2) return false;
+    return true;
+}
+
+bool TDatosI::EliminarArt(const QString& dekardexid)
+{
+    const QString aviso = QStringLiteral("Ocurrió la siguiente advertencia al eliminar el Artículo: ");
+    const QString bloqueada = QStringLiteral("la línea sigue bloqueada por otro usuario");
+    bool numero = false;
+    const int id = dekardexid.trimmed().toInt(&numero);
+    if (!numero) {
+        ui::dialogs().warning(aviso + QStringLiteral("línea de documento no válida: ") + dekardexid);
+        return false;
+    }
+    db::Connection& c = DatosCAux().IBCBDActual;
+    db::Transaction& tr = GlobalC().IBCTD;
+    TLib& lib = Lib();
+    try {
+        lib.StartTr(c, tr);
+        db::Query q(c, QStringLiteral("DELETE FROM DEKARDEX WHERE DEKARDEXID = :DEKARDEXID"), &tr);
+        q.bind(QStringLiteral("DEKARDEXID"), id);
+        if (!lib.ExecSQLConReintentos(q, 10))
+            throw db::DbError(bloqueada);
+        const bool borrada = q.rowsAffected() > 0;
+        if (!lib.CommitTr(tr, false)) throw db::DbError(bloqueada);
+        return borrada;
+    } catch (const db::DbError& e) {
+        lib.HacerRollback(tr);
+        ui::dialogs().warning(aviso + e.text());
+        return false;
+    }
+}
+
+}  // namespace qor

@@ -1,0 +1,25 @@
+#include "items/screens/items_menu_screens.h"
+
+#include "core/forms/menu_screens.h"
+#include "items/screens/colours_screen.h"
+#include "items/screens/day_discounts_screen.h"
+#include "items/screens/item_departments_screen.h"
+#include "items/screens/item_lines_screen.h"
+#include "items/screens/measures_screen.h"
+#include "items/screens/sizes_screen.h"
+#include "items/screens/warehouses_screen.h"
+
+namespace qor {
+
+void registrarPantallasArticulos()
+{
+    registrarPantallaMenu<TBodegas>(QStringLiteral("TBodegas"));
+    registrarPantallaMenu<TTallas>(QStringLiteral("TTallas"));
+    registrarPantallaMenu<TColoresFac>(QStringLiteral("TColoresFac"));
+    registrarPantallaMenu<TMedidas>(QStringLiteral("TMedidas"));
+    registrarPantallaMenu<TDeptoArt>(QStringLiteral("TDeptoArt"));
+    registrarPantallaMenu<TLineaMat>(QStringLiteral("TLineaMat"));
+    registrarPantallaMenu<TDescDias>(QStringLiteral("TDescDias"));
+}
+
+}  // namespace qor
