@@ -2,9 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 #include "app/schema/build_date.h"
 #include "app/schema/schema_upgrader.h"
@@ -12,6 +10,8 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "platform/db/query.h"
+#include "platform/text/small_text_file.h"
+#include "platform/text/win1252.h"
 #include "platform/ui/dialog_service.h"
 
 namespace qor {
@@ -28,12 +28,16 @@ UpgradeEnvironment UpgradeEnvironment::ofRunningProgram()
 
 QString readSchemaVersionFile(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    QTextStream in(&f);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed().toUpper();
-        if (line.startsWith(QLatin1String("VERSION="))) return line.mid(8).trimmed();
+    if (!QFileInfo::exists(path)) return {};
+    QString error;
+    const std::optional<QByteArray> bytes = text::readSmallTextFile(path, &error);
+    if (!bytes) {
+        ui::dialogs().warning(error);
+        return {};
+    }
+    for (const QString& line : text::decodeTextFile(*bytes).split(QLatin1Char('\n'))) {
+        const QString t = line.trimmed().toUpper();
+        if (t.startsWith(QLatin1String("VERSION="))) return t.mid(8).trimmed();
     }
     return {};
 }

@@ -24,7 +24,8 @@ struct UpgradeEnvironment {
 };
 
 // The version line of the file: "VERSION=" and the text after it, trimmed; empty when the
-// file is missing or has no such line.
+// file is missing or has no such line, and after a warning when it is too large for a
+// settings file.
 QString readSchemaVersionFile(const QString& path);
 
 class SchemaVersionCheck : public SingleInstance<SchemaVersionCheck> {

@@ -1,10 +1,10 @@
 #include "app/startup/admin_bd_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include "platform/text/small_text_file.h"
 #include "platform/text/win1252.h"
 
 namespace qor {
@@ -36,16 +36,9 @@ bool AdminBdFile::exists() const
 
 std::optional<QStringList> AdminBdFile::lines()
 {
-    QFile f(path_);
-    if (!f.open(QIODevice::ReadOnly)) {
-        error_ = f.errorString();
-        return std::nullopt;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        error_ = f.errorString();
-        return std::nullopt;
-    }
+    const std::optional<QByteArray> read = text::readSmallTextFile(path_, &error_);
+    if (!read) return std::nullopt;
+    const QByteArray& bytes = *read;
     lineEnd_ = bytes.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
     // written by hand on a Windows machine, the file may come in its code page
     QStringDecoder utf8(QStringDecoder::Utf8);

@@ -17,8 +17,8 @@ public:
     const QString& path() const { return path_; }
     bool exists() const;
 
-    // The lines of the file (without their line ends); nullopt when it cannot be read, with
-    // the reason in error().
+    // The lines of the file (without their line ends); nullopt when it cannot be read or is
+    // too large for a settings file, with the reason in error().
     std::optional<QStringList> lines();
     // The value of the last line of the key (empty when none): "SERVIDOR=".
     static QString lastValue(const QStringList& lines, const QString& key);
