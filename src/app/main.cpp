@@ -12,11 +12,14 @@
 //     --salir        start-up check: runs without showing messages and ends at the login
 //     --crear-bases  creates the databases of a new installation in the folder
 //                    (ADMIN.FDB, EMPRESA01.FDB and its log EMPRESA01.LOG) and ends
+//   SIGTERM or SIGINT roll back the work in hand, close the databases and end the program with
+//   128 + the signal's number.
 
 #include <QApplication>
 #include <QScreen>
 #include <QDir>
 #include <cstdio>
+#include <unistd.h>
 
 #include "accounting/screens/accounting_menu_screens.h"
 #include "app/main_window/screens/principal_form.h"
@@ -30,6 +33,7 @@
 #include "app/startup/global_objects.h"
 #include "app/startup/main_window_rules.h"
 #include "app/startup/program_start.h"
+#include "app/startup/signal_ending.h"
 #include "core/forms/screen_registry.h"
 #include "core/mail/screens/user_pass_email.h"
 #include "core/session/global_c.h"
@@ -37,6 +41,7 @@
 #include "items/screens/items_menu_screens.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/process/termination_signals.h"
 #include "platform/ui/desktop_service.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/widgets/progress_window.h"
@@ -77,6 +82,12 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
+    // SIGTERM and SIGINT end the program cleanly from its event loop (signal_ending.h)
+    qor::db::leaveSignalsToProgram();
+    qor::sys::TerminationSignals senales([](int senal) {
+        ::alarm(5);  // last resort: whatever still runs five seconds from now is cut short by SIGALRM
+        qor::SignalEnding::terminar(senal);
+    });
     QApplication::setApplicationName(QStringLiteral("Kalmet QOR"));
     QApplication::setStyle(QStringLiteral("Fusion"));  // one look for every screen
     const QStringList args = QApplication::arguments();
@@ -120,7 +131,9 @@ int main(int argc, char** argv)
         } catch (const std::exception& e) {
             qor::ui::dialogs().error(QString::fromUtf8(e.what()));
         }
-        if (fin == qor::ProgramStart::Fin::BucleEventos) {
+        if (qor::SignalEnding::pedido()) {
+            resultado = qor::SignalEnding::codigoSalida();
+        } else if (fin == qor::ProgramStart::Fin::BucleEventos) {
             // the whole screen also where no window manager maximises it
             if (QScreen* pantalla = QGuiApplication::primaryScreen())
                 principal.resize(pantalla->availableGeometry().size());

@@ -13,6 +13,7 @@
 #include "core/session/database_files.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
+#include "platform/db/connect_params.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
@@ -26,6 +27,18 @@ const QString kArchivo = QStringLiteral("ADMINBD.inf");
 QString noEncontrado()
 {
     return QStringLiteral("No se encontró el archivo ADMINBD.inf");
+}
+
+// The lines of "ADMINBD.inf", or nullopt after the message that says why there are none.
+std::optional<QStringList> lineasDelArchivo(AdminBdFile& archivo)
+{
+    if (!archivo.exists()) {
+        ui::dialogs().error(noEncontrado());
+        return std::nullopt;
+    }
+    std::optional<QStringList> lineas = archivo.lines();
+    if (!lineas) ui::dialogs().error(QStringLiteral("Error al leer ADMINBD.inf: ") + archivo.error());
+    return lineas;
 }
 
 // The backup and restore columns of EMPRESAS, in the order they are checked.
@@ -46,12 +59,10 @@ QString DatabasePath::LeeLinea()
     g.gservidor.clear();
     g.gpredet = true;
     AdminBdFile archivo(DatabaseFiles::archivoPrograma(kArchivo));
-    const std::optional<QStringList> lineas = archivo.exists() ? archivo.lines() : std::nullopt;
-    if (!lineas) {
-        ui::dialogs().error(noEncontrado());
-        return {};
-    }
+    const std::optional<QStringList> lineas = lineasDelArchivo(archivo);
+    if (!lineas) return {};
     QString rutabd;
+    int segundosConexion = 0;  // the server's time to answer; 0: the usual
     for (const QString& linea : *lineas) {
         const QString t = linea.trimmed();
         const QString mayus = t.toUpper();
@@ -68,8 +79,11 @@ QString DatabasePath::LeeLinea()
             g.gEmpresaDefecto = valor("EMPRESA=").toUpper();
         } else if (mayus.startsWith(QLatin1String("LISTADO="))) {
             g.gCodEmp = valor("LISTADO=").toUpper();
+        } else if (mayus.startsWith(QLatin1String("TIEMPOCONEXION="))) {
+            segundosConexion = valor("TIEMPOCONEXION=").toInt();
         }
     }
+    db::setDefaultConnectTimeout(segundosConexion);
     const QString ruta = g.gservidor.isEmpty() ? rutabd : g.gservidor + QLatin1Char(':') + rutabd;
     if (ruta.trimmed().isEmpty()) ui::dialogs().error(QStringLiteral("Parámetros Incorrectos del Archivo ADMINBD.inf"));
     return ruta.trimmed();
@@ -78,15 +92,8 @@ QString DatabasePath::LeeLinea()
 QString DatabasePath::LeeValorLinea(const QString& clave)
 {
     AdminBdFile archivo(DatabaseFiles::archivoPrograma(kArchivo));
-    if (!archivo.exists()) {
-        ui::dialogs().error(noEncontrado());
-        return {};
-    }
-    const std::optional<QStringList> lineas = archivo.lines();
-    if (!lineas) {
-        ui::dialogs().error(QStringLiteral("Error al leer ADMINBD.inf: ") + archivo.error());
-        return {};
-    }
+    const std::optional<QStringList> lineas = lineasDelArchivo(archivo);
+    if (!lineas) return {};
     return AdminBdFile::firstValue(*lineas, normalizedKey(clave)).value_or(QString());
 }
 
@@ -146,7 +153,7 @@ bool DatabasePath::conectarAdministracion(bool completo)
             repararColumnasCopia();
         }
     } catch (const db::DbError& e) {
-        errorConexion(ruta, e.text(), completo);
+        errorConexion(ruta, e, completo);
         admin.close();
         return false;
     }
@@ -155,17 +162,22 @@ bool DatabasePath::conectarAdministracion(bool completo)
     return true;
 }
 
-void DatabasePath::errorConexion(const QString& ruta, const QString& error, bool conSql)
+void DatabasePath::errorConexion(const QString& ruta, const db::DbError& error, bool conSql)
 {
-    if (error.toUpper().contains(QLatin1String("PASSWORD"))) {
+    if (error.contains(QStringLiteral("PASSWORD"))) {
         ui::dialogs().error(QStringLiteral("Clave de Acceso a Servidor Incorrecta.\n\n"
                                            "Consulte con el administrador del sistema para solucionar el problema."));
         return;
     }
-    QString texto = QStringLiteral("Imposible conectar con la base de datos : ") + ruta + QStringLiteral("\n\n") +
-                    QStringLiteral("Posiblemente un programa FireWall se encuentra ejecutando en el servidor o no "
-                                   "está instalado el Interbase Cliente en esta terminal");
-    texto += conSql ? QStringLiteral(", SQL:  ") + error : QStringLiteral(" ");
+    QString texto = QStringLiteral("Imposible conectar con la base de datos : ") + ruta + QStringLiteral("\n\n");
+    if (error.isExplained()) {
+        // the engine said what is wrong: a missing or damaged file, a server that does not answer
+        texto += error.text();
+    } else {
+        texto += QStringLiteral("Posiblemente un programa FireWall se encuentra ejecutando en el servidor o no "
+                                "está instalado el Interbase Cliente en esta terminal");
+        texto += conSql ? QStringLiteral(", SQL:  ") + error.text() : QStringLiteral(" ");
+    }
     ui::dialogs().error(texto);
 }
 

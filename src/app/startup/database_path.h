@@ -2,9 +2,14 @@
 // The road to the installation's data: "ADMINBD.inf" in the program folder names the
 // Firebird server and the administration database; RutaBD reads it, refuses entry while the
 // administrator has locked it, connects the administration database and keeps the backup
-// schedule of its companies in order.
+// schedule of its companies in order. Besides the keys every installation has, TIEMPOCONEXION=
+// gives the seconds a database server has to answer a connection (15 when absent).
 
 #include <QString>
+
+namespace qor::db {
+class DbError;
+}
 
 namespace qor {
 
@@ -17,7 +22,8 @@ public:
     static bool RutaBDSocket();
 
     // The administration path ("server:path" or the path alone), and the fields above;
-    // empty after an error message when the file is missing or names no database.
+    // empty after an error message when the file is missing, too large for a settings file or
+    // names no database.
     static QString LeeLinea();
     // One key of the file ("EMPRESA="): the value of its first line, or empty.
     static QString LeeValorLinea(const QString& clave);
@@ -28,7 +34,8 @@ public:
 
 private:
     static bool conectarAdministracion(bool completo);
-    static void errorConexion(const QString& ruta, const QString& error, bool conSql);
+    // A wrong password, the cause the engine gave, or the usual guess with the engine's text.
+    static void errorConexion(const QString& ruta, const db::DbError& error, bool conSql);
     static void avisarCopiasVencidas();
     static void repararColumnasCopia();
     static void valoresInicialesCopia();

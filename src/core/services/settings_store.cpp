@@ -56,8 +56,10 @@ bool SettingsStore::GrabaVar(const QString& key, const QString& value)
         if (writeSetting(DatosCAux().IBCBDActual, k, value)) return true;
         ui::dialogs().error(busyMessage(k));
     } catch (const db::DbError& e) {
-        ui::dialogs().error(QStringLiteral("La Base de Datos Presenta Inconsistencias, Debe Optimizarla\n") +
-                            e.text());
+        // a value the column cannot hold is the value's fault, not the database's
+        const QString aviso =
+            e.isExplained() ? QString() : QStringLiteral("La Base de Datos Presenta Inconsistencias, Debe Optimizarla\n");
+        ui::dialogs().error(aviso + e.text());
     }
     return false;
 }

@@ -2,6 +2,11 @@
 
 namespace qor::db {
 
+namespace {
+constexpr int kSegundosConexion = 15;
+int segundosConexion = kSegundosConexion;
+}  // namespace
+
 QString ConnectParams::connectionString() const
 {
     const QString s = server.trimmed();
@@ -24,6 +29,16 @@ QString defaultDbPassword()
         if (!v.isEmpty()) return v;
     }
     return {};
+}
+
+int defaultConnectTimeout()
+{
+    return segundosConexion;
+}
+
+void setDefaultConnectTimeout(int seconds)
+{
+    segundosConexion = seconds >= 1 ? seconds : kSegundosConexion;
 }
 
 }  // namespace qor::db

@@ -20,6 +20,9 @@ struct ConnectParams {
     // Building a new database's schema with it off and turning it on at the end is
     // several times faster than writing every page synchronously.
     std::optional<bool> forcedWrites;
+    // Seconds a server has to answer the connection before it is given up (see
+    // defaultConnectTimeout()); the embedded engine ignores it.
+    std::optional<int> connectTimeout;
 
     // The text handed to Firebird: "server:database" or the database alone.
     QString connectionString() const;
@@ -31,5 +34,12 @@ struct ConnectParams {
 // embedded engine accepts without a password.
 QString defaultDbUser();
 QString defaultDbPassword();
+
+// The seconds a Firebird server has to answer a new connection when the parameters name
+// none: the installation's setting, or 15. Firebird's own wait, three minutes, is far longer
+// than anyone waits in front of a frozen window.
+int defaultConnectTimeout();
+// Sets it (values below 1 put back the 15 seconds).
+void setDefaultConnectTimeout(int seconds);
 
 }  // namespace qor::db

@@ -1,6 +1,10 @@
 #include "platform/db/connection.h"
 
+#include <ibase.h>
+
+#include <QElapsedTimer>
 #include <QFile>
+#include <mutex>
 
 #include "platform/db/firebird_api.h"
 #include "platform/db/prepared_statement.h"
@@ -9,15 +13,37 @@ namespace qor::db {
 
 namespace {
 constexpr std::size_t kStatementCacheSize = 256;
+
+// Every connection alive, for rollbackAll().
+std::mutex liveMutex;
+std::set<Connection*>& live()
+{
+    static std::set<Connection*> connections;
+    return connections;
 }
+
+// The host of a "host:path" or "host/port:path" connection string; empty for a local file.
+QString hostOf(const QString& connectionString)
+{
+    const int colon = connectionString.indexOf(QLatin1Char(':'));
+    return colon > 1 ? connectionString.left(colon).section(QLatin1Char('/'), 0, 0) : QString();
+}
+
+}  // namespace
 
 Connection::Connection(QString name) : name_(std::move(name)), default_(name_ + QStringLiteral("_TR"))
 {
     default_.setDefaultConnection(this);
+    std::lock_guard<std::mutex> lock(liveMutex);
+    live().insert(this);
 }
 
 Connection::~Connection()
 {
+    {
+        std::lock_guard<std::mutex> lock(liveMutex);
+        live().erase(this);
+    }
     close();
     // transactions that outlive us must not point here
     for (Transaction* t : std::set<Transaction*>(bound_))
@@ -33,7 +59,30 @@ void Connection::attachWith(bool createIt, const QString& dbCharset, int pageSiz
     const QByteArray path = params_.connectionString().toUtf8();
     const QString user = params_.user.isEmpty() ? defaultDbUser() : params_.user;
     const QString password = params_.password.isEmpty() ? defaultDbPassword() : params_.password;
-    attachment_ = fb::call([&](Firebird::ThrowStatusWrapper* st) {
+    const int timeout = params_.connectTimeout.value_or(defaultConnectTimeout());
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        attachment_ = attachTo(createIt, path, user, password, timeout, dbCharset, pageSize);
+    } catch (const DbError& e) {
+        // the server took the connection and then said nothing until the time ran out
+        const QString host = hostOf(params_.connectionString());
+        if (!host.isEmpty() && e.hasGdsCode(isc_connect_reject) && clock.elapsed() >= timeout * 1000 - 250)
+            throw DbError(QStringLiteral("El servidor de base de datos %1 no respondió a tiempo (se esperó %2 s): "
+                                         "está detenido, sobrecargado o algo en la red retiene la conexión.")
+                              .arg(host)
+                              .arg(timeout),
+                          e.sqlcode(), e.gdsCodes(), e.sqlState(), e.engineText());
+        throw;
+    }
+    autoCommit_ = true;
+}
+
+Firebird::IAttachment* Connection::attachTo(bool createIt, const QByteArray& path, const QString& user,
+                                            const QString& password, int timeout, const QString& dbCharset,
+                                            int pageSize)
+{
+    return fb::call([&](Firebird::ThrowStatusWrapper* st) {
         Firebird::IXpbBuilder* dpb =
             fb::util()->getXpbBuilder(st, Firebird::IXpbBuilder::DPB, nullptr, 0);
         dpb->insertString(st, isc_dpb_user_name, user.toUtf8().constData());
@@ -42,6 +91,7 @@ void Connection::attachWith(bool createIt, const QString& dbCharset, int pageSiz
         dpb->insertString(st, isc_dpb_lc_ctype, params_.charset.toUtf8().constData());
         dpb->insertTag(st, isc_dpb_utf8_filename);
         if (params_.forcedWrites) dpb->insertInt(st, isc_dpb_force_write, *params_.forcedWrites ? 1 : 0);
+        dpb->insertInt(st, isc_dpb_connect_timeout, timeout);
         Firebird::IAttachment* a = nullptr;
         if (createIt) {
             dpb->insertInt(st, isc_dpb_page_size, pageSize);
@@ -56,7 +106,6 @@ void Connection::attachWith(bool createIt, const QString& dbCharset, int pageSiz
         dpb->dispose();
         return a;
     });
-    autoCommit_ = true;
 }
 
 void Connection::open()
@@ -138,6 +187,50 @@ void Connection::clearStatementCache()
     catalogCache_.clear();
     cache_.clear();
     lru_.clear();
+}
+
+namespace {
+
+std::set<Connection*> liveConnections()
+{
+    std::lock_guard<std::mutex> lock(liveMutex);
+    return live();
+}
+
+}  // namespace
+
+void Connection::rollbackAll()
+{
+    Transaction::refuseNewWork();
+    for (Connection* c : liveConnections())
+        for (Transaction* t : std::set<Transaction*>(c->bound_)) t->abandon();
+}
+
+
+namespace {
+
+// Firebird stops its engine on SIGINT and SIGTERM from a thread of its own, behind the
+// program's back: that shutdown and the program's own closing of its connections lock each
+// other up. A shutdown for a signal is always refused.
+int refuseSignalShutdown(const int reason, const int, void*)
+{
+    return reason == fb_shutrsn_signal ? 1 : 0;
+}
+
+}  // namespace
+
+void leaveSignalsToProgram()
+{
+    // The client library sets its handlers of SIGINT and SIGTERM the first time a database is
+    // attached. An attachment that cannot succeed makes it do so now, so the handlers the
+    // program installs after this call replace them instead of being chained behind them.
+    try {
+        fb::call([](Firebird::ThrowStatusWrapper* st) { fb::provider()->attachDatabase(st, "", 0, nullptr); });
+    } catch (const DbError&) {
+        // expected: there is no database without a name
+    }
+    ISC_STATUS_ARRAY status;
+    fb_shutdown_callback(status, refuseSignalShutdown, fb_shut_confirmation, nullptr);
 }
 
 void shutdownEngine()

@@ -39,8 +39,12 @@ public:
     void open();
     // Creates the database file (WIN1252, dialect 3) and stays attached to it.
     void create(const QString& dbCharset = QStringLiteral("WIN1252"), int pageSize = 16384);
+    // Rolls back the transactions still active on the connection and detaches.
     void close();
     bool isOpen() const { return attachment_ != nullptr; }
+    // The program is ending: every transaction of every connection of the process is rolled
+    // back and no new one starts; the connections close as the program's objects go.
+    static void rollbackAll();
     // Drops the attached database file; the connection is closed afterwards.
     void dropDatabase();
 
@@ -85,6 +89,8 @@ private:
     void registerTransaction(Transaction* t) { bound_.insert(t); }
     void unregisterTransaction(Transaction* t) { bound_.erase(t); attached_.erase(t); }
     void attachWith(bool createIt, const QString& dbCharset, int pageSize);
+    Firebird::IAttachment* attachTo(bool createIt, const QByteArray& path, const QString& user,
+                                      const QString& password, int timeout, const QString& dbCharset, int pageSize);
 
     QString name_;
     ConnectParams params_;
@@ -104,6 +110,10 @@ private:
     std::unordered_map<QString, CacheEntry> cache_;
     std::list<QString> lru_;
 };
+
+// The program, not the engine, answers SIGINT and SIGTERM: Firebird's own handling would stop
+// the engine behind the program's back. Call it before installing the program's handlers.
+void leaveSignalsToProgram();
 
 // Ends the client library's work before the program exits: connections still attached
 // are closed and the embedded engine's threads stop, so nothing runs during process exit.

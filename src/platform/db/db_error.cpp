@@ -4,12 +4,13 @@
 
 namespace qor::db {
 
-DbError::DbError(const QString& text, int sqlcode, std::vector<long> gdsCodes, QString sqlState)
+DbError::DbError(const QString& text, int sqlcode, std::vector<long> gdsCodes, QString sqlState, QString engineText)
     : std::runtime_error(text.toStdString()),
       text_(text),
       sqlcode_(sqlcode),
       gds_(std::move(gdsCodes)),
-      sqlState_(std::move(sqlState))
+      sqlState_(std::move(sqlState)),
+      engineText_(engineText.isEmpty() ? text : std::move(engineText))
 {
 }
 
@@ -20,12 +21,12 @@ bool DbError::hasGdsCode(long code) const
 
 bool DbError::contains(const QString& word) const
 {
-    return text_.contains(word, Qt::CaseInsensitive);
+    return engineText_.contains(word, Qt::CaseInsensitive);
 }
 
 bool DbError::isLockConflict() const
 {
-    return isLockConflictText(text_);
+    return isLockConflictText(engineText_);
 }
 
 bool DbError::isUniqueViolation() const

@@ -1,7 +1,9 @@
 #pragma once
-// Errors of the database layer. The text is Firebird's formatted status vector, because
-// callers test its words ("deadlock", "update conflict", "UNIQUE INDEX", constraint and
-// exception names); the SQLCODE and the GDS codes travel with it.
+// Errors of the database layer. text() is what the user reads: for the causes a user can act on
+// (engine_error_text.h) their plain Spanish text, otherwise Firebird's formatted status vector.
+// engineText() is always Firebird's text, because callers test its words ("deadlock", "update
+// conflict", "UNIQUE INDEX", constraint and exception names); the SQLCODE and the GDS codes
+// travel with it.
 
 #include <QString>
 #include <stdexcept>
@@ -11,10 +13,14 @@ namespace qor::db {
 
 class DbError : public std::runtime_error {
 public:
+    // engineText empty: the text is the engine's own.
     DbError(const QString& text, int sqlcode = 0, std::vector<long> gdsCodes = {},
-            QString sqlState = {});
+            QString sqlState = {}, QString engineText = {});
 
     const QString& text() const { return text_; }
+    const QString& engineText() const { return engineText_; }
+    // The text names the cause in plain Spanish instead of repeating the engine's.
+    bool isExplained() const { return text_ != engineText_; }
     int sqlcode() const { return sqlcode_; }
     // First GDS code of the status vector (0 when the error did not come from Firebird).
     long gdscode() const { return gds_.empty() ? 0 : gds_.front(); }
@@ -22,7 +28,7 @@ public:
     bool hasGdsCode(long code) const;
     const QString& sqlState() const { return sqlState_; }
 
-    // Case-insensitive test of the text, as callers test Firebird's messages.
+    // Case-insensitive test of the engine's text, as callers test Firebird's messages.
     bool contains(const QString& word) const;
     // A lock conflict between transactions: the text holds "deadlock", "concurrent" or
     // "update conflict".
@@ -36,6 +42,7 @@ private:
     int sqlcode_;
     std::vector<long> gds_;
     QString sqlState_;
+    QString engineText_;
 };
 
 // The lock-conflict test on any error text (lower-cased substring test).

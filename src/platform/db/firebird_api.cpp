@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/db/engine_error_text.h"
+
 namespace qor::db::fb {
 
 Firebird::IMaster* master()
@@ -32,12 +34,28 @@ DbError toDbError(const Firebird::IStatus* status)
 
     const intptr_t* v = const_cast<Firebird::IStatus*>(status)->getErrors();
     std::vector<long> codes;
+    std::vector<EngineStatusItem> items;
     for (const intptr_t* p = v; p && *p != isc_arg_end;) {
         const intptr_t kind = *p++;
         if (kind == isc_arg_gds) {
-            codes.push_back(long(*p++));
-        } else if (kind == isc_arg_cstring) {
-            p += 2;
+            codes.push_back(long(*p));
+            items.push_back({long(*p++), {}, {}, 0});
+            continue;
+        }
+        EngineStatusItem* item = items.empty() ? nullptr : &items.back();
+        if (kind == isc_arg_cstring) {
+            const auto length = int(*p++);
+            const char* s = reinterpret_cast<const char*>(*p++);
+            if (item && s) item->texts << QString::fromUtf8(s, length);
+        } else if (kind == isc_arg_string || kind == isc_arg_interpreted) {
+            const char* s = reinterpret_cast<const char*>(*p++);
+            if (item && s) item->texts << QString::fromUtf8(s);
+        } else if (kind == isc_arg_number) {
+            if (item) item->numbers.push_back(long(*p));
+            ++p;
+        } else if (kind == isc_arg_unix) {
+            if (item) item->osError = int(*p);
+            ++p;
         } else {
             ++p;
         }
@@ -45,7 +63,8 @@ DbError toDbError(const Firebird::IStatus* status)
     const int sqlcode = int(isc_sqlcode(reinterpret_cast<const ISC_STATUS*>(v)));
     char state[6] = {0};
     fb_sqlstate(state, reinterpret_cast<const ISC_STATUS*>(v));
-    return DbError(text, sqlcode, std::move(codes), QString::fromLatin1(state));
+    const QString plain = plainEngineMessage(items);
+    return DbError(plain.isEmpty() ? text : plain, sqlcode, std::move(codes), QString::fromLatin1(state), text);
 }
 
 }  // namespace qor::db::fb

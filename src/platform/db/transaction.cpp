@@ -1,9 +1,20 @@
 #include "platform/db/transaction.h"
 
+#include <atomic>
+
 #include "platform/db/connection.h"
 #include "platform/db/firebird_api.h"
 
 namespace qor::db {
+
+namespace {
+std::atomic<bool> ending{false};
+}  // namespace
+
+void Transaction::refuseNewWork(bool refuse)
+{
+    ending = refuse;
+}
 
 Transaction::Transaction(QString name, TransactionOptions options)
     : name_(std::move(name)), options_(options)
@@ -35,6 +46,7 @@ void Transaction::setDefaultConnection(Connection* c)
 void Transaction::start()
 {
     if (isActive()) return;
+    if (ending) throw DbError(QStringLiteral("El programa se está cerrando: no se empieza ningún trabajo nuevo."));
     if (!connection_ || !connection_->isOpen())
         throw DbError(QStringLiteral("La transacción %1 no tiene una conexión abierta").arg(name_));
     handle_ = fb::call([&](Firebird::ThrowStatusWrapper* st) {

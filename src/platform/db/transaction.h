@@ -45,6 +45,9 @@ public:
 
     Firebird::ITransaction* handle() const { return handle_; }
 
+    // The process is ending (Connection::rollbackAll): from now on no transaction starts.
+    static void refuseNewWork(bool refuse = true);
+
 private:
     friend class Connection;
     void abandon();  // the connection is closing: roll back quietly and forget the handle

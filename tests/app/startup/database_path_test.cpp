@@ -2,6 +2,7 @@
 // why the start is refused, and the backup schedule kept in EMPRESAS.
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include "app/startup/database_path.h"
@@ -9,6 +10,7 @@
 #include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
+#include "support/silent_tcp_server.h"
 #include "support/test_env.h"
 
 namespace qor {
@@ -79,6 +81,13 @@ TEST_F(DatabasePathTest, FileLinesSetThePathAndTheInstallationFields)
 TEST_F(DatabasePathTest, EachStartUpFailureTellsWhy)
 {
     const QString inalcanzable = folder.file(QStringLiteral("NOEXISTE.FDB"));
+    const QString danada = folder.file(QStringLiteral("DANADA.FDB"));
+    {
+        QFile f(danada);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(20000, '\x5a'));
+    }
+    const QString conectar = QStringLiteral("Imposible conectar con la base de datos : ");
     struct Case {
         QByteArray file;  // empty: no file at all
         QString message;  // the start of the message
@@ -88,26 +97,51 @@ TEST_F(DatabasePathTest, EachStartUpFailureTellsWhy)
         {"RUTABD=a.fdb\nBLOQENTRADA=S\n",
          "En este momento se encuentra Bloqueado el Acceso a Cualquier Módulo.\n\n"
          "Por favor espere a que el Administrador del Sistema Desbloquee el Acceso."},
+        // the engine's cause, not a guess about firewalls, and no English
         {"RUTABD=" + inalcanzable.toUtf8() + "\n",
-         "Imposible conectar con la base de datos : " + inalcanzable +
-             "\n\nPosiblemente un programa FireWall se encuentra ejecutando en el servidor o no está instalado el "
-             "Interbase Cliente en esta terminal, SQL:  "},
+         conectar + inalcanzable + "\n\nNo existe el archivo de base de datos " + inalcanzable + "."},
+        {"RUTABD=" + danada.toUtf8() + "\n",
+         conectar + danada + "\n\nEl archivo " + danada + " no es una base de datos o está dañado."},
+        // a file of megabytes is no settings file: refused at once
+        {"RUTABD=a.fdb\n" + QByteArray(5 * 1024 * 1024, '#'),
+         "Error al leer ADMINBD.inf: El archivo ADMINBD.inf es demasiado grande para ser un archivo de "
+         "configuración (el máximo es 64 KB): revise que sea el archivo correcto."},
     };
     for (const Case& c : cases) {
         GlobalC().gBloqEntrada = false;
         QFile::remove(folder.file(QStringLiteral("ADMINBD.inf")));
         if (!c.file.isEmpty()) writeInf(c.file);
         dialogs->clear();
+        QElapsedTimer reloj;
+        reloj.start();
         EXPECT_FALSE(DatabasePath::RutaBD()) << c.message.toStdString();
+        EXPECT_LT(reloj.elapsed(), 2000) << c.message.toStdString();
         ASSERT_EQ(dialogs->shown().size(), 1u) << c.message.toStdString();
-        EXPECT_TRUE(dialogs->lastText().startsWith(c.message)) << dialogs->lastText().toStdString();
+        EXPECT_EQ(dialogs->lastText(), c.message);
         EXPECT_FALSE(admin().isOpen());
     }
-    // the server-mode start says the same without the engine's text
+    // the server-mode start says the same
     writeInf("RUTABD=" + inalcanzable.toUtf8() + "\n");
     dialogs->clear();
     EXPECT_FALSE(DatabasePath::RutaBDSocket());
-    EXPECT_TRUE(dialogs->lastText().endsWith("Interbase Cliente en esta terminal ")) << dialogs->lastText().toStdString();
+    EXPECT_EQ(dialogs->lastText(), conectar + inalcanzable + "\n\nNo existe el archivo de base de datos " +
+                                       inalcanzable + ".");
+}
+
+TEST_F(DatabasePathTest, AServerThatNeverAnswersIsGivenUpAfterTheSetTime)
+{
+    // a local port that takes the connection and never says a word
+    test::SilentTcpServer mudo;
+    const QByteArray servidor = mudo.firebirdServer().toUtf8();
+    writeInf("SERVIDOR=" + servidor + "\r\nRUTABD=/datos/ADMIN.FDB\r\nTIEMPOCONEXION=1\r\n");
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_FALSE(DatabasePath::RutaBD());
+    EXPECT_LT(reloj.elapsed(), 4000);
+    EXPECT_EQ(dialogs->lastText(), "Imposible conectar con la base de datos : " + servidor +
+                                       ":/datos/ADMIN.FDB\n\nEl servidor de base de datos 127.0.0.1 no respondió a "
+                                       "tiempo (se esperó 1 s): está detenido, sobrecargado o algo en la red retiene "
+                                       "la conexión.");
 }
 
 TEST_F(DatabasePathTest, AWrongServerPasswordIsToldApart)

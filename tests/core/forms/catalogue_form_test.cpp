@@ -256,6 +256,19 @@ TEST_F(CatalogueFormTest, TheSearchNarrowsTheListByTheChosenColumn)
     EXPECT_FALSE(f.modoLista());
 }
 
+TEST_F(CatalogueFormTest, ASearchTextTheDatabaseCannotHoldIsNamedInSpanish)
+{
+    TCentrosPrueba& f = abrir();
+    tecla(f.DBGdDatos, Qt::Key_F6);
+    tecla(f.DBGdDatos, Qt::Key_V, Qt::NoModifier, "v");
+    escribir(QString::fromUtf8("ENTAS 日本"));  // letters of no Western code page
+    tecla(f.EdBuscar, Qt::Key_Return);
+    ASSERT_FALSE(dialogs->shown().empty());
+    EXPECT_EQ(dialogs->shown().back().kind, ui::MessageKind::Error);
+    EXPECT_TRUE(dialogs->lastText().startsWith("El texto tiene un carácter que la base de datos no admite"))
+        << dialogs->lastText().toStdString();
+}
+
 TEST_F(CatalogueFormTest, AScreenChangesItsKeysByDataAndTheRightsAreAsked)
 {
     TCentrosPrueba& f = abrir();

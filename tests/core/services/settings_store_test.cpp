@@ -91,10 +91,25 @@ TEST_F(SettingsStoreTest, FailedWritesAreReportedNotDropped)
     holder.rollback();
     EXPECT_EQ(SettingsStore::LeeVar("GBLOQUEADA"), "1");
 
-    // a value the column cannot hold: the database's own words, and no exception
-    SettingsStore::GrabaVar("GLARGA", QString(401, QLatin1Char('x')));
-    EXPECT_TRUE(dialogs->lastText().startsWith("La Base de Datos Presenta Inconsistencias, Debe Optimizarla\n"));
-    EXPECT_EQ(SettingsStore::LeeVar("GLARGA"), "");
+}
+
+TEST_F(SettingsStoreTest, AValueTheSettingCannotHoldSaysSo)
+{
+    struct Case {
+        QString value, message;
+    } cases[] = {
+        {QString(401, 'x'), "El texto es demasiado largo para el campo: admite 400 caracteres y tiene 401."},
+        {QString::fromUtf8("ruta 📁"), "El texto tiene un carácter que la base de datos no admite"},
+    };
+    for (const Case& c : cases) {
+        dialogs->clear();
+        EXPECT_FALSE(SettingsStore::GrabaVar("GRUTAPRUEBA", c.value));
+        ASSERT_EQ(dialogs->shown().size(), 1u);
+        EXPECT_EQ(dialogs->shown()[0].kind, ui::MessageKind::Error);
+        EXPECT_TRUE(dialogs->lastText().startsWith(c.message)) << dialogs->lastText().toStdString();
+        EXPECT_FALSE(dialogs->lastText().contains("Inconsistencias"));
+    }
+    EXPECT_EQ(SettingsStore::LeeVar("GRUTAPRUEBA"), "");
 }
 
 }  // namespace
