@@ -28,20 +28,21 @@ std::optional<int> TaxIdCheckDigit::digitoNit(const QString& numero)
     return resto <= 1 ? resto : 11 - resto;
 }
 
-bool TaxIdCheckDigit::verificaDigitoVerif(const QString& nit)
+QString TaxIdCheckDigit::errorDigitoVerif(const QString& nit)
 {
     const qsizetype guion = nit.indexOf(QLatin1Char('-'));
     const std::optional<int> digito = guion < 0 ? std::nullopt : digitoNit(nit.left(guion));
     const QChar escrito = guion >= 0 && guion + 1 < nit.size() ? nit[guion + 1] : QChar();
-    if (!digito || escrito < u'0' || escrito > u'9') {
-        ui::dialogs().information(QStringLiteral("NIT no es correcto"));
-        return false;
-    }
-    if (*digito != escrito.unicode() - '0') {
-        ui::dialogs().information(QStringLiteral("Digito de verificación es incorrecto"));
-        return false;
-    }
-    return true;
+    if (!digito || escrito < u'0' || escrito > u'9') return QStringLiteral("NIT no es correcto");
+    if (*digito != escrito.unicode() - '0') return QStringLiteral("Digito de verificación es incorrecto");
+    return {};
+}
+
+bool TaxIdCheckDigit::verificaDigitoVerif(const QString& nit)
+{
+    const QString error = errorDigitoVerif(nit);
+    if (!error.isEmpty()) ui::dialogs().information(error);
+    return error.isEmpty();
 }
 
 QString TaxIdCheckDigit::NITConDigitoVerificacion(const QString& nit)

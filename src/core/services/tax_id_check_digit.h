@@ -13,6 +13,9 @@ public:
     // correcto" (no hyphen, non-digits, more than fifteen digits) or "Digito de
     // verificación es incorrecto" and returns false.
     static bool verificaDigitoVerif(const QString& nit);
+    // The same check without showing anything: the text verificaDigitoVerif would show,
+    // empty when the digit is right.
+    static QString errorDigitoVerif(const QString& nit);
     // "number-digit" for a number of digits only up to 2147483647; else the text unchanged.
     static QString NITConDigitoVerificacion(const QString& nit);
     // The check digit of the twelve data digits of a bar code, "0" to "9"; any other text
