@@ -222,3 +222,20 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+-- The accounts and concepts of the accounting groups, and the payable account of the ICA
+-- withholding types, that the first tables lacked. Every one holds a PLANCUENTAS key.
+ALTER TABLE GCMAT
+  ADD CONSMPACI      INTEGER,
+  ADD COSTEQ         INTEGER,
+  ADD PROPMP         INTEGER,
+  ADD PROPMO         INTEGER,
+  ADD PROPAD         INTEGER,
+  ADD PROPEQ         INTEGER,
+  ADD DEVVTAEXP      INTEGER,
+  ADD CTAINVDETNIIF  INTEGER,
+  ADD CTAINCCR       INTEGER,
+  ADD CTAINCDB       INTEGER,
+  ADD IMPCONSDEVVTA  INTEGER;
+
+ALTER TABLE TIPOICA2 ADD CTAICAP INTEGER;

@@ -16,6 +16,8 @@ void enlazarBodegas(TDatosI& d);          // TBodega
 void enlazarClasificaciones(TDatosI& d);  // TTalla, TColor, TMedida, TDeptoArt
 void enlazarLineas(TDatosI& d);           // TLineaMat
 void enlazarDescuentosDias(TDatosI& d);   // TDescuentoDia
+void enlazarGruposArticulos(TDatosI& d);  // TGrupMat, TGCMat
+void enlazarTiposImpuesto(TDatosI& d);    // TTIva, TTIca, TRetCree
 
 // A discount by days as its picker answers it and its audit texts name it: "30 - 5".
 QString descuentoDiaTexto(data::Dataset& ds);

@@ -41,7 +41,11 @@ struct Guardado {
     {
         if (!texto.isEmpty()) auditar(texto + identidad);
     }
-    bool esSistema(Dataset& ds) const { return esRegistroSistema(textoDe(ds, d.campoCodigo)); }
+    QString identidadDe(const std::function<QString(Dataset&)>& propia, Dataset& ds) const
+    {
+        return propia ? propia(ds) : identidad(ds);
+    }
+    bool esSistema(Dataset& ds) const { return d.sistema.codigos.contains(textoDe(ds, d.campoCodigo)); }
 
     void antesDeEditar(Dataset& ds)
     {
@@ -58,8 +62,8 @@ struct Guardado {
             RecordWriter::ValidaUpdate(ds);
             return;
         }
-        const QString id = identidad(ds);
-        if (insertarNuevo(ds, 1)) {
+        const QString id = identidadDe(d.identidadAlInsertar, ds);
+        if (d.insertar ? d.insertar(ds) : insertarNuevo(ds, 1)) {
             auditarSi(d.textos.insertar, id);
             if (PantallaDuena* p = pantallaDuena(ds); p && !d.refrescoAlInsertar.isEmpty()) p->refrescar(d.refrescoAlInsertar);
         }
@@ -69,10 +73,11 @@ struct Guardado {
     void trasGrabar(Dataset& ds)
     {
         if (d.filaEntera) {
-            if (RecordWriter::Grabar(ds)) auditarSi(d.textos.editar, identidad(ds));
+            if (RecordWriter::Grabar(ds)) auditarSi(d.textos.editar, identidadDe(d.identidadAlEditar, ds));
             return;
         }
-        const QString texto = d.textos.editar.isEmpty() ? QString() : d.textos.editar + identidad(ds);
+        const QString texto =
+            d.textos.editar.isEmpty() ? QString() : d.textos.editar + identidadDe(d.identidadAlEditar, ds);
         if (d.alFallar == AlFallarGuardado::Refrescar) aplicarEdicion(ds, texto);
         else aplicarEdicionSuave(ds, texto);
     }

@@ -17,6 +17,7 @@
 //                               .alFallar = AlFallarGuardado::Refrescar});
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -49,11 +50,12 @@ struct TextosGuardado {
     QString alCancelar;  // edit marker: an edit (not an insert) is given up
 };
 
-// The system row, the one whose code is "00".
+// The system rows, by default the one whose code is "00".
 struct FilaDeSistema {
     QString alBorrar;  // information that refuses its deletion; empty: it may be deleted
     QString alEditar;  // information that refuses its edit; empty: it may be edited
     bool codigoFijo = false;  // its code does not change
+    QStringList codigos = {QStringLiteral("00")};  // the codes of the system rows, trimmed
 };
 
 struct DeclaracionGuardado {
@@ -65,8 +67,14 @@ struct DeclaracionGuardado {
     std::vector<QString> campos;  // the data fields in order (the key first); none: the statement's
     // The checks, in order: a failed one refuses the save (rechazarCampo).
     std::function<void(data::Dataset&)> comprobar;
-    // What follows the audit texts (default: the trimmed code).
+    // What follows the audit texts (default: the trimmed code); the insertion's and the
+    // edit's own, when given, follow theirs.
     std::function<QString(data::Dataset&)> identidad;
+    std::function<QString(data::Dataset&)> identidadAlInsertar;
+    std::function<QString(data::Dataset&)> identidadAlEditar;
+    // The insertion of a new row, true when it was stored (default: the insert service with
+    // the owning screen's navigator, the row found again by the first column after the key).
+    std::function<bool(data::Dataset&)> insertar;
     TextosGuardado textos;
     FilaDeSistema sistema;
     AlFallarGuardado alFallar = AlFallarGuardado::Aviso;

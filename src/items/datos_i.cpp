@@ -16,7 +16,8 @@ using data::Dataset;
 TDatosI::TDatosI()
 {
     for (Dataset* ds : std::initializer_list<Dataset*>{&TBodega, &TTalla, &TColor, &TMedida, &TDeptoArt, &TLineaMat,
-                                                        &TDescuentoDia})
+                                                        &TDescuentoDia, &TGrupMat, &TGCMat, &TTIva, &TTIca,
+                                                        &TRetCree})
         Modulo.add(*ds);
 }
 
@@ -34,6 +35,8 @@ void enlazarCatalogosArticulos(TDatosI& d)
     enlazarClasificaciones(d);
     enlazarLineas(d);
     enlazarDescuentosDias(d);
+    enlazarGruposArticulos(d);
+    enlazarTiposImpuesto(d);
 }
 
 bool TDatosI::grupovalido(const QString& codigo)
@@ -41,6 +44,18 @@ bool TDatosI::grupovalido(const QString& codigo)
     for (qsizetype i = 0; i < codigo.size(); i += 3)
         if (codigo.mid(i, 2).trimmed().size() != 2) return false;
     return true;
+}
+
+QString TDatosI::NCodigo(const QString& codigo)
+{
+    const QString c = codigo.trimmed();
+    QString nuevo;
+    for (qsizetype i = 0; i < c.size(); i += 3) {
+        const QString par = c.mid(i, 2);
+        if (par.trimmed().isEmpty()) break;
+        nuevo += par + QLatin1Char('.');
+    }
+    return nuevo.left(8);
 }
 
 bool TDatosI::EliminarArt(const QString& dekardexid)

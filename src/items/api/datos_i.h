@@ -35,10 +35,25 @@ public:
     data::ClientDataset TLineaMat{QStringLiteral("TLineaMat")};          // LINEAMAT
     data::ClientDataset TDescuentoDia{QStringLiteral("TDescuentoDia")};  // DESCDIAS
 
+    // The item groups and the accounting groups, the invoicing module's datasets that the
+    // item screen and its group screens share, kept here with the other item catalogues.
+    data::ClientDataset TGrupMat{QStringLiteral("TGrupMat")};  // GRUPMAT
+    data::ClientDataset TGCMat{QStringLiteral("TGCMat")};      // GCMAT
+
+    // --- Tax types -------------------------------------------------------------------------
+    data::ClientDataset TTIva{QStringLiteral("TTIva")};        // TIPOIVA
+    data::ClientDataset TTIca{QStringLiteral("TTIca")};        // TIPOICA2
+    data::ClientDataset TRetCree{QStringLiteral("TRetCree")};  // TIPOCREE
+
     // An item-group code made of two-character levels: every level that starts at 1, 4,
     // 7, ... holds two characters once trimmed ("", "01", "01.02." and "01.02.03" are valid;
     // "01.2", "1" and "01.0" are not).
     static bool grupovalido(const QString& codigo);
+    // An item-group code as it is stored: the two characters at positions 1-2, 4-5 and 7-8,
+    // each followed by a dot, up to the end of the trimmed code or a pair of blanks, cut to
+    // 8 characters ("01" -> "01.", "01-02" -> "01.02.", "01.02.03" stays). Whatever stands
+    // at positions 3 and 6 is a separator.
+    static QString NCodigo(const QString& codigo);
 
     // Deletes one document line (DEKARDEX) in the write transaction; a refusal of the
     // database, or a line still locked after the retries, is shown
