@@ -29,7 +29,7 @@ ui::DBEdit* CatalogoArticulos::campoTexto(const char* nombre, const QString& cam
 
 bool CatalogoArticulos::codigoFijo() const
 {
-    return esRegistroSistema(EdCampo1->text()) || (regla_.porTallaColor && GlobalF().gLoteTallaColor);
+    return regla_.codigosSistema.contains(EdCampo1->text().trimmed()) || (regla_.porTallaColor && GlobalF().gLoteTallaColor);
 }
 
 void CatalogoArticulos::DBNavigatorClick(data::NavButton b)

@@ -8,6 +8,8 @@
 #include "core/forms/catalogue_form.h"
 #include "core/forms/owning_screen_controls.h"
 
+#include <QStringList>
+
 namespace qor::ui {
 class DBEdit;
 }
@@ -21,6 +23,7 @@ public:
         bool porTallaColor = false;    // read-only on every edit while sizes and colours are tracked
         bool enfocarSiguiente = true;  // a read-only code sends the focus to the next field
         QString teclasIgnoradas = QStringLiteral("',");  // characters the code edit does not take
+        QStringList codigosSistema = {QStringLiteral("00")};  // the system rows' codes, trimmed
     };
 
     void DBNavigatorClick(data::NavButton button) override;

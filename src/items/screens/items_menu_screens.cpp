@@ -1,13 +1,17 @@
 #include "items/screens/items_menu_screens.h"
 
 #include "core/forms/menu_screens.h"
+#include "items/screens/accounting_groups_screen.h"
 #include "items/screens/colours_screen.h"
 #include "items/screens/day_discounts_screen.h"
 #include "items/screens/item_departments_screen.h"
+#include "items/screens/item_groups_screen.h"
 #include "items/screens/item_lines_screen.h"
 #include "items/screens/measures_screen.h"
 #include "items/screens/sizes_screen.h"
+#include "items/screens/tax_types_screen.h"
 #include "items/screens/warehouses_screen.h"
+#include "items/screens/withholding_types_screen.h"
 
 namespace qor {
 
@@ -20,6 +24,11 @@ void registrarPantallasArticulos()
     registrarPantallaMenu<TDeptoArt>(QStringLiteral("TDeptoArt"));
     registrarPantallaMenu<TLineaMat>(QStringLiteral("TLineaMat"));
     registrarPantallaMenu<TDescDias>(QStringLiteral("TDescDias"));
+    registrarPantallaMenu<TGpArticulos>(QStringLiteral("TGpArticulos"));
+    registrarPantallaMenu<TGContableArt>(QStringLiteral("TGContableArt"));
+    registrarPantallaMenu<TTipoIva>(QStringLiteral("TTipoIva"));
+    registrarPantallaMenu<TTipoICA>(QStringLiteral("TTipoICA"));
+    registrarPantallaMenu<TTipoCREE>(QStringLiteral("TTipoCREE"));
 }
 
 }  // namespace qor
