@@ -7,6 +7,7 @@
 #include "core/services/record_writer.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
+#include "invoicing/city_rules.h"
 #include "parties/api/identification_types.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/dialog_service.h"
@@ -46,6 +47,8 @@ void TDatosF::DataModuleCreate()
     TTerceros.onUpdateError = [this](Dataset& ds, const db::DbError& e, data::UpdateKind k) {
         return TTercerosUpdateError(ds, e, k);
     };
+    TCiudane.setConnection(&BDActual());
+    enlazarCiudades(TCiudane);
 }
 
 void TDatosF::TTercerosNewRecord(Dataset& ds)

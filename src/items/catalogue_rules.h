@@ -19,6 +19,9 @@ void enlazarDescuentosDias(TDatosI& d);   // TDescuentoDia
 void enlazarGruposArticulos(TDatosI& d);  // TGrupMat, TGCMat
 void enlazarTiposImpuesto(TDatosI& d);    // TTIva, TTIca, TRetCree
 
+// TPais, TZonas, TRutas, TZonavendia, TOcupacion, TEmpComunica, TClasifica
+void enlazarCatalogosTerceros(TDatosI& d);
+
 // A discount by days as its picker answers it and its audit texts name it: "30 - 5".
 QString descuentoDiaTexto(data::Dataset& ds);
 

@@ -66,6 +66,7 @@ struct Guardado {
         if (d.insertar ? d.insertar(ds) : insertarNuevo(ds, 1)) {
             auditarSi(d.textos.insertar, id);
             if (PantallaDuena* p = pantallaDuena(ds); p && !d.refrescoAlInsertar.isEmpty()) p->refrescar(d.refrescoAlInsertar);
+            if (d.trasGuardar) d.trasGuardar(ds);
         }
         data::silentAbort();  // the row is in the database already (or was refused)
     }
@@ -80,6 +81,7 @@ struct Guardado {
             d.textos.editar.isEmpty() ? QString() : d.textos.editar + identidadDe(d.identidadAlEditar, ds);
         if (d.alFallar == AlFallarGuardado::Refrescar) aplicarEdicion(ds, texto);
         else aplicarEdicionSuave(ds, texto);
+        if (d.trasGuardar) d.trasGuardar(ds);
     }
 
     void antesDeCancelar(Dataset& ds)
@@ -91,7 +93,7 @@ struct Guardado {
     {
         if (!d.sistema.alBorrar.isEmpty() && esSistema(ds))
             rechazarCampo(ds, d.sistema.alBorrar, {}, ui::MessageKind::Information);
-        confirmarBorrado(d.confirmacion);
+        if (!d.confirmacion.isEmpty()) confirmarBorrado(d.confirmacion);
         borrando = identidad(ds);
         if (!d.borradoDirecto.isEmpty()) borrarDirecto(ds);
     }

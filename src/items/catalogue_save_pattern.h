@@ -63,7 +63,7 @@ struct DeclaracionGuardado {
     QString llave;        // the key column, filled by the database
     QString campoCodigo;  // the code column
     QString sustantivo;   // "Bodega", "Color"
-    QString confirmacion;  // the delete question
+    QString confirmacion;  // the delete question; empty: deleted without asking
     std::vector<QString> campos;  // the data fields in order (the key first); none: the statement's
     // The checks, in order: a failed one refuses the save (rechazarCampo).
     std::function<void(data::Dataset&)> comprobar;
@@ -88,6 +88,9 @@ struct DeclaracionGuardado {
     QString borradoDirecto;
     // The owning screen's refresh run after a new row is stored ("Actualizalockup").
     QString refrescoAlInsertar;
+    // Run with the row on the dataset after a new row is stored and after an edited row
+    // was applied or refused (a user-script event that completes the row).
+    std::function<void(data::Dataset&)> trasGuardar;
 };
 
 // Declares the dataset's fields (when given) and binds the steps to its events.

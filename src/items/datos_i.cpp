@@ -16,8 +16,9 @@ using data::Dataset;
 TDatosI::TDatosI()
 {
     for (Dataset* ds : std::initializer_list<Dataset*>{&TBodega, &TTalla, &TColor, &TMedida, &TDeptoArt, &TLineaMat,
-                                                        &TDescuentoDia, &TGrupMat, &TGCMat, &TTIva, &TTIca,
-                                                        &TRetCree})
+                                                        &TDescuentoDia, &TGrupMat, &TGCMat, &TTIva, &TTIca, &TRetCree,
+                                                        &TPais, &TZonas, &TRutas, &TZonavendia, &TOcupacion, &TEmpComunica,
+                                                        &TClasifica})
         Modulo.add(*ds);
 }
 
@@ -37,6 +38,7 @@ void enlazarCatalogosArticulos(TDatosI& d)
     enlazarDescuentosDias(d);
     enlazarGruposArticulos(d);
     enlazarTiposImpuesto(d);
+    enlazarCatalogosTerceros(d);
 }
 
 bool TDatosI::grupovalido(const QString& codigo)

@@ -11,6 +11,6 @@
 namespace qor {
 
 // The CODIGO of the account the user chose, or nullopt when the chart closed without one.
-std::optional<QString> elegirCuenta(const QString& codigo, bool comienza);
+std::optional<QString> elegirCuenta(const QString& codigo, bool comienza = false);
 
 }  // namespace qor

@@ -27,6 +27,7 @@ struct BusquedaCatalogo {
     QString titulo;  // the item of cboxBuscar
     QString campo;   // the column ordered by and searched
     bool contiene = false;  // the text matched anywhere in the column (else: at its start)
+    bool sinAcentos = false;  // compared in capitals, accented vowels as plain ones
 };
 
 // Operation codes asked before the navigator's insert, edit and delete, and before the

@@ -11,6 +11,7 @@
 #include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/dialog_service.h"
+#include "platform/widgets/db_field_editors.h"
 #include "platform/widgets/db_grid.h"
 
 namespace qor {
@@ -46,6 +47,17 @@ void TfrmMaestra::GridExcelClick()
         return;
     }
     exportarGrilla(*DBGdDatos);
+}
+
+ui::DBEdit* TfrmMaestra::campoEnlazado(data::Dataset& ds, const char* nombre, const QString& campo,
+                                      const QString& etiqueta, int largo, bool mayusculas)
+{
+    auto* e = nuevo<ui::DBEdit>(pnFicha, nombre);
+    e->setField(&ds, campo);
+    if (largo > 0) e->setMaxLength(largo);
+    if (mayusculas) enMayusculas(e);
+    agregarCampo(etiqueta, e);
+    return e;
 }
 
 }  // namespace qor

@@ -36,6 +36,12 @@ public:
     virtual void btnExportaClick();
     // The grid to a spreadsheet; a user holding "XI1" (not an administrator) is refused.
     virtual void GridExcelClick();
+
+protected:
+    // A data-aware edit of the record view on a field of the dataset (at most largo
+    // characters when largo > 0; in capitals when asked), added after the fields there.
+    ui::DBEdit* campoEnlazado(data::Dataset& ds, const char* nombre, const QString& campo, const QString& etiqueta,
+                              int largo, bool mayusculas);
 };
 
 }  // namespace qor

@@ -466,7 +466,9 @@ bool MaestraBase::Buscar(const QString& texto)
         if (modoLista()) lbltitulo->setText(QStringLiteral("Modo Filtrado"));
         return true;
     }
-    if (!abrirBusqueda(consultaFiltrada(decl_.consultaBase, b->campo), parametroBusqueda(texto, b->contiene), decl_.avisoNoEncontrado))
+    const QString buscado = b->sinAcentos ? textoSinAcentos(texto) : texto;
+    if (!abrirBusqueda(consultaFiltrada(decl_.consultaBase, b->campo, b->sinAcentos),
+                       parametroBusqueda(buscado, b->contiene), decl_.avisoNoEncontrado))
         return false;
     if (modoLista()) lbltitulo->setText(QStringLiteral("Modo Filtrado: %1=%2").arg(b->campo, texto));
     return true;

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
+#include "core/lib/lib_text_clean.h"
+
 namespace qor {
 
 namespace {
@@ -35,7 +37,7 @@ QString consultaOrdenada(const QString& base, const QString& columna)
     return sinOrden(base) + QStringLiteral(" ORDER BY ") + columna;
 }
 
-QString consultaFiltrada(const QString& base, const QString& columna)
+QString consultaFiltrada(const QString& base, const QString& columna, bool sinAcentos)
 {
     comprobarColumna(columna);
     static const QRegularExpression where(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
@@ -48,8 +50,20 @@ QString consultaFiltrada(const QString& base, const QString& columna)
     } else {
         s += QStringLiteral(" WHERE ");
     }
+    QString comparada = columna;
+    if (sinAcentos) {
+        for (const char* v : {"á", "é", "í", "ó", "ú", "Á", "É", "Í", "Ó", "Ú"})
+            comparada = QStringLiteral("REPLACE(%1, '%2', '%3')")
+                            .arg(comparada, QString::fromUtf8(v), textoSinAcentos(QString::fromUtf8(v)));
+        comparada = QStringLiteral("UPPER(%1)").arg(comparada);
+    }
     // the parameter is as long as the searched text may be, not as the column
-    return s + columna + QStringLiteral(" LIKE CAST(:BUSCAR AS VARCHAR(%1)) ORDER BY ").arg(kLargoBusqueda + 2) + columna;
+    return s + comparada + QStringLiteral(" LIKE CAST(:BUSCAR AS VARCHAR(%1)) ORDER BY ").arg(kLargoBusqueda + 2) + columna;
+}
+
+QString textoSinAcentos(const QString& texto)
+{
+    return LibTextClean::UpperCaseWithoutAccents(texto, true);
 }
 
 QString parametroBusqueda(const QString& texto, bool contiene)

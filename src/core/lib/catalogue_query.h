@@ -17,8 +17,11 @@ constexpr int kLargoBusqueda = 100;
 // "base ORDER BY columna" (an ORDER BY of the base is replaced).
 QString consultaOrdenada(const QString& base, const QString& columna);
 // The base with "columna LIKE :BUSCAR" added to its WHERE (or as its WHERE), ordered by
-// the column.
-QString consultaFiltrada(const QString& base, const QString& columna);
+// the column. sinAcentos compares the column in capitals with its accented vowels as plain
+// ones ("Bogotá" is found as "BOGOTA"); its :BUSCAR is folded by textoSinAcentos.
+QString consultaFiltrada(const QString& base, const QString& columna, bool sinAcentos = false);
+// A searched text in capitals with its accented vowels as plain ones.
+QString textoSinAcentos(const QString& texto);
 // The value of :BUSCAR for a searched text: the rows that begin with it, or that hold it
 // anywhere.
 QString parametroBusqueda(const QString& texto, bool contiene = false);

@@ -3,38 +3,35 @@
 // of third parties and branches are the codes of the service's list QCiudane instead of the
 // keys of CIUDANE, picked through the selection list "Ciudades" (GetCiudades).
 //
-// Not complete in this version: the list comes from the maker's tables service with the
-// third-party catalogues, which are not built yet. Its source is an installable provider
-// (setProveedorCiudadesServicio) whose default gives no cities, so until the download
-// exists the list stays empty and the picker shows no rows.
+// The list is downloaded once the token is obtained (GetAllCiudades) from the maker's tables
+// service, whose host is the installation's setting GTABLASHOSTAPI. After the first list with
+// cities the stored city and municipality references are converted once to the service's
+// codes by the conversions of the database administration, installed at start-up
+// (setConversionesCiudades); until they are installed nothing is converted and their settings
+// (GACTUALIZACIUDADESAPI, GACTUALIZAMUNAPI) stay unset.
 
 #include <QString>
-#include <memory>
+#include <functional>
 #include <optional>
-#include <vector>
 
 #include "core/session/global_c.h"
 
 namespace qor {
 
-// Where the web service's city list comes from.
-class ProveedorCiudadesServicio {
-public:
-    virtual ~ProveedorCiudadesServicio() = default;
-    virtual std::vector<CiudadServicio> GetAllCiudades() = 0;
+// The one-time conversions of the stored city references: each stores "S" in its setting
+// when it finishes. An empty one is not run.
+struct ConversionesCiudades {
+    std::function<void()> actualizarCodCiudadApi;  // keys of CIUDANE → codes of the list
+    std::function<void()> actualizarCodMunApi;     // municipality references → codes of the list
 };
-
-// INCOMPLETE: the download of the list is not built; no cities.
-class SinCiudadesServicio : public ProveedorCiudadesServicio {
-public:
-    std::vector<CiudadServicio> GetAllCiudades() override { return {}; }
-};
-
-// Installs the provider (null: the default) and returns the previous one.
-std::shared_ptr<ProveedorCiudadesServicio> setProveedorCiudadesServicio(std::shared_ptr<ProveedorCiudadesServicio> p);
+// Installs the conversions and returns the previous ones.
+ConversionesCiudades setConversionesCiudades(ConversionesCiudades c);
 
 class ServiceCities {
 public:
+    // The installation setting that names the host of the maker's tables service.
+    static inline const QString kClaveHostTablas = QStringLiteral("GTABLASHOSTAPI");
+
     // The web service's list is in use (TGlobalC.gtoken is not empty).
     static bool modoCiudadesServicio() { return !GlobalC().gtoken.isEmpty(); }
     // The city of the list with that code (exact), if any.
@@ -44,9 +41,15 @@ public:
             if (c.codigo == codigo) return c;
         return std::nullopt;
     }
-    // The selection list "Ciudades" over QCiudane (read once from the provider when it is
-    // still empty), columns "Código", "Ciudad", "Departamento" and "Pais"; the chosen
-    // city's code arrives in gexporta (the picker protocol).
+    // Downloads the list into QCiudane with the token as bearer token, showing how far it
+    // went when asked. A request that fails (already told) leaves the list as it was; an
+    // answer that is not a JSON array or object shows "JSON no Valido, advertencia: " and
+    // the answer, and leaves the list empty. Once a list with cities is loaded, the pending
+    // conversions run.
+    static void GetAllCiudades(const QString& token, bool progreso);
+    // The selection list "Ciudades" over QCiudane, columns "Código", "Ciudad",
+    // "Departamento" and "Pais"; the chosen city's code arrives in gexporta (the picker
+    // protocol).
     static void GetCiudades();
 };
 

@@ -37,6 +37,13 @@ struct CiudadServicio {
     QString nombre;        // NOMCIUDAD
     QString pais;          // NOMPAIS
     QString departamento;  // NOMDEP
+    QString codPais;       // CODPAIS
+    QString codExogena;    // CODEXOGENA
+    QString codDep;        // CODDEP
+    QString codMin;        // CODMIN
+    QString codSispro;     // CODSISPRO
+    QString nombreMayusculas;  // NOMCIUDADUPP: the name in capitals, accented ones too
+    QString nombreSinAcentos;  // NOMCIUDADST: the name in capitals without accents
 };
 
 class TGlobalC : public SingleInstance<TGlobalC>, public SettingsFieldsC {

@@ -37,6 +37,9 @@ public:
     // update key. Read 1000 rows a packet.
     data::ClientDataset TTerceros{QStringLiteral("TTerceros")};
 
+    // CIUDANE, the cities (city_rules.h); the cities screen sets its statement.
+    data::ClientDataset TCiudane{QStringLiteral("TCiudane")};
+
     // --- Rules of TTerceros ----------------------------------------------------------------
     static void TTercerosNewRecord(data::Dataset& ds);
     static void TTercerosCalcFields(data::Dataset& ds);

@@ -1,6 +1,8 @@
 #pragma once
 // TDatosI: the inventory data module. It holds the cached datasets of the item catalogues
-// (warehouses, sizes, colours, measures, departments, lines, discounts by days), each edited
+// (warehouses, sizes, colours, measures, departments, lines, discounts by days) and of the
+// small catalogues third parties point to (countries, zones, routes, visit days of sellers,
+// occupations, communication companies, classifications), each edited
 // from one screen that gives it its statement and opens it; the module's rules, bound when it
 // is created, save their rows (catalogue_save_pattern.h). Screens of other areas that edit a
 // dataset of this module reach it here.
@@ -44,6 +46,18 @@ public:
     data::ClientDataset TTIva{QStringLiteral("TTIva")};        // TIPOIVA
     data::ClientDataset TTIca{QStringLiteral("TTIca")};        // TIPOICA2
     data::ClientDataset TRetCree{QStringLiteral("TRetCree")};  // TIPOCREE
+
+    // --- Catalogues of the third parties ------------------------------------------------
+    data::ClientDataset TPais{QStringLiteral("TPais")};              // PAIS
+    data::ClientDataset TZonas{QStringLiteral("TZonas")};            // ZONAS
+    data::ClientDataset TRutas{QStringLiteral("TRutas")};            // RUTAS
+    data::ClientDataset TZonavendia{QStringLiteral("TZonavendia")};  // ZONAVENDIA with its zone and seller
+    data::ClientDataset TOcupacion{QStringLiteral("TOcupacion")};    // OCUPACION
+    data::ClientDataset TEmpComunica{QStringLiteral("TEmpComunica")};  // EMPCOMUNICA
+    data::ClientDataset TClasifica{QStringLiteral("TClasifica")};    // CLASIFICA
+
+    // "LUNES" to "DOMINGO" for 1 to 7; empty for any other day.
+    static QString nombreDia(int dia);
 
     // An item-group code made of two-character levels: every level that starts at 1, 4,
     // 7, ... holds two characters once trimmed ("", "01", "01.02." and "01.02.03" are valid;

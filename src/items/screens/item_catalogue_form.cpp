@@ -18,11 +18,7 @@ CatalogoArticulos::CatalogoArticulos(data::Dataset& ds, ReglaCodigo regla, QWidg
 ui::DBEdit* CatalogoArticulos::campoTexto(const char* nombre, const QString& campo, const QString& etiqueta, int largo,
                                           bool mayusculas)
 {
-    auto* e = nuevo<ui::DBEdit>(pnFicha, nombre);
-    e->setField(&ds_, campo);
-    if (largo > 0) e->setMaxLength(largo);
-    if (mayusculas) enMayusculas(e);
-    agregarCampo(etiqueta, e);
+    ui::DBEdit* e = campoEnlazado(ds_, nombre, campo, etiqueta, largo, mayusculas);
     if (!trasCodigo) trasCodigo = e;
     return e;
 }

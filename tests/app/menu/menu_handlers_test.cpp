@@ -318,8 +318,8 @@ TEST_F(MenuHandlersTest, TheBudgetOpensOnThePickedCostCentre)
     EXPECT_EQ(pantallas.abiertas, QStringList{Pantallas::como("TPresupuesto", Opening::Modal)});
 }
 
-// The cities item: the catalogue, or with a web-services token the service's list, read
-// once from its provider and only looked at (nothing stays picked).
+// The cities item: the catalogue, or with a web-services token the service's list as it
+// was downloaded, only looked at (nothing stays picked).
 TEST_F(MenuHandlersTest, TheCitiesItemShowsTheServiceListWithAToken)
 {
     struct Picker : SelectionForms {
@@ -335,14 +335,6 @@ TEST_F(MenuHandlersTest, TheCitiesItemShowsTheServiceListWithAToken)
         void mostrarCuentasTercero(const ListaSeleccion&) override {}
         QStringList vistas;
     };
-    struct Proveedor : ProveedorCiudadesServicio {
-        std::vector<CiudadServicio> GetAllCiudades() override
-        {
-            ++lecturas;
-            return {{"11001000", "BOGOTA", "COLOMBIA", "CUNDINAMARCA"}, {"05001000", "MEDELLIN", "COLOMBIA", "ANTIOQUIA"}};
-        }
-        int lecturas = 0;
-    };
     EXPECT_EQ(GlobalM().razon("Ciudades1"), QString::fromUtf16(menu::kPantallaNoDisponible));
     pantallas.registrar({"TCiudane"});
     ejecutar("Ciudades1");
@@ -350,17 +342,15 @@ TEST_F(MenuHandlersTest, TheCitiesItemShowsTheServiceListWithAToken)
 
     auto picker = std::make_shared<Picker>();
     auto formas = setSelectionForms(picker);
-    auto proveedor = std::make_shared<Proveedor>();
-    auto antes = setProveedorCiudadesServicio(proveedor);
     GlobalC().gtoken = QStringLiteral("token");
+    GlobalC().QCiudane = {{"11001000", "BOGOTA", "COLOMBIA", "CUNDINAMARCA"},
+                          {"05001000", "MEDELLIN", "COLOMBIA", "ANTIOQUIA"}};
     ejecutar("Ciudades2");
     ejecutar("Ciudades1");
     setSelectionForms(formas);
-    setProveedorCiudadesServicio(antes);
     const QString vista = QString::fromUtf8(
         "Ciudades CODCIUDAD/Código/70 NOMCIUDAD/Ciudad/170 NOMDEP/Departamento/170 NOMPAIS/Pais/120 2");
     EXPECT_EQ(picker->vistas, QStringList({vista, vista}));
-    EXPECT_EQ(proveedor->lecturas, 1);
     EXPECT_EQ(GlobalC().gexporta, "");
     EXPECT_EQ(pantallas.abiertas.size(), 1);
 }
