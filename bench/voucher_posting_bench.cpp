@@ -1,14 +1,17 @@
 // Posting speed of accounting vouchers on the embedded engine: N vouchers of 10 lines are
 // written and posted through VoucherPosting::Asentar, each in its unit of work, then N more all in
 // one unit, and the same rows are written into a second company database with plain prepared
-// INSERTs in one transaction. Prints vouchers per second of each and their ratios.
+// INSERTs in one transaction. Three rounds; prints vouchers per second of each round and the
+// median of each ratio.
 //
 //   voucher_posting_bench [N]   (200 by default)
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "accounting/api/voucher_posting.h"
 #include "app/schema/database_creator.h"
@@ -102,70 +105,86 @@ int main(int argc, char** argv)
     g.gperbloq = QStringLiteral("00");
     g.gnomusuario = QStringLiteral("BENCH");
 
-    // posting: each voucher written and posted in its own unit of work, as the areas do
     db::Connection& c = aux.IBCBDActual;
-    QElapsedTimer reloj;
-    reloj.start();
-    int asentados = 0;
-    qint64 tEscritura = 0, tSoloAsentar = 0, tCommit = 0;  // the three steps of each voucher
-    {
-        db::Query cab(c, QString::fromLatin1(kCabecera), &g.IBCTD);
-        db::Query lin(c, QString::fromLatin1(kLinea), &g.IBCTD);
-        for (int i = 1; i <= n; ++i) {
-            QElapsedTimer paso;
-            paso.start();
-            Lib().StartTr(c, g.IBCTD);
-            const int movid = escribir(c, g.IBCTD, cab, lin, i);
-            tEscritura += paso.nsecsElapsed();
-            paso.restart();
-            const bool ok = VoucherPosting::Asentar(QString::number(movid), true, false);
-            tSoloAsentar += paso.nsecsElapsed();
-            paso.restart();
-            if (ok) {
-                Lib().CommitTr(g.IBCTD, false);
-                tCommit += paso.nsecsElapsed();
-                ++asentados;
-            } else {
-                Lib().RollbackTr(g.IBCTD, false);
+    constexpr int kRondas = 3;
+    std::vector<double> razones, razonesUna;
+    bool completos = true;
+    for (int ronda = 0; ronda < kRondas; ++ronda) {
+        const int base = ronda * 2 * n;  // the numbers of this round's vouchers
+
+        // posting: each voucher written and posted in its own unit of work, as the areas do
+        QElapsedTimer reloj;
+        reloj.start();
+        int asentados = 0;
+        qint64 tEscritura = 0, tSoloAsentar = 0, tCommit = 0;  // the three steps of each voucher
+        {
+            db::Query cab(c, QString::fromLatin1(kCabecera), &g.IBCTD);
+            db::Query lin(c, QString::fromLatin1(kLinea), &g.IBCTD);
+            for (int i = base + 1; i <= base + n; ++i) {
+                QElapsedTimer paso;
+                paso.start();
+                Lib().StartTr(c, g.IBCTD);
+                const int movid = escribir(c, g.IBCTD, cab, lin, i);
+                tEscritura += paso.nsecsElapsed();
+                paso.restart();
+                const bool ok = VoucherPosting::Asentar(QString::number(movid), true, false);
+                tSoloAsentar += paso.nsecsElapsed();
+                paso.restart();
+                if (ok) {
+                    Lib().CommitTr(g.IBCTD, false);
+                    tCommit += paso.nsecsElapsed();
+                    ++asentados;
+                } else {
+                    Lib().RollbackTr(g.IBCTD, false);
+                }
             }
         }
-    }
-    const double tAsentar = reloj.nsecsElapsed() / 1e9;
+        const double tAsentar = reloj.nsecsElapsed() / 1e9;
 
-    // the same work with every voucher in one unit of work, like the plain inserts below: what
-    // the posting's checks and balances cost beside the commits of a unit per voucher
-    reloj.restart();
-    int asentadosUna = 0;
-    {
-        db::Query cab(c, QString::fromLatin1(kCabecera), &g.IBCTD);
-        db::Query lin(c, QString::fromLatin1(kLinea), &g.IBCTD);
-        Lib().StartTr(c, g.IBCTD);
-        for (int i = n + 1; i <= 2 * n; ++i)
-            if (VoucherPosting::Asentar(QString::number(escribir(c, g.IBCTD, cab, lin, i)), true, false))
-                ++asentadosUna;
-        Lib().CommitTr(g.IBCTD, false);
-    }
-    const double tUna = reloj.nsecsElapsed() / 1e9;
+        // the same work with every voucher in one unit of work, like the plain inserts below: what
+        // the posting's checks and balances cost beside the commits of a unit per voucher
+        reloj.restart();
+        int asentadosUna = 0;
+        {
+            db::Query cab(c, QString::fromLatin1(kCabecera), &g.IBCTD);
+            db::Query lin(c, QString::fromLatin1(kLinea), &g.IBCTD);
+            Lib().StartTr(c, g.IBCTD);
+            for (int i = base + n + 1; i <= base + 2 * n; ++i)
+                if (VoucherPosting::Asentar(QString::number(escribir(c, g.IBCTD, cab, lin, i)), true, false))
+                    ++asentadosUna;
+            Lib().CommitTr(g.IBCTD, false);
+        }
+        const double tUna = reloj.nsecsElapsed() / 1e9;
 
-    // plain inserts of the same rows in one transaction
-    reloj.restart();
-    {
-        db::Transaction tr(plano, QStringLiteral("PLANO"));
-        tr.start();
-        db::Query cab(plano, QString::fromLatin1(kCabecera), &tr);
-        db::Query lin(plano, QString::fromLatin1(kLinea), &tr);
-        for (int i = 1; i <= n; ++i) escribir(plano, tr, cab, lin, i);
-        tr.commit();
-    }
-    const double tPlano = reloj.nsecsElapsed() / 1e9;
+        // plain inserts of the same rows in one transaction
+        reloj.restart();
+        {
+            db::Transaction tr(plano, QStringLiteral("PLANO"));
+            tr.start();
+            db::Query cab(plano, QString::fromLatin1(kCabecera), &tr);
+            db::Query lin(plano, QString::fromLatin1(kLinea), &tr);
+            for (int i = base + 1; i <= base + n; ++i) escribir(plano, tr, cab, lin, i);
+            tr.commit();
+        }
+        const double tPlano = reloj.nsecsElapsed() / 1e9;
 
-    std::printf("comprobantes: %d de %d lineas (asentados %d)\n", n, kLineas, asentados);
-    std::printf("Asentar:           %8.1f comprobantes/s  (%.3f s)\n", n / tAsentar, tAsentar);
-    std::printf("INSERT preparados: %8.1f comprobantes/s  (%.3f s)\n", n / tPlano, tPlano);
-    std::printf("razon Asentar/INSERT: %.2fx\n", tAsentar / tPlano);
-    std::printf("  de ello: escritura %.3f s, Asentar %.3f s, commit %.3f s\n", tEscritura / 1e9, tSoloAsentar / 1e9,
-                tCommit / 1e9);
-    std::printf("Asentar en una transaccion: %8.1f comprobantes/s  (%.3f s, asentados %d), razon %.2fx\n", n / tUna, tUna,
-                asentadosUna, tUna / tPlano);
-    return asentados == n && asentadosUna == n ? 0 : 1;
+        std::printf("ronda %d: comprobantes: %d de %d lineas (asentados %d)\n", ronda + 1, n, kLineas, asentados);
+        std::printf("Asentar:           %8.1f comprobantes/s  (%.3f s)\n", n / tAsentar, tAsentar);
+        std::printf("INSERT preparados: %8.1f comprobantes/s  (%.3f s)\n", n / tPlano, tPlano);
+        std::printf("razon Asentar/INSERT: %.2fx\n", tAsentar / tPlano);
+        std::printf("  de ello: escritura %.3f s, Asentar %.3f s, commit %.3f s\n", tEscritura / 1e9,
+                    tSoloAsentar / 1e9, tCommit / 1e9);
+        std::printf("Asentar en una transaccion: %8.1f comprobantes/s  (%.3f s, asentados %d), razon %.2fx\n",
+                    n / tUna, tUna, asentadosUna, tUna / tPlano);
+        razones.push_back(tAsentar / tPlano);
+        razonesUna.push_back(tUna / tPlano);
+        completos = completos && asentados == n && asentadosUna == n;
+    }
+    const auto mediana = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("mediana de %d rondas: razon Asentar/INSERT %.2fx, en una transaccion %.2fx\n", kRondas,
+                mediana(razones), mediana(razonesUna));
+    return completos ? 0 : 1;
 }

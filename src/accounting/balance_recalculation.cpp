@@ -25,8 +25,6 @@ namespace qor {
 namespace {
 
 constexpr int kIntentos = 10;
-const QString kBloqueados =
-    QStringLiteral("Otro usuario tiene bloqueados los datos de contabilidad. Intente de nuevo más tarde.");
 
 const QString kDesbalanceado = QStringLiteral("DESBALANCEADO!!!  SUCURSAL ");
 const QString kDesbalanceadoBalance = QStringLiteral("DESBALANCEADO EN CUENTAS DE BALANCE!!!  SUCURSAL ");
@@ -62,7 +60,7 @@ private:
     // since going on without it would leave the balances half rebuilt.
     void ejecutarSql(db::Query& q)
     {
-        Lib().ExecSQLConReintentosOError(q, kIntentos, kBloqueados);
+        Lib().ExecSQLConReintentosOError(q, kIntentos, BalanceRecalculation::textoBloqueados());
     }
     void ejecutarSql(const QString& sql)
     {
@@ -296,6 +294,11 @@ QStringList BalanceRecalculation::cadenaDeMayores(const QString& codigo)
     return cadena;
 }
 
+QString BalanceRecalculation::textoBloqueados()
+{
+    return QStringLiteral("Otro usuario tiene bloqueados los datos de contabilidad. Intente de nuevo más tarde.");
+}
+
 void BalanceRecalculation::RecalcularContDesdeMenu()
 {
     if (ui::dialogs().confirm(QStringLiteral("Recalcular Contabilidad"), false)) RecalcularCont();
@@ -317,7 +320,7 @@ void BalanceRecalculation::RecalcularCont()
         recalculo.ejecutar();
         AuditLog::AddLog(QStringLiteral("951"), QStringLiteral("Recalcular Contabilidad"));
         if (!lib.CommitTr(g.IBCTD, false))
-            throw db::DbError(kBloqueados);
+            throw db::DbError(textoBloqueados());
     } catch (const std::exception& e) {
         lib.HacerRollback(g.IBCTD);
         ui::progress().close();

@@ -28,6 +28,10 @@ public:
     // starts with the part before its point, a major code with itself; then codes of one or
     // two characters lose one character, longer codes lose two ("1105.05" -> 1105, 11, 1).
     static QStringList cadenaDeMayores(const QString& codigo);
+
+    // What a balance write says when its rows stay locked by another workstation after its
+    // attempts: the write raises it, and the work around it is rolled back.
+    static QString textoBloqueados();
 };
 
 }  // namespace qor

@@ -6,6 +6,7 @@
 
 #include "accounting/account_centre_list.h"
 #include "accounting/api/area_prefixes.h"
+#include "accounting/balance_recalculation.h"
 #include "accounting/posting_messages.h"
 #include "accounting/voucher_rules.h"
 #include "accounting/voucher_totals.h"
@@ -571,9 +572,12 @@ void Asiento::auditar()
                                    QStringLiteral(" DOP:") + hoy.toString(QStringLiteral("dd/MM/yyyy")) +
                                    QStringLiteral(" MOD: Contabilidad")
                              : QStringLiteral(" SIN DOP ");
-    AuditLog::AddLog(QStringLiteral("000"), (modo_ ? QStringLiteral("Asentar Comprobante No. ")
-                                                   : QStringLiteral("Reversar Comprobante No. ")) +
-                                                documento() + nota);
+    // in the posting's own unit of work: the line exists exactly when the posting commits
+    AuditLog::AddLogEnTransaccion(QStringLiteral("000"),
+                                  (modo_ ? QStringLiteral("Asentar Comprobante No. ")
+                                         : QStringLiteral("Reversar Comprobante No. ")) +
+                                      documento() + nota,
+                                  tr_);
 }
 
 bool Asiento::ejecutar()
@@ -664,7 +668,7 @@ void VoucherPosting::ActSalCuentaRecal(const QString& vsuc, const QString& varea
                                         "VALUES (:SUCID, :AREADID, :CENID, :TERID, :PUCID)"),
                       tr);
         llave(ins);
-        Lib().ExecSQLConReintentos(ins, kIntentos);
+        Lib().ExecSQLConReintentosOError(ins, kIntentos, BalanceRecalculation::textoBloqueados());
         fila.open();
     }
     const double importe = vmodo ? valor : -valor;
@@ -681,7 +685,7 @@ void VoucherPosting::ActSalCuentaRecal(const QString& vsuc, const QString& varea
     llave(upd);
     upd.bind(QStringLiteral("VALOR"), importe);
     for (int p = 0; p <= 12; ++p) upd.bind(QStringLiteral("S") + periodoDePosicion(p + 1), saldos[p]);
-    Lib().ExecSQLConReintentos(upd, kIntentos);
+    Lib().ExecSQLConReintentosOError(upd, kIntentos, BalanceRecalculation::textoBloqueados());
 }
 
 bool VoucherPosting::validacentro(const QString& vcentro, const QString& vcuenta)

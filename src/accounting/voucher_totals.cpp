@@ -45,11 +45,6 @@ TotalesComprobante actualizarTotalesComprobante(db::Connection& c, db::Transacti
     t.dbNiif = sumas.field(2).asFloat();
     t.crNiif = sumas.field(3).asFloat();
 
-    ejecutar(c, tr, QStringLiteral("UPDATE MOVI SET TOTDB = :DB, TOTCR = :CR WHERE MOVID = :MOVID"),
-             {{"DB", t.db}, {"CR", t.cr}, {"MOVID", id}});
-    ejecutar(c, tr, QStringLiteral("UPDATE MOVI SET TOTDBNIIF = :DB, TOTCRNIIF = :CR WHERE MOVID = :MOVID"),
-             {{"DB", t.dbNiif}, {"CR", t.crNiif}, {"MOVID", id}});
-
     QString prefijo = QStringLiteral("00");
     if (prefijoImpresion) {
         db::Query q(c,
@@ -59,11 +54,18 @@ TotalesComprobante actualizarTotalesComprobante(db::Connection& c, db::Transacti
         q.bind(QStringLiteral("MOVID"), id).open();
         prefijo = q.isEmpty() ? QString() : q.field(0).asString().trimmed();
     }
+    // one write of the header: the totals of both books, their differences and the prefix
     ejecutar(c, tr,
-             QStringLiteral("UPDATE MOVI SET DIFERENCIA = (COALESCE(TOTDB, 0) - COALESCE(TOTCR, 0)), "
-                            "DIFERENCIANIIF = (COALESCE(TOTDBNIIF, 0) - COALESCE(TOTCRNIIF, 0)), PREIMP = :PREIMP "
-                            "WHERE MOVID = :MOVID"),
-             {{"PREIMP", prefijo}, {"MOVID", id}});
+             QStringLiteral("UPDATE MOVI SET TOTDB = :DB, TOTCR = :CR, TOTDBNIIF = :DBNIIF, TOTCRNIIF = :CRNIIF, "
+                            "DIFERENCIA = :DIF, DIFERENCIANIIF = :DIFNIIF, PREIMP = :PREIMP WHERE MOVID = :MOVID"),
+             {{"DB", t.db},
+              {"CR", t.cr},
+              {"DBNIIF", t.dbNiif},
+              {"CRNIIF", t.crNiif},
+              {"DIF", t.db - t.cr},
+              {"DIFNIIF", t.dbNiif - t.crNiif},
+              {"PREIMP", prefijo},
+              {"MOVID", id}});
     return t;
 }
 

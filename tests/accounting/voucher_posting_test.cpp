@@ -12,6 +12,7 @@
 #include "core/lib/lib.h"
 #include "core/services/process_warnings.h"
 #include "core/session/global_c.h"
+#include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/silent_abort.h"
 #include "voucher_fixture.h"
@@ -344,6 +345,23 @@ TEST_F(VoucherPostingTest, WithholdingOfPurchaseInvoicesFollowsTheRegimes)
     dialogs->clear();
     EXPECT_FALSE(asentar(m, true, false));
     EXPECT_EQ(avisos->lines.last(), "En Documento FC 00 1 Proveedor es Exento, No se le Aplica Retención del I.V.A.!!!");
+}
+
+TEST_F(VoucherPostingTest, ABalanceRowThatStaysLockedStopsTheBalanceWrite)
+{
+    VoucherPosting::ActSalCuentaRecal("1", "1", "1", "1", "11", "05", "TOTDB05", "100", true);
+    // another workstation holds the row: the write raises instead of passing over the amount
+    db::Transaction otra(c(), QStringLiteral("OTRA"));
+    otra.start();
+    db::Query(c(), QStringLiteral("UPDATE SALCUENTAS SET TOTCR01 = TOTCR01 WHERE PUCID = 11"), &otra).exec();
+    try {
+        VoucherPosting::ActSalCuentaRecal("1", "1", "1", "1", "11", "05", "TOTDB05", "50", true);
+        ADD_FAILURE() << "a locked balance row was passed over";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.text(), "Otro usuario tiene bloqueados los datos de contabilidad. Intente de nuevo más tarde.");
+    }
+    otra.rollback();
+    EXPECT_EQ(saldo(11, "TOTDB05"), "100");
 }
 
 TEST_F(VoucherPostingTest, BalanceRowsByHandAndTheAdjustmentOfRoundingDifferences)

@@ -2,6 +2,7 @@
 
 #include "core/session/datos_c_aux.h"
 #include "platform/db/query.h"
+#include "platform/db/sql_script.h"
 
 namespace qor::test {
 
@@ -18,6 +19,21 @@ QString scalar(db::Connection& c, const QString& sql)
     db::Query q(c, sql);
     q.open();
     return q.field(0).asString();
+}
+
+void createCommitLock(db::Connection& c)
+{
+    db::runSqlScript(c, R"(
+        CREATE TABLE CANDADO (ID INTEGER NOT NULL PRIMARY KEY, N INTEGER);
+        INSERT INTO CANDADO VALUES (1, 0);
+        SET TERM ^ ;
+        CREATE TRIGGER TOCA_AL_CONFIRMAR ON TRANSACTION COMMIT AS
+        BEGIN
+          IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TOCAR') = '1') THEN
+            UPDATE CANDADO SET N = N + 1 WHERE ID = 1;
+        END^
+        SET TERM ; ^
+    )");
 }
 
 }  // namespace qor::test

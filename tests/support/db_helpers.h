@@ -14,5 +14,9 @@ namespace qor::test {
 QStringList auditLines();
 // One value of a one-row query, as text.
 QString scalar(db::Connection& c, const QString& sql);
+// A commit that touches a row when asked to, so that a lock held by another attachment
+// makes the commit itself fail: table CANDADO with its row 1, updated on commit by the
+// transactions that set the context variable TOCAR of USER_TRANSACTION to '1'.
+void createCommitLock(db::Connection& c);
 
 }  // namespace qor::test

@@ -74,6 +74,21 @@ void createRoutines(db::Connection& c, db::Transaction& tr, const QString& path)
     }
 }
 
+// Earlier versions kept plain indexes on DEMOVI.MOVID and DEMOVI.PUCID beside the foreign
+// keys on the same columns, which already index them: every line written paid twice.
+void dropDuplicateVoucherLineIndexes(db::Connection& c, db::Transaction& tr)
+{
+    db::Query q(c, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'DEMOVI' "
+                                  "AND RDB$INDEX_NAME IN ('IDX_DEMOVI_MOVID', 'IDX_DEMOVI_PUCID')"),
+                &tr);
+    q.open();
+    const std::vector<db::Row> indices = q.rows();
+    for (const db::Row& r : indices) {
+        db::Query drop(c, &tr);
+        TActEstructuraBD::EjecutarSQL(drop, QStringLiteral("DROP INDEX ") + r.at(0).asString());
+    }
+}
+
 }  // namespace
 
 void runMainStructureUpgrade(StatementSetRunner& runner, db::Connection* log)
@@ -82,7 +97,7 @@ void runMainStructureUpgrade(StatementSetRunner& runner, db::Connection* log)
                                         "05_prefix_and_consumption_taxes.sql", "07_exemptions_and_city_codes.sql",
                                         "09_kardex_document_code.sql", "10_flags_and_city_codes.sql",
                                         "14_texts_indexes_and_account_tree.sql"};
-    int maximum = 10;  // the guarded steps
+    int maximum = 11;  // the guarded steps
     for (const char* name : lists) maximum += int(db::splitSqlScript(readSchemaResource(script(name))).size());
     maximum += int(db::splitSqlScript(readSchemaResource(QLatin1String(kLinePrioritiesScript))).size());
     runner.begin(maximum);
@@ -146,6 +161,7 @@ void runMainStructureUpgrade(StatementSetRunner& runner, db::Connection* log)
 
     // 14 and 15. The log database's audit texts are widened on its own connection.
     runner.runList(script(lists[6]));
+    runner.guarded([&](db::Transaction& tr) { dropDuplicateVoucherLineIndexes(c, tr); });
     setLinePriorities(runner);
     widenAuditLog(runner, log);
 

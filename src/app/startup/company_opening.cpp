@@ -10,6 +10,7 @@
 #include "app/startup/consistency_check.h"
 #include "app/startup/setting_dates.h"
 #include "core/lib/lib.h"
+#include "core/services/audit_log.h"
 #include "core/services/settings_store.h"
 #include "core/session/database_files.h"
 #include "core/session/datos_c_aux.h"
@@ -83,19 +84,24 @@ bool CompanyOpening::conectarLog(const QString& rutaEmpresa, bool conError)
     log.setParams(DatabaseFiles::parametrosBD(ruta));
     try {
         log.open();
-        return true;
     } catch (const db::DbError&) {
         // the company is connected: a log database it lacks is created
         crearLog(ruta);
+        try {
+            log.open();
+        } catch (const db::DbError& e) {
+            ui::dialogs().warning(QStringLiteral("No se puede conectar la Base de LOG ") + ruta +
+                                  (conError ? QStringLiteral("\r\n") + e.text() : QString()));
+            return false;
+        }
     }
+    // postings cut short between the two phases of their commit are ended first
     try {
-        log.open();
-        return true;
+        AuditLog::ResolverUnidadesInterrumpidas();
     } catch (const db::DbError& e) {
-        ui::dialogs().warning(QStringLiteral("No se puede conectar la Base de LOG ") + ruta +
-                              (conError ? QStringLiteral("\r\n") + e.text() : QString()));
-        return false;
+        ui::dialogs().warning(e.text());
     }
+    return true;
 }
 
 bool CompanyOpening::CrearLog()

@@ -64,7 +64,13 @@ bool LibTransactions::HacerCommit(db::Transaction& Tr, bool IsRet, int MaxReinte
     bool result = false;
     int attempt = 0;
     while (attempt < MaxReintentos) {
+        // A unit that took the log database in (it carries a posting's line) carries its
+        // success line too, written inside it before the attempt: the line then exists
+        // exactly when the attempt commits, and a failed attempt takes it back.
+        const bool lineaEnLaUnidad = !IsRet && TGlobalC::instance() && AuditLog::LogEnLaUnidad(Tr);
+        const QString exito = QStringLiteral("Commit exitoso después de %1 intento(s)").arg(attempt + 1);
         try {
+            if (lineaEnLaUnidad) AuditLog::AddLogProvisional(QStringLiteral("000"), exito, Tr);
             if (Tr.isActive()) {
                 if (IsRet) {
                     Tr.commitRetaining();
@@ -77,26 +83,22 @@ bool LibTransactions::HacerCommit(db::Transaction& Tr, bool IsRet, int MaxReinte
                     SetBookMarksAfterCommit();
                 }
             }
-            audit(QStringLiteral("Commit exitoso después de %1 intento(s)").arg(attempt + 1));
+            if (!lineaEnLaUnidad) audit(exito);
             result = true;
             break;
         } catch (const db::DbError& e) {
             if (!e.isLockConflict()) throw;
+            if (lineaEnLaUnidad) AuditLog::RetirarLogProvisional(Tr);
             ++attempt;
             pausaReintento();
             if (attempt < MaxReintentos) {
                 audit(QStringLiteral("Reintento %1 de commit falló - %2").arg(attempt).arg(e.text()));
             } else {
+                // The transaction is left as the last attempt left it and the connection as it
+                // is: the caller rolls back. Nothing is reconnected, so no line says so.
                 audit(QStringLiteral("Error: No se pudo hacer commit después de %1 intentos - %2")
                           .arg(MaxReintentos)
                           .arg(e.text()));
-                // The transaction is left as the last attempt left it: the caller rolls back.
-                try {
-                    audit(QStringLiteral("Conexión reiniciada después de error de commit"));
-                } catch (const std::exception& e2) {
-                    audit(QStringLiteral("Error crítico al reiniciar conexión: %1")
-                              .arg(QString::fromUtf8(e2.what())));
-                }
             }
         }
     }

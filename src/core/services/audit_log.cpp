@@ -5,25 +5,89 @@
 #include "core/session/global_c.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/limbo.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 
 namespace qor {
 
-void AuditLog::AddLog(const QString& /*code*/, const QString& text)
+namespace {
+
+// The log database, when one is connected.
+db::Connection* baseDeLog()
+{
+    TDatosCAux* aux = TDatosCAux::instance();
+    return aux && aux->IBCBDLog.isOpen() ? &aux->IBCBDLog : nullptr;
+}
+
+// The insert of one line: the text with the branch, cut to 500 characters, without quotes.
+void prepararLinea(db::Query& q, const QString& text)
 {
     TGlobalC& g = GlobalC();
-    TDatosCAux* aux = TDatosCAux::instance();
-    if (!aux || !aux->IBCBDLog.isOpen()) return;
-    db::Connection& log = aux->IBCBDLog;
     QString line = (text + QStringLiteral(" Suc.: ") + g.gcodsuc).left(500);
     line.remove(QLatin1Char('\''));
-    db::Query q(log, QStringLiteral("INSERT INTO LOGAUDI (USUARIO, DOCUMENTO, TERMINAL) "
-                                    "VALUES (:USUARIO, :DOCUMENTO, :TERMINAL)"),
-                &log.defaultTransaction());
+    q.setSql(QStringLiteral("INSERT INTO LOGAUDI (USUARIO, DOCUMENTO, TERMINAL) VALUES (:USUARIO, :DOCUMENTO, :TERMINAL)"));
     q.bind(QStringLiteral("USUARIO"), g.gnomusuario)
         .bind(QStringLiteral("DOCUMENTO"), line)
         .bind(QStringLiteral("TERMINAL"), g.gterminal);
+}
+
+}  // namespace
+
+void AuditLog::AddLog(const QString& /*code*/, const QString& text)
+{
+    db::Connection* log = baseDeLog();
+    if (!log) return;
+    db::Query q(*log, &log->defaultTransaction());
+    prepararLinea(q, text);
     Lib().ExecSQLConReintentos(q, 10);
+}
+
+void AuditLog::AddLogEnTransaccion(const QString& code, const QString& text, db::Transaction& unidad)
+{
+    db::Connection* log = baseDeLog();
+    if (!log) return;
+    if (!unidad.isActive()) {
+        AddLog(code, text);
+        return;
+    }
+    unidad.join(*log);
+    db::Query q(*log, &unidad);
+    prepararLinea(q, text);
+    Lib().ExecSQLConReintentosOError(q, 10);
+}
+
+bool AuditLog::LogEnLaUnidad(const db::Transaction& unidad)
+{
+    db::Connection* log = baseDeLog();
+    return log && unidad.isActive() && unidad.spans(log);
+}
+
+namespace {
+const QString kPuntoProvisional = QStringLiteral("SAVEPOINT LINEA_PROVISIONAL");
+}
+
+void AuditLog::AddLogProvisional(const QString& code, const QString& text, db::Transaction& unidad)
+{
+    if (!LogEnLaUnidad(unidad)) return AddLog(code, text);
+    db::Connection& log = *baseDeLog();
+    db::Query(log, kPuntoProvisional, &unidad).exec();
+    db::Query q(log, &unidad);
+    prepararLinea(q, text);
+    Lib().ExecSQLConReintentosOError(q, 10);
+}
+
+void AuditLog::RetirarLogProvisional(db::Transaction& unidad)
+{
+    if (!LogEnLaUnidad(unidad)) return;
+    db::Query(*baseDeLog(), QStringLiteral("ROLLBACK TO ") + kPuntoProvisional, &unidad).exec();
+}
+
+void AuditLog::ResolverUnidadesInterrumpidas()
+{
+    TDatosCAux* aux = TDatosCAux::instance();
+    if (!aux || !aux->IBCBDActual.isOpen() || !aux->IBCBDLog.isOpen()) return;
+    db::resolveLimbo(aux->IBCBDActual, aux->IBCBDLog);
 }
 
 QString AuditLog::AddLogSeg(const QString& id, const QString& text)

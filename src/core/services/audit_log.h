@@ -2,9 +2,14 @@
 // The audit trail: one line in LOGAUDI of the company's log database for every significant
 // action, the start and end times of long runs in SEGUIMIENTO, and the administrative
 // actions in LOGAUDI of the administration database. Every line is committed at once,
-// outside any posting transaction, so it stays when the posting is rolled back.
+// outside any posting transaction, so it stays when the posting is rolled back; only the
+// line that tells of the posting itself goes with its unit of work (AddLogEnTransaccion).
 
 #include <QString>
+
+namespace qor::db {
+class Transaction;
+}
 
 namespace qor {
 
@@ -14,6 +19,24 @@ public:
     // The text gets " Suc.: " and the branch code, is cut to 500 characters and loses its
     // single quotes. Nothing is written while no log database is connected.
     static void AddLog(const QString& code, const QString& text);
+    // The same line, written inside a unit of work on the company database (the posting
+    // of a voucher) instead of at once: the unit takes the log database in, so the line is
+    // kept exactly when the unit commits and goes when it rolls back or never ends. A line
+    // that stays locked after its attempts raises, and the unit is rolled back. Without an
+    // active unit the line is written at once, as AddLog does.
+    static void AddLogEnTransaccion(const QString& code, const QString& text, db::Transaction& unidad);
+    // True when the unit has taken the log database in (it carries a line of its own).
+    static bool LogEnLaUnidad(const db::Transaction& unidad);
+    // A line of such a unit that only holds if its next commit attempt succeeds (the
+    // commit's own success line): written inside the unit behind a savepoint, and taken
+    // back by RetirarLogProvisional when the attempt fails.
+    static void AddLogProvisional(const QString& code, const QString& text, db::Transaction& unidad);
+    static void RetirarLogProvisional(db::Transaction& unidad);
+    // A unit that took the log in and was cut short between the two phases of its commit
+    // (the program died) leaves its parts in limbo in the company and log databases; they
+    // are ended as the commit would have ended them, so the posting and its line are kept
+    // or lost together. Called once both databases are connected.
+    static void ResolverUnidadesInterrumpidas();
     // Opens a tracked run (empty id) and returns its id, or closes the run with that id.
     // Never raises: any failure gives an empty id.
     static QString AddLogSeg(const QString& id, const QString& text);

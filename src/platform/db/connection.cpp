@@ -49,6 +49,8 @@ Connection::~Connection()
     for (Transaction* t : std::set<Transaction*>(bound_))
         if (t != &default_) t->connection_ = nullptr;
     bound_.clear();
+    for (Transaction* t : std::set<Transaction*>(joined_)) t->forgetJoined(this);
+    joined_.clear();
 }
 
 void Connection::attachWith(bool createIt, const QString& dbCharset, int pageSize)
@@ -122,6 +124,8 @@ void Connection::close()
 {
     if (!attachment_) return;
     clearStatementCache();
+    // a transaction that took this database in ends with it: its work is lost on both
+    for (Transaction* t : std::set<Transaction*>(joined_)) t->abandon();
     for (Transaction* t : std::set<Transaction*>(bound_)) t->abandon();
     attached_.clear();
     try {

@@ -88,6 +88,8 @@ private:
     friend class Transaction;
     void registerTransaction(Transaction* t) { bound_.insert(t); }
     void unregisterTransaction(Transaction* t) { bound_.erase(t); attached_.erase(t); }
+    void registerJoined(Transaction* t) { joined_.insert(t); }
+    void unregisterJoined(Transaction* t) { joined_.erase(t); }
     void attachWith(bool createIt, const QString& dbCharset, int pageSize);
     Firebird::IAttachment* attachTo(bool createIt, const QByteArray& path, const QString& user,
                                       const QString& password, int timeout, const QString& dbCharset, int pageSize);
@@ -100,6 +102,7 @@ private:
     Transaction* work_ = nullptr;
     std::set<Transaction*> bound_;     // transactions whose default connection is this one
     std::set<Transaction*> attached_;  // transactions attached by StartTr
+    std::set<Transaction*> joined_;    // transactions of other connections that took this database in
     std::function<void(const QString&)> monitor_;
     QHash<QString, QStringList> catalogCache_;
 

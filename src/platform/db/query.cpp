@@ -139,7 +139,7 @@ void Query::run(F&& work)
         throw DbError(QStringLiteral("La conexión %1 no está abierta").arg(connection_->name()));
     Transaction& tr = transaction();
     if (!tr.defaultConnection()) tr.setDefaultConnection(connection_);
-    if (tr.defaultConnection() != connection_)
+    if (!tr.spans(connection_))
         throw DbError(QStringLiteral("La transacción %1 pertenece a otra conexión").arg(tr.name()));
     prepareText();
     connection_->monitor(sql_);

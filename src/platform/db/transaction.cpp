@@ -1,5 +1,6 @@
 #include "platform/db/transaction.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/db/connection.h"
@@ -30,6 +31,7 @@ Transaction::Transaction(Connection& connection, QString name, TransactionOption
 Transaction::~Transaction()
 {
     abandon();
+    ended();
     if (connection_) connection_->unregisterTransaction(this);
 }
 
@@ -43,16 +45,14 @@ void Transaction::setDefaultConnection(Connection* c)
     if (connection_) connection_->registerTransaction(this);
 }
 
-void Transaction::start()
+namespace {
+
+Firebird::ITransaction* startOn(Firebird::IAttachment* attachment, const TransactionOptions& options)
 {
-    if (isActive()) return;
-    if (ending) throw DbError(QStringLiteral("El programa se está cerrando: no se empieza ningún trabajo nuevo."));
-    if (!connection_ || !connection_->isOpen())
-        throw DbError(QStringLiteral("La transacción %1 no tiene una conexión abierta").arg(name_));
-    handle_ = fb::call([&](Firebird::ThrowStatusWrapper* st) {
+    return fb::call([&](Firebird::ThrowStatusWrapper* st) {
         Firebird::IXpbBuilder* tpb =
             fb::util()->getXpbBuilder(st, Firebird::IXpbBuilder::TPB, nullptr, 0);
-        switch (options_.isolation) {
+        switch (options.isolation) {
         case TransactionOptions::Isolation::ReadCommitted:
             tpb->insertTag(st, isc_tpb_read_committed);
             tpb->insertTag(st, isc_tpb_rec_version);
@@ -62,25 +62,93 @@ void Transaction::start()
             tpb->insertTag(st, isc_tpb_consistency);
             break;
         }
-        tpb->insertTag(st, options_.readOnly ? isc_tpb_read : isc_tpb_write);
-        if (options_.wait) {
+        tpb->insertTag(st, options.readOnly ? isc_tpb_read : isc_tpb_write);
+        if (options.wait) {
             tpb->insertTag(st, isc_tpb_wait);
-            if (options_.lockTimeout > 0) tpb->insertInt(st, isc_tpb_lock_timeout, options_.lockTimeout);
+            if (options.lockTimeout > 0) tpb->insertInt(st, isc_tpb_lock_timeout, options.lockTimeout);
         } else {
             tpb->insertTag(st, isc_tpb_nowait);
         }
-        Firebird::ITransaction* t = connection_->attachment()->startTransaction(
-            st, tpb->getBufferLength(st), tpb->getBuffer(st));
+        Firebird::ITransaction* t = attachment->startTransaction(st, tpb->getBufferLength(st), tpb->getBuffer(st));
         tpb->dispose();
         return t;
     });
+}
+
+}  // namespace
+
+void Transaction::start()
+{
+    if (isActive()) return;
+    if (ending) throw DbError(QStringLiteral("El programa se está cerrando: no se empieza ningún trabajo nuevo."));
+    if (!connection_ || !connection_->isOpen())
+        throw DbError(QStringLiteral("La transacción %1 no tiene una conexión abierta").arg(name_));
+    handle_ = startOn(connection_->attachment(), options_);
+}
+
+bool Transaction::spans(const Connection* c) const
+{
+    return c && (c == connection_ || std::find(joined_.begin(), joined_.end(), c) != joined_.end());
+}
+
+void Transaction::join(Connection& other)
+{
+    if (spans(&other)) return;
+    if (!handle_) throw DbError(QStringLiteral("La transacción %1 no está activa").arg(name_));
+    if (!other.isOpen())
+        throw DbError(QStringLiteral("La conexión %1 no está abierta").arg(other.name()));
+    Firebird::ITransaction* otra = startOn(other.attachment(), options_);
+    // The coordinator takes both transactions over: the handles given are used up, and the
+    // one it answers runs statements of either database. When it fails to take in the
+    // second, the first is still held by what it answers.
+    Firebird::CheckStatusWrapper st(fb::master()->getStatus());
+    Firebird::IDtc* dtc = fb::master()->getDtc();
+    Firebird::ITransaction* ambas = dtc->join(&st, handle_, otra);
+    const bool fallo = (st.getState() & Firebird::IStatus::STATE_ERRORS) != 0;
+    DbError error = fallo ? fb::toDbError(&st) : DbError(QString());
+    st.dispose();
+    if (ambas) handle_ = ambas;
+    if (fallo) {
+        try {
+            fb::call([&](Firebird::ThrowStatusWrapper* s) { otra->rollback(s); });
+        } catch (const DbError&) {
+        }
+        throw error;
+    }
+    joined_.push_back(&other);
+    other.registerJoined(this);
+}
+
+void Transaction::reconnect(qint64 id)
+{
+    if (isActive()) throw DbError(QStringLiteral("La transacción %1 ya está activa").arg(name_));
+    if (!connection_ || !connection_->isOpen())
+        throw DbError(QStringLiteral("La transacción %1 no tiene una conexión abierta").arg(name_));
+    unsigned char numero[8];
+    const unsigned largo = id > 0x7fffffff ? 8 : 4;
+    for (unsigned i = 0; i < largo; ++i) numero[i] = static_cast<unsigned char>((quint64(id) >> (8 * i)) & 0xff);
+    handle_ = fb::call([&](Firebird::ThrowStatusWrapper* st) {
+        return connection_->attachment()->reconnectTransaction(st, largo, numero);
+    });
+}
+
+void Transaction::ended()
+{
+    handle_ = nullptr;
+    for (Connection* c : joined_) c->unregisterJoined(this);
+    joined_.clear();
+}
+
+void Transaction::forgetJoined(Connection* c)
+{
+    joined_.erase(std::remove(joined_.begin(), joined_.end(), c), joined_.end());
 }
 
 void Transaction::commit()
 {
     if (!handle_) return;
     fb::call([&](Firebird::ThrowStatusWrapper* st) { handle_->commit(st); });
-    handle_ = nullptr;  // a successful commit releases the interface
+    ended();  // a successful commit releases the interface
 }
 
 void Transaction::commitRetaining()
@@ -93,7 +161,7 @@ void Transaction::rollback()
 {
     if (!handle_) return;
     fb::call([&](Firebird::ThrowStatusWrapper* st) { handle_->rollback(st); });
-    handle_ = nullptr;
+    ended();
 }
 
 void Transaction::rollbackRetaining()
@@ -110,7 +178,7 @@ void Transaction::abandon()
     } catch (const DbError&) {
         // the attachment is going away: the engine rolls the transaction back itself
         handle_->release();
-        handle_ = nullptr;
+        ended();
     }
 }
 

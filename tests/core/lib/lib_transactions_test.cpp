@@ -26,19 +26,7 @@ protected:
         openStandardDatabases();
         GlobalC().gnomusuario = "ADMIN";
         GlobalC().gcodsuc = "01";
-        // A commit that touches a row when asked to, so that a lock held by another
-        // attachment makes the commit itself fail.
-        runSqlScript(company(), R"(
-            CREATE TABLE CANDADO (ID INTEGER NOT NULL PRIMARY KEY, N INTEGER);
-            INSERT INTO CANDADO VALUES (1, 0);
-            SET TERM ^ ;
-            CREATE TRIGGER TOCA_AL_CONFIRMAR ON TRANSACTION COMMIT AS
-            BEGIN
-              IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TOCAR') = '1') THEN
-                UPDATE CANDADO SET N = N + 1 WHERE ID = 1;
-            END^
-            SET TERM ; ^
-        )");
+        test::createCommitLock(company());
         other.setParams(company().params());
         other.open();
         pauses = 0;
@@ -100,11 +88,10 @@ TEST_F(LibTransactionsTest, CommitGivesUpAfterTenConflicts)
     EXPECT_TRUE(GlobalC().IBCTD.isActive());  // left for the caller to roll back
 
     const QStringList lines = test::auditLines();
-    ASSERT_EQ(lines.size(), 11);
+    ASSERT_EQ(lines.size(), 10);
     for (int i = 0; i < 9; ++i)
         EXPECT_TRUE(lines[i].startsWith(QStringLiteral("Reintento %1 de commit falló - ").arg(i + 1)));
     EXPECT_TRUE(lines[9].startsWith("Error: No se pudo hacer commit después de 10 intentos - deadlock"));
-    EXPECT_EQ(lines[10], "Conexión reiniciada después de error de commit Suc.: 01");
     EXPECT_TRUE(Lib().HacerRollback(GlobalC().IBCTD));
     EXPECT_FALSE(GlobalC().IBCTD.isActive());
     otherTr.rollback();
