@@ -74,12 +74,15 @@ void createRoutines(db::Connection& c, db::Transaction& tr, const QString& path)
     }
 }
 
-// Earlier versions kept plain indexes on DEMOVI.MOVID and DEMOVI.PUCID beside the foreign
-// keys on the same columns, which already index them: every line written paid twice.
-void dropDuplicateVoucherLineIndexes(db::Connection& c, db::Transaction& tr)
+// Earlier versions kept indexes that another index already holds, and every posting paid
+// for each twice: plain ones on DEMOVI.MOVID and DEMOVI.PUCID beside the foreign keys on
+// those columns, and one on MOVI.FECASENT alone, the first column of IDXFECASENTFECHPERSUC.
+void dropDuplicateIndexes(db::Connection& c, db::Transaction& tr)
 {
-    db::Query q(c, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'DEMOVI' "
-                                  "AND RDB$INDEX_NAME IN ('IDX_DEMOVI_MOVID', 'IDX_DEMOVI_PUCID')"),
+    db::Query q(c, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE "
+                                  "(RDB$RELATION_NAME = 'DEMOVI' AND RDB$INDEX_NAME IN ('IDX_DEMOVI_MOVID', "
+                                  "'IDX_DEMOVI_PUCID')) OR (RDB$RELATION_NAME = 'MOVI' AND RDB$INDEX_NAME = "
+                                  "'IDXMOVFECASENT')"),
                 &tr);
     q.open();
     const std::vector<db::Row> indices = q.rows();
@@ -161,7 +164,7 @@ void runMainStructureUpgrade(StatementSetRunner& runner, db::Connection* log)
 
     // 14 and 15. The log database's audit texts are widened on its own connection.
     runner.runList(script(lists[6]));
-    runner.guarded([&](db::Transaction& tr) { dropDuplicateVoucherLineIndexes(c, tr); });
+    runner.guarded([&](db::Transaction& tr) { dropDuplicateIndexes(c, tr); });
     setLinePriorities(runner);
     widenAuditLog(runner, log);
 

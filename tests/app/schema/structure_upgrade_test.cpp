@@ -249,16 +249,18 @@ TEST_F(StructureUpgradeTest, OneTimeDataFixes)
     EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
 }
 
-TEST_F(StructureUpgradeTest, VoucherLinesKeepOnlyTheIndexesOfTheirForeignKeys)
+TEST_F(StructureUpgradeTest, VouchersKeepNoIndexThatAnotherAlreadyHolds)
 {
-    const QString planos = "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'DEMOVI' "
-                           "AND RDB$INDEX_NAME IN ('IDX_DEMOVI_MOVID', 'IDX_DEMOVI_PUCID')";
-    EXPECT_EQ(one(planos), "0");  // a new database never had them
-    // a database of an earlier version carries both beside its foreign keys
+    const QString dobles = "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME IN "
+                           "('IDX_DEMOVI_MOVID', 'IDX_DEMOVI_PUCID', 'IDXMOVFECASENT')";
+    EXPECT_EQ(one(dobles), "0");  // a new database never had them
+    // a database of an earlier version carries them beside the indexes that hold them
     exec("CREATE INDEX IDX_DEMOVI_MOVID ON DEMOVI (MOVID)");
     exec("CREATE INDEX IDX_DEMOVI_PUCID ON DEMOVI (PUCID)");
+    exec("CREATE INDEX IDXMOVFECASENT ON MOVI (FECASENT)");
     EXPECT_TRUE(check());
-    EXPECT_EQ(one(planos), "0");
+    EXPECT_EQ(one(dobles), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDXFECASENTFECHPERSUC'"), "1");
     EXPECT_EQ(one("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = 'DEMOVI' "
                   "AND RDB$CONSTRAINT_NAME IN ('REL_MOVI_DEMOVI', 'REL_PUC_DEMOVI')"),
               "2");
