@@ -221,12 +221,16 @@ bool Asiento::leerCabecera()
 
 void Asiento::leerLineas()
 {
-    // one statement for every line with what the checks need of its account
+    // One statement for every line with what the checks need of its account. The "+ 0" keep the
+    // engine on the voucher's own lines: left alone it walks the chart of accounts and each
+    // account's lines in the whole table (D.PUCID), or the whole primary key for the order
+    // (D.DMVID), so a posting would cost more the more vouchers the company has.
     db::Query q(c_,
                 QStringLiteral("SELECT D.DMVID, D.PUCID, D.TIPOCD, D.TERID, D.CENID, D.AREADID, D.ACTPRODID, D.VALORTRA, "
                                "P.CODIGO, P.INACTIVA, P.MANEJATERC, P.RETTIPO, S.AREADID "
-                               "FROM DEMOVI D JOIN PLANCUENTAS P ON P.PUCID = D.PUCID "
-                               "LEFT JOIN PLANCUENTASSELF S ON S.PUCID = D.PUCID WHERE D.MOVID = :MOVID ORDER BY D.DMVID"),
+                               "FROM DEMOVI D JOIN PLANCUENTAS P ON P.PUCID = D.PUCID + 0 "
+                               "LEFT JOIN PLANCUENTASSELF S ON S.PUCID = D.PUCID WHERE D.MOVID = :MOVID "
+                               "ORDER BY D.DMVID + 0"),
                 &tr_);
     q.bind(QStringLiteral("MOVID"), movid_).open();
     lineas_.clear();
@@ -276,9 +280,10 @@ bool Asiento::tercerosAlDia()
         if (!WarningsFile::CrearErroresLog()) return false;
         g_.gFlogAdvertencias.writeLine(QStringLiteral("SUCEDIERON LAS SIGUIENTES ADVERTENCIAS AL ASENTAR:"));
     }
+    // the voucher's lines first ("+ 0"), not every third party with its lines in the whole table
     db::Query q(c_,
-                QStringLiteral("SELECT DISTINCT T.NIT, T.TERID, T.FECHACT FROM DEMOVI D JOIN TERCEROS T ON T.TERID = D.TERID "
-                               "WHERE D.MOVID = :MOVID ORDER BY T.NIT"),
+                QStringLiteral("SELECT DISTINCT T.NIT, T.TERID, T.FECHACT FROM DEMOVI D "
+                               "JOIN TERCEROS T ON T.TERID = D.TERID + 0 WHERE D.MOVID = :MOVID ORDER BY T.NIT"),
                 &tr_);
     q.bind(QStringLiteral("MOVID"), movid_).open();
     const QDate hoy = QDate::currentDate();
