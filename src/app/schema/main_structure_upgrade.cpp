@@ -100,7 +100,7 @@ void runMainStructureUpgrade(StatementSetRunner& runner, db::Connection* log)
                                         "05_prefix_and_consumption_taxes.sql", "07_exemptions_and_city_codes.sql",
                                         "09_kardex_document_code.sql", "10_flags_and_city_codes.sql",
                                         "14_texts_indexes_and_account_tree.sql"};
-    int maximum = 11;  // the guarded steps
+    int maximum = 12;  // the guarded steps
     for (const char* name : lists) maximum += int(db::splitSqlScript(readSchemaResource(script(name))).size());
     maximum += int(db::splitSqlScript(readSchemaResource(QLatin1String(kLinePrioritiesScript))).size());
     runner.begin(maximum);
@@ -179,6 +179,14 @@ void runMainStructureUpgrade(StatementSetRunner& runner, db::Connection* log)
             "ON H.CODIGO STARTING WITH P.CODIGO WHERE P.CODIGO <> ''"),
             &tr);
         fill.exec();
+    });
+
+    // 18. The routines that move the account balances, on a database that keeps them: the
+    // company schema's own script, so both kinds of database run the same ones.
+    runner.guarded([&](db::Transaction& tr) {
+        db::Query q(c, QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'SALCUENTAS'"), &tr);
+        if (q.open().isEmpty()) return;
+        createRoutines(c, tr, QStringLiteral(":/schema/company/035_account_balance_routines.sql"));
     });
     runner.end();
 }

@@ -267,6 +267,22 @@ TEST_F(StructureUpgradeTest, VouchersKeepNoIndexThatAnotherAlreadyHolds)
     EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
 }
 
+TEST_F(StructureUpgradeTest, BalanceRoutinesOfAnEarlierVersionAreReplaced)
+{
+    // an earlier version: the voucher's procedure went line by line, and the shared one was missing
+    exec("CREATE OR ALTER PROCEDURE SALCUENTAS_LINEA (SUCID INTEGER, AREADID INTEGER, CENID INTEGER, TERID INTEGER, "
+         "PUCID INTEGER, PERIODO VARCHAR(2), TIPOCD VARCHAR(1), VALOR DOUBLE PRECISION) AS BEGIN END");
+    exec("CREATE OR ALTER PROCEDURE SALCUENTAS_COMPROBANTE (MOVID INTEGER, SUCID INTEGER, AREADID INTEGER, "
+         "PERIODO VARCHAR(2), SIGNO SMALLINT) AS BEGIN EXECUTE PROCEDURE SALCUENTAS_LINEA (1, 1, 1, 1, 1, '01', 'D', 0); END");
+    exec("DROP PROCEDURE SALCUENTAS_APLICAR");
+    EXPECT_TRUE(check());
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
+    const QString fuente = "SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = '%1' "
+                           "AND RDB$PROCEDURE_SOURCE CONTAINING 'SALCUENTAS_APLICAR'";
+    EXPECT_EQ(one(fuente.arg("SALCUENTAS_LINEA")), "1");
+    EXPECT_EQ(one(fuente.arg("SALCUENTAS_COMPROBANTE")), "1");
+}
+
 TEST_F(StructureUpgradeTest, ComputedDocumentCodeBecomesAStoredColumn)
 {
     // a database of the time when the document code was a computed column
