@@ -60,6 +60,7 @@ struct Cabecera {
     int areadid = 0;
     QString areaCodigo;     // CODAREAD of the header's area
     QString areaPrefijos;   // its allowed prefixes
+    QString preimp;         // the printed prefix the header stores with its totals
 };
 
 struct Linea {
@@ -103,7 +104,6 @@ private:
     void leerAjustes();
     bool leerCabecera();
     void leerLineas();
-    TotalesComprobante guardarTotales() { return actualizarTotalesComprobante(c_, &tr_, textoMovid_, g_.gManCodprefimpresion); }
 
     // --- checks, in the order they run ---
     bool cuentasInactivas();
@@ -119,7 +119,8 @@ private:
     void desbalanceado(const TotalesComprobante& t);
     std::vector<Resumen> resumen() const;
     bool validarFilas(const std::vector<Resumen>& filas);
-    bool marcarFecha();
+    bool comprobar();
+    bool escribirCabecera(bool asienta);
     void auditar();
 
     // --- helpers ---
@@ -166,6 +167,8 @@ private:
     bool prog_;
     Ajustes aj_;
     Cabecera cab_;
+    TotalesComprobante totales_;     // the sums of the lines, stored with whatever ends the posting
+    std::optional<QString> firmado_;  // FIRMADO, once the origin-of-funds control has decided it
     std::vector<Linea> lineas_;
 };
 
@@ -200,12 +203,17 @@ void Asiento::leerAjustes()
 
 bool Asiento::leerCabecera()
 {
+    // the header, its area, its prefix and the sums of its lines in one statement
     db::Query q(c_,
                 QStringLiteral("SELECT M.CODCOMP, M.CODPREFIJO, M.NUMERO, M.FECHA, M.PERIODO, M.SUCID, M.AREADID, "
-                               "A.CODAREAD, A.CODPREFIJO FROM MOVI M LEFT JOIN AREAD A ON A.AREADID = M.AREADID "
-                               "WHERE M.MOVID = :MOVID"),
+                               "A.CODAREAD, A.CODPREFIJO, P.CODPREFIJO, P.PREIMP, S.DB, S.CR, S.DBNIIF, S.CRNIIF "
+                               "FROM MOVI M LEFT JOIN AREAD A ON A.AREADID = M.AREADID "
+                               "LEFT JOIN PREFIJO P ON P.CODPREFIJO = M.CODPREFIJO CROSS JOIN (SELECT ") +
+                    sumasDeLineas() +
+                    QStringLiteral(" FROM DEMOVI WHERE MOVID = :LINEAS) S (DB, CR, DBNIIF, CRNIIF) "
+                                   "WHERE M.MOVID = :MOVID"),
                 &tr_);
-    q.bind(QStringLiteral("MOVID"), movid_).open();
+    q.bind(QStringLiteral("LINEAS"), movid_).bind(QStringLiteral("MOVID"), movid_).open();
     if (q.eof()) return false;
     cab_.codcomp = q.field(0).asString().trimmed();
     cab_.codprefijo = q.field(1).asString().trimmed();
@@ -216,6 +224,9 @@ bool Asiento::leerCabecera()
     cab_.areadid = q.field(6).asInteger();
     cab_.areaCodigo = q.field(7).asString().trimmed();
     cab_.areaPrefijos = q.field(8).asString().trimmed();
+    if (!g_.gManCodprefimpresion) cab_.preimp = QStringLiteral("00");
+    else if (!q.field(9).isNull()) cab_.preimp = q.field(10).asString().trimmed();
+    totales_ = totalesDeCampos(q, 11);
     return true;
 }
 
@@ -322,9 +333,8 @@ bool Asiento::origenDeFondos()
     if (supera)
         ui::dialogs().warning(QStringLiteral("Valor supera Control de Origen de Fondos, para confirmar diligenciamiento click "
                                              "derecho en el Comprobante en Contabilidad y Asociar Número de Formulario."));
-    db::Query q(c_, QStringLiteral("UPDATE MOVI SET FIRMADO = :FIRMADO WHERE MOVID = :MOVID"), &tr_);
-    q.bind(QStringLiteral("FIRMADO"), supera ? QStringLiteral("NO") : QStringLiteral("NA")).bind(QStringLiteral("MOVID"), movid_);
-    return ejecutarConReintentos(q);
+    firmado_ = supera ? QStringLiteral("NO") : QStringLiteral("NA");  // written with the header
+    return true;
 }
 
 bool Asiento::actividades()
@@ -554,17 +564,25 @@ bool Asiento::validarFilas(const std::vector<Resumen>& filas)
     return true;
 }
 
-bool Asiento::marcarFecha()
+bool Asiento::escribirCabecera(bool asienta)
 {
-    db::Query q(c_, &tr_);
-    if (!modo_) q.setSql(QStringLiteral("UPDATE MOVI SET FECASENT = NULL WHERE MOVID = :MOVID"));
-    else if (aj_.fechaTerminal) {
-        q.setSql(QStringLiteral("UPDATE MOVI SET FECASENT = :FECHA WHERE MOVID = :MOVID"));
-        q.bind(QStringLiteral("FECHA"), QDateTime(QDate::currentDate(), QTime(0, 0)));
-    } else {
-        q.setSql(QStringLiteral("UPDATE MOVI SET FECASENT = CURRENT_DATE WHERE MOVID = :MOVID"));
+    // One write of the header: the totals, FIRMADO when decided and, when the posting goes
+    // through, the posting date, so the header's triggers see every column at once.
+    QString sql = QStringLiteral("UPDATE MOVI SET ") + asignacionesTotales();
+    if (firmado_) sql += QStringLiteral(", FIRMADO = :FIRMADO");
+    const bool fecha = asienta && modo_ && aj_.fechaTerminal;
+    if (asienta) {
+        sql += !modo_   ? QStringLiteral(", FECASENT = NULL")
+               : fecha ? QStringLiteral(", FECASENT = :FECHA")
+                       : QStringLiteral(", FECASENT = CURRENT_DATE");
     }
+    db::Query q(c_, sql + QStringLiteral(" WHERE MOVID = :MOVID"), &tr_);
+    enlazarTotales(q, totales_, cab_.preimp);
+    if (firmado_) q.bind(QStringLiteral("FIRMADO"), *firmado_);
+    if (fecha) q.bind(QStringLiteral("FECHA"), QDateTime(QDate::currentDate(), QTime(0, 0)));
     q.bind(QStringLiteral("MOVID"), movid_);
+    // a refusal stores the totals alone, quietly as ever; the posting itself reports a lock
+    if (!asienta) return Lib().ExecSQLConReintentos(q, kIntentos);
     return ejecutarConReintentos(q) && q.rowsAffected() == 1;
 }
 
@@ -588,12 +606,22 @@ void Asiento::auditar()
 bool Asiento::ejecutar()
 {
     leerAjustes();
-    TotalesComprobante totales = guardarTotales();  // 1
-    if (!leerCabecera()) {
+    if (!leerCabecera()) {  // 1
         const QString texto = QStringLiteral("No existe el Comprobante ") + textoMovid_;
         asiento::reportar(texto, texto, prog_);
         return false;
     }
+    if (!comprobar()) {
+        escribirCabecera(false);
+        return false;
+    }
+    if (!escribirCabecera(true)) return false;  // 20
+    auditar();                                  // 21
+    return true;
+}
+
+bool Asiento::comprobar()
+{
     leerLineas();
     if (!cuentasInactivas()) return false;                    // 2
     if (aj_.actTerSarlaft && !tercerosAlDia()) return false;  // 3
@@ -608,9 +636,9 @@ bool Asiento::ejecutar()
     bool cambiaron = false;
     if (!valoresNegativos(cambiaron)) return false;  // 12
     if (modo_ && !cuentasDeOrden()) return false;    // 13
-    if (cambiaron) totales = guardarTotales();        // 14
-    if (modo_ && !totales.cuadrado()) {
-        desbalanceado(totales);
+    if (cambiaron) totales_ = sumarLineasComprobante(c_, &tr_, textoMovid_);  // 14
+    if (modo_ && !totales_.cuadrado()) {
+        desbalanceado(totales_);
         return false;
     }
     const std::vector<Resumen> filas = resumen();  // 15
@@ -620,8 +648,6 @@ bool Asiento::ejecutar()
                                            : QStringLiteral("Reversando Comprobante Fase 1 de 2..."),
                                      int(filas.size()));
     }
-    if (!marcarFecha()) return false;  // 20
-    auditar();                         // 21
     return true;
 }
 

@@ -12,14 +12,6 @@ namespace {
 
 constexpr int kIntentos = 10;
 
-void ejecutar(db::Connection& c, db::Transaction* tr, const QString& sql,
-              std::initializer_list<std::pair<const char*, db::Value>> valores)
-{
-    db::Query q(c, sql, tr);
-    for (const auto& [nombre, valor] : valores) q.bind(QString::fromLatin1(nombre), valor);
-    Lib().ExecSQLConReintentos(q, kIntentos);
-}
-
 }  // namespace
 
 bool TotalesComprobante::cuadrado() const
@@ -27,23 +19,53 @@ bool TotalesComprobante::cuadrado() const
     return LibRounding::montosIguales(db, cr) && LibRounding::montosIguales(dbNiif, crNiif);
 }
 
+QString sumasDeLineas()
+{
+    return QStringLiteral("COALESCE(SUM(CASE WHEN TIPOCD = 'D' THEN VALORTRA * 100 END), 0) / 100, "
+                          "COALESCE(SUM(CASE WHEN TIPOCD = 'C' THEN VALORTRA * 100 END), 0) / 100, "
+                          "COALESCE(SUM(CASE WHEN TIPOCD = 'D' THEN VALORTRANIIF * 100 END), 0) / 100, "
+                          "COALESCE(SUM(CASE WHEN TIPOCD = 'C' THEN VALORTRANIIF * 100 END), 0) / 100");
+}
+
+TotalesComprobante totalesDeCampos(const db::Query& q, int desde)
+{
+    TotalesComprobante t;
+    t.db = q.field(desde).asFloat();
+    t.cr = q.field(desde + 1).asFloat();
+    t.dbNiif = q.field(desde + 2).asFloat();
+    t.crNiif = q.field(desde + 3).asFloat();
+    return t;
+}
+
+TotalesComprobante sumarLineasComprobante(db::Connection& c, db::Transaction* tr, const QString& movid)
+{
+    db::Query q(c, QStringLiteral("SELECT ") + sumasDeLineas() + QStringLiteral(" FROM DEMOVI WHERE MOVID = :MOVID"), tr);
+    q.bind(QStringLiteral("MOVID"), db::Value(movid.trimmed())).open();
+    return totalesDeCampos(q, 0);
+}
+
+QString asignacionesTotales()
+{
+    return QStringLiteral("TOTDB = :DB, TOTCR = :CR, TOTDBNIIF = :DBNIIF, TOTCRNIIF = :CRNIIF, "
+                          "DIFERENCIA = :DIF, DIFERENCIANIIF = :DIFNIIF, PREIMP = :PREIMP");
+}
+
+void enlazarTotales(db::Query& q, const TotalesComprobante& t, const QString& prefijo)
+{
+    q.bind(QStringLiteral("DB"), t.db)
+        .bind(QStringLiteral("CR"), t.cr)
+        .bind(QStringLiteral("DBNIIF"), t.dbNiif)
+        .bind(QStringLiteral("CRNIIF"), t.crNiif)
+        .bind(QStringLiteral("DIF"), t.db - t.cr)
+        .bind(QStringLiteral("DIFNIIF"), t.dbNiif - t.crNiif)
+        .bind(QStringLiteral("PREIMP"), prefijo);
+}
+
 TotalesComprobante actualizarTotalesComprobante(db::Connection& c, db::Transaction* tr, const QString& movid,
                                                 bool prefijoImpresion)
 {
     const db::Value id(movid.trimmed());
-    db::Query sumas(c,
-                    QStringLiteral("SELECT COALESCE(SUM(CASE WHEN TIPOCD = 'D' THEN VALORTRA * 100 END), 0) / 100, "
-                                   "COALESCE(SUM(CASE WHEN TIPOCD = 'C' THEN VALORTRA * 100 END), 0) / 100, "
-                                   "COALESCE(SUM(CASE WHEN TIPOCD = 'D' THEN VALORTRANIIF * 100 END), 0) / 100, "
-                                   "COALESCE(SUM(CASE WHEN TIPOCD = 'C' THEN VALORTRANIIF * 100 END), 0) / 100 "
-                                   "FROM DEMOVI WHERE MOVID = :MOVID"),
-                    tr);
-    sumas.bind(QStringLiteral("MOVID"), id).open();
-    TotalesComprobante t;
-    t.db = sumas.field(0).asFloat();
-    t.cr = sumas.field(1).asFloat();
-    t.dbNiif = sumas.field(2).asFloat();
-    t.crNiif = sumas.field(3).asFloat();
+    const TotalesComprobante t = sumarLineasComprobante(c, tr, movid);
 
     QString prefijo = QStringLiteral("00");
     if (prefijoImpresion) {
@@ -55,17 +77,10 @@ TotalesComprobante actualizarTotalesComprobante(db::Connection& c, db::Transacti
         prefijo = q.isEmpty() ? QString() : q.field(0).asString().trimmed();
     }
     // one write of the header: the totals of both books, their differences and the prefix
-    ejecutar(c, tr,
-             QStringLiteral("UPDATE MOVI SET TOTDB = :DB, TOTCR = :CR, TOTDBNIIF = :DBNIIF, TOTCRNIIF = :CRNIIF, "
-                            "DIFERENCIA = :DIF, DIFERENCIANIIF = :DIFNIIF, PREIMP = :PREIMP WHERE MOVID = :MOVID"),
-             {{"DB", t.db},
-              {"CR", t.cr},
-              {"DBNIIF", t.dbNiif},
-              {"CRNIIF", t.crNiif},
-              {"DIF", t.db - t.cr},
-              {"DIFNIIF", t.dbNiif - t.crNiif},
-              {"PREIMP", prefijo},
-              {"MOVID", id}});
+    db::Query q(c, QStringLiteral("UPDATE MOVI SET ") + asignacionesTotales() + QStringLiteral(" WHERE MOVID = :MOVID"), tr);
+    enlazarTotales(q, t, prefijo);
+    q.bind(QStringLiteral("MOVID"), id);
+    Lib().ExecSQLConReintentos(q, kIntentos);
     return t;
 }
 

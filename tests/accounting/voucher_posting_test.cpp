@@ -195,6 +195,48 @@ TEST_F(VoucherPostingTest, BalanceMemorandumAndNegativeLines)
     GlobalC().vweb = false;
 }
 
+// The header keeps the totals of both books, their differences and the printed prefix with
+// whatever ends the posting: the posting date when it goes through, nothing else on a refusal
+// (seen here by a caller that commits regardless), the origin-of-funds mark in both cases.
+TEST_F(VoucherPostingTest, TheHeaderStoresItsTotalsWithThePostingAndAloneOnARefusal)
+{
+    GlobalC().gManCodprefimpresion = true;
+    sql("UPDATE PREFIJO SET PREIMP = 'G-' WHERE CODPREFIJO = '00'");
+    ajuste("GALERTAORIGENF", "S");
+    ajuste("GMONTO_ORIGENF", "1000");
+    const auto cabecera = [&](int m) {
+        return uno(QStringLiteral("SELECT CAST(TOTDB AS INTEGER) || '/' || CAST(TOTCR AS INTEGER) || '/' || "
+                                  "CAST(TOTDBNIIF AS INTEGER) || '/' || CAST(TOTCRNIIF AS INTEGER) || '/' || "
+                                  "CAST(DIFERENCIA AS INTEGER) || '/' || CAST(DIFERENCIANIIF AS INTEGER) || '/' || PREIMP || "
+                                  "'/' || FIRMADO || '/' || IIF(FECASENT IS NULL, '-', FECASENT_FLAG) FROM MOVI "
+                                  "WHERE MOVID = %1")
+                       .arg(m));
+    };
+    // posted: a negative debit swapped to a credit, IFRS values of their own
+    const int posted = comprobante("1");
+    linea(posted, 11, "D", 100, 5, 80);
+    linea(posted, 12, "C", 60, 5, 50);
+    linea(posted, 12, "D", -40, 5, 30);
+    ASSERT_TRUE(asentar(posted)) << mostrado().toStdString();
+    EXPECT_EQ(cabecera(posted), "100/100/80/80/0/0/G-/NA/1");
+
+    ASSERT_TRUE(asentar(posted, false));
+    EXPECT_EQ(cabecera(posted), "100/100/80/80/0/0/G-/NA/-");
+    EXPECT_EQ(saldo(11, "TOTDB05"), "0");
+
+    // refused as unbalanced, committed by its caller all the same
+    const int refused = comprobante("2");
+    linea(refused, 11, "D", 1500, 5, 1500);
+    linea(refused, 12, "C", 1400, 5, 1500);
+    TGlobalC& g = GlobalC();
+    Lib().StartTr(c(), g.IBCTD);
+    EXPECT_FALSE(VoucherPosting::Asentar(QString::number(refused), true, false));
+    Lib().CommitTr(g.IBCTD, false);
+    EXPECT_EQ(cabecera(refused), "1500/1400/1500/1500/100/0/G-/NO/-");
+    EXPECT_EQ(saldo(11, "TOTDB05"), "0");
+    GlobalC().gManCodprefimpresion = false;
+}
+
 TEST_F(VoucherPostingTest, EmptyVouchersAndHeadersWithoutNumberArePostedWithoutAudit)
 {
     const int vacio = comprobante("2");
