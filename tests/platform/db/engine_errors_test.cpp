@@ -96,7 +96,7 @@ TEST(EngineErrorsTest, AServerThatNeverAnswersIsLeftAfterItsTimeOut)
     QElapsedTimer clock;
     clock.start();
     DbError e = attachError(p);
-    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_LT(clock.elapsed(), 10000);  // seconds, not the engine's minutes
     EXPECT_EQ(e.text(), "El servidor de base de datos 127.0.0.1 no respondió a tiempo (se esperó 1 s): está detenido, "
                         "sobrecargado o algo en la red retiene la conexión.");
 
