@@ -93,6 +93,8 @@ RecordWriter::Fila RecordWriter::construirFila(Dataset& ds, db::Connection& c, c
         if (!f.isData()) continue;
         if (!f.originTable.isEmpty() && f.originTable.compare(fila.table, Qt::CaseInsensitive) != 0)
             continue;  // a column joined from another table
+        if (f.originTable.isEmpty() && f.kind == data::FieldKind::Data && ds.isOpen() && !cat.hasColumn(fila.table, f.name))
+            continue;  // a value the statement computes (a zone code and route number shown beside the row)
         fila.columns << cat.checkedColumn(fila.table, f.name);
         fila.fields.push_back(i);
         db::Value v = ds.value(i);

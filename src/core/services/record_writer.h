@@ -4,8 +4,9 @@
 // every screen uses.
 //
 // The dataset's field 0 is the table's generated key; the data fields after it are the
-// columns written, in dataset order; calculated and lookup fields, and fields that come
-// from another table of a join, are left out. The table is the first word after the
+// columns written, in dataset order; calculated and lookup fields, fields that come
+// from another table of a join, and values the statement computes that are no column of
+// the table, are left out. The table is the first word after the
 // upper-case "FROM" of the dataset's statement (the statement itself when it has none; a
 // derived table stands for USUAHOSP). Table and column names are checked against the
 // database catalogue before any statement is built; every value is bound and stored

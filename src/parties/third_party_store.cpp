@@ -1,0 +1,136 @@
+#include "parties/third_party_store.h"
+
+#include <vector>
+
+#include "core/services/audit_log.h"
+#include "core/services/document_numbering.h"
+#include "core/services/record_writer.h"
+#include "core/services/script_events.h"
+#include "core/session/global_c.h"
+#include "parties/third_party_companion_rows.h"
+#include "parties/third_party_save_steps.h"
+#include "platform/data/dataset.h"
+#include "platform/db/db_error.h"
+#include "platform/db/transaction.h"
+
+namespace qor {
+
+namespace {
+
+const QString kEvento = QStringLiteral("EDIT_TERADIC");
+
+// The script of a stored third party; its failure undoes nothing.
+void eventoTrasGuardar(data::Dataset& ds, const QString& codigo, const QString& accion)
+{
+    GlobalC().gFsPar1 = ds.field(QStringLiteral("TERID")).asString();
+    GlobalC().gFsPar2 = codigo;
+    GlobalC().gFsPar3 = accion;
+    try {
+        if (ScriptEvents::EjecutarEvento(kEvento)) ds.refresh();
+    } catch (const std::exception& e) {
+        ui::dialogs().warning(QString::fromUtf8(e.what()));
+    }
+}
+
+void renumerarRuta(data::Dataset& ds)
+{
+    const data::Field zona = ds.field(QStringLiteral("ZONA1"));
+    if (!zona.isNull()) DocumentNumbering::Recalcula_Consecutivo_Ruta(zona.asInteger(), ds.field(QStringLiteral("TERID")).asInteger());
+}
+
+void escribirLineas(const QStringList& lineas)
+{
+    for (const QString& l : lineas) AuditLog::AddLog(QStringLiteral("000"), l);
+}
+
+GuardadoTercero insertar(const EntradaGuardadoTercero& e, const ResultadoGuardadoTercero& revisado)
+{
+    data::Dataset& ds = e.fila;
+    GuardadoTercero g;
+    ds.field(QStringLiteral("FECHACT")).setValue(ds.field(QStringLiteral("FECHCREAC")).value());
+    const QString codigo = ds.field(QStringLiteral("NIT")).asString();
+    const QString consulta = ds.sql();
+    const DatosCompaneros datos{e.controles, revisado.preparados, e.modo};
+    db::Value llave;
+    bool escrito = false;
+    try {
+        escrito = RecordWriter::Insertar(ds, nullptr, 1, [&](db::Transaction& tr, const db::Value& terid) {
+            llave = terid;
+            if (auto r = ThirdPartyCompanionRows::escribir(tr, terid.asInteger(), datos))
+                throw guardado_tercero::Rechazado{*r};
+        });
+    } catch (const guardado_tercero::Rechazado& r) {
+        g.rechazo = r.rechazo;  // the unit of work rolled the row back; the row stays in insert
+        return g;
+    }
+    if (!escrito) return g;
+    // the dataset shows the new row alone
+    const qsizetype orden = consulta.indexOf(QLatin1String(" ORDER BY"), 0, Qt::CaseInsensitive);
+    const QString base = orden < 0 ? consulta : consulta.left(orden);
+    const bool conWhere = base.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive);
+    ds.setSql(base + (conWhere ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) +
+              QStringLiteral("TERID = :TERIDNUEVO"));
+    ds.bind(QStringLiteral("TERIDNUEVO"), llave);
+    ds.open();
+    renumerarRuta(ds);
+    g.guardado = true;
+    g.lineas << QStringLiteral("Insertar Tercero No. ") + codigo;
+    escribirLineas(g.lineas);
+    eventoTrasGuardar(ds, codigo, QStringLiteral("INSERT"));
+    return g;
+}
+
+GuardadoTercero editar(const EntradaGuardadoTercero& e, const ResultadoGuardadoTercero& revisado, const FotoTercero& antes)
+{
+    data::Dataset& ds = e.fila;
+    GuardadoTercero g;
+    std::vector<db::Value> valores;
+    for (int i = 0; i < ds.fieldCount(); ++i) valores.push_back(ds.field(i).value());
+
+    db::Transaction& tr = ds.effectiveUpdateTransaction();
+    if (!tr.isActive()) tr.start();
+    const int terid = ds.field(QStringLiteral("TERID")).asInteger();
+    QStringList cambios;
+    try {
+        if (auto r = ThirdPartyCompanionRows::escribir(tr, terid, {e.controles, revisado.preparados, e.modo})) {
+            tr.rollback();
+            g.rechazo = r;
+            return g;
+        }
+        cambios = ThirdPartyChangeAudit::lineas(antes, ds, e.controles, &tr);
+    } catch (const db::DbError&) {
+        if (tr.isActive()) tr.rollback();
+        throw;
+    }
+    // the post applies the row in the same unit of work and commits it (TDatosF)
+    if (!ds.post()) {
+        if (tr.isActive()) tr.rollback();
+        // the edit stays open with what the user typed
+        if (ds.state() != data::DatasetState::Edit && ds.edit())
+            for (int i = 0; i < ds.fieldCount(); ++i)
+                if (ds.field(i).kind() == data::FieldKind::Data) ds.field(i).setValue(valores[std::size_t(i)]);
+        return g;
+    }
+    g.guardado = true;
+    const QString codigo = ds.field(QStringLiteral("NIT")).asString();
+    g.lineas = cambios;
+    g.lineas << QStringLiteral("Editar Tercero No. ") + codigo;
+    escribirLineas(g.lineas);
+    // the step after the audit: the meter check of the utility services goes here
+    if (ds.field(QStringLiteral("CONSRUTA")).asString() != antes.consecutivoRuta) renumerarRuta(ds);
+    eventoTrasGuardar(ds, antes.codigo, QStringLiteral("EDIT"));
+    return g;
+}
+
+}  // namespace
+
+GuardadoTercero ThirdPartyStore::guardar(const EntradaGuardadoTercero& entrada, const FotoTercero* antes)
+{
+    const ResultadoGuardadoTercero revisado = ThirdPartySaveChecks::revisar(entrada);
+    if (revisado.rechazo) return {.rechazo = revisado.rechazo};
+    if (entrada.fila.state() == data::DatasetState::Insert) return insertar(entrada, revisado);
+    const FotoTercero vacia;
+    return editar(entrada, revisado, antes ? *antes : vacia);
+}
+
+}  // namespace qor

@@ -1,0 +1,228 @@
+// Storing a third party whole without a window: the new row with its two companion rows in
+// one unit of work, the refusals that leave nothing behind, the columns an edit keeps, and
+// the audit lines of an edit (written only once the save is committed).
+
+#include <gtest/gtest.h>
+
+#include "core/lib/lib.h"
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
+#include "invoicing/api/datos_f.h"
+#include "parties/third_party_store.h"
+#include "platform/data/dataset.h"
+#include "platform/db/sql_script.h"
+#include "support/db_helpers.h"
+#include "support/test_env.h"
+
+using namespace qor;
+using namespace qor::test;
+
+namespace {
+
+const char* const kConsulta = "SELECT T.*, CAST(NULL AS VARCHAR(80)) AS ZONACONSEC FROM TERCEROS T ORDER BY T.TERID";
+
+class ThirdPartyStoreTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        openStandardDatabases();
+        Lib().retryPolicy().pause = std::chrono::milliseconds(1);
+        sql("INSERT INTO USUARIOS (USUID, NOMBRE) VALUES (2, 'ANA');");
+        GlobalC().gusuario = "2";
+        GlobalC().gnomusuario = "ANA";
+        GlobalC().gadmin = false;
+        ds.setSql(kConsulta);
+        ds.open();
+        c.textos = {{"edciudad", "00"}, {"EdZona1", "00"}, {"EdClasificacion", "00"}};
+        c.posiciones = {{"CBoxNaturaleza", 0}, {"cmbMessarlaft", 0}};
+    }
+
+    static void sql(const QString& script) { db::runSqlScript(DatosCAux().IBCBDActual, script); }
+    static QString uno(const QString& consulta) { return scalar(DatosCAux().IBCBDActual, consulta); }
+    // The audit lines without the branch suffix the log adds.
+    static QStringList lineas()
+    {
+        QStringList l;
+        for (const QString& s : auditLines()) l << s.left(s.indexOf(" Suc.:"));
+        return l;
+    }
+
+    void nuevo(const QString& nit)
+    {
+        ASSERT_TRUE(ds.append());
+        ds.field("NIT").setValue(nit);
+        ds.field("NITTRI").setValue(nit);
+        ds.field("NOMBRE").setValue("TERCERO " + nit);
+        ds.field("CLIENTE").setValue("S");
+        ds.field("PROVEED").setValue("S");
+        ds.field("RESPONSABILIDADES").setValue("R-99-PN");
+    }
+    GuardadoTercero guardar() { return ThirdPartyStore::guardar({ds, c}, &antes); }
+    // A stored third party, then in edit with its snapshot taken.
+    void editar(const QString& nit)
+    {
+        nuevo(nit);
+        ASSERT_TRUE(guardar().guardado);
+        ASSERT_TRUE(ds.locate("NIT", nit));
+        antes = ThirdPartyChangeAudit::tomarFoto(ds);
+        ASSERT_TRUE(ds.edit());
+    }
+
+    data::Dataset& ds = DatosF().TTerceros;
+    ControlesTercero c;
+    FotoTercero antes;
+};
+
+}  // namespace
+
+TEST_F(ThirdPartyStoreTest, ANewThirdPartyGetsBothCompanionRowsAndOneLineWithWhatWasTyped)
+{
+    sql("INSERT INTO TERCEROS (NIT, NITTRI, NOMBRE) VALUES ('REF1', 'REF1', 'REFERENCIA');");
+    nuevo("800");
+    c.textos["EdNitC1Personal"] = "REF1";
+    c.posiciones["cmbsexoter"] = 1;
+    const GuardadoTercero g = guardar();
+    ASSERT_TRUE(g.guardado) << (g.rechazo ? g.rechazo->mensaje : dialogs->lastText()).toStdString();
+    EXPECT_EQ(lineas(), QStringList{"Insertar Tercero No. 800"});
+    const QString terid = uno("SELECT TERID FROM TERCEROS WHERE NIT = '800'");
+    EXPECT_EQ(ds.field("TERID").asString(), terid);
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM TERCEROSSELF WHERE TERID = " + terid), "1");
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM TERMERCADEO WHERE TERID = " + terid), "1");
+    EXPECT_EQ(uno("SELECT SEXOTER FROM TERMERCADEO WHERE TERID = " + terid), "1");
+    EXPECT_EQ(uno("SELECT R.NIT FROM TERCEROSSELF S JOIN TERCEROS R ON R.TERID = S.REFPERSONAL1 WHERE S.TERID = " + terid),
+              "REF1");
+    // SARLAFT left empty: amounts 0, texts NULL, the month of January "01"
+    EXPECT_EQ(uno("SELECT CAST(INGMENSUALES AS INTEGER) || '|' || NUMPERCARGO || '|' || COALESCE(PROFESION, 'NULO') || "
+                  "'|' || MESIF || '|' || VIVIENDAPROPIA FROM TERCEROSSELF WHERE TERID = " + terid),
+              "0|0|NULO|01|N");
+}
+
+TEST_F(ThirdPartyStoreTest, AnUnknownSarlaftCityOnInsertIsRefusedOnItsTabAndLeavesNoRow)
+{
+    nuevo("801");
+    c.textos["EdCiudadSarlaf"] = "99999";
+    const GuardadoTercero g = guardar();
+    EXPECT_FALSE(g.guardado);
+    ASSERT_TRUE(g.rechazo);
+    EXPECT_EQ(g.rechazo->mensaje, "Ciudad  No. 99999 no existe");
+    EXPECT_EQ(g.rechazo->pestana, "tsSARLAFT");
+    EXPECT_EQ(g.rechazo->control, "EdCiudadSarlaf");
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM TERCEROS WHERE NIT = '801'"), "0");
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM TERCEROSSELF"), "0");
+    EXPECT_EQ(ds.state(), data::DatasetState::Insert);
+    EXPECT_TRUE(lineas().isEmpty());
+}
+
+TEST_F(ThirdPartyStoreTest, AnEditKeepsTheInternetAndLicenceColumnsWhileTheirModulesAreOff)
+{
+    editar("802");
+    const QString terid = ds.field("TERID").asString();
+    sql("UPDATE TERCEROSSELF SET URL = 'http://x', LICENCIA = 'L-1' WHERE TERID = " + terid + ";");
+    c.textos["EdIngMensual"] = "2500";
+    c.posiciones["cmbMessarlaft"] = 11;
+    const GuardadoTercero g = guardar();
+    ASSERT_TRUE(g.guardado) << dialogs->lastText().toStdString();
+    EXPECT_EQ(uno("SELECT URL || '|' || LICENCIA || '|' || MESIF || '|' || CAST(INGMENSUALES AS INTEGER) FROM "
+                  "TERCEROSSELF WHERE TERID = " + terid),
+              "http://x|L-1|12|2500");
+}
+
+TEST_F(ThirdPartyStoreTest, AnEditRefusedWhenAppliedStoresNothingAndStaysOpenWithTheUsersValues)
+{
+    nuevo("700");
+    ASSERT_TRUE(guardar().guardado);
+    editar("803");
+    const QString terid = ds.field("TERID").asString();
+    ds.field("NITTRI").setValue("700");
+    ds.field("EMAIL").setValue("nuevo@x.co");
+    c.textos["EdProfesionSarlaft"] = "ABOGADO";
+    const int antesDeGuardar = int(lineas().size());
+    const GuardadoTercero g = guardar();
+    EXPECT_FALSE(g.guardado);
+    EXPECT_EQ(dialogs->lastText(), "Nit Ya EXISTE!!!");
+    EXPECT_EQ(int(lineas().size()), antesDeGuardar);
+    EXPECT_EQ(uno("SELECT COALESCE(PROFESION, 'NULO') FROM TERCEROSSELF WHERE TERID = " + terid), "NULO");
+    EXPECT_EQ(ds.state(), data::DatasetState::Edit);
+    EXPECT_EQ(ds.field("EMAIL").asString(), "nuevo@x.co");
+}
+
+TEST_F(ThirdPartyStoreTest, AnEditWritesOneLinePerChangedValueInItsShape)
+{
+    sql(R"(INSERT INTO ZONAS (ZONAID, CODIGO, NOMBRE) VALUES (51, 'Z51', 'NORTE');
+           INSERT INTO ZONAS (ZONAID, CODIGO, NOMBRE) VALUES (52, 'Z52', 'SUR');)");
+    struct Caso {
+        const char* nombre;
+        std::function<void(data::Dataset&, ControlesTercero&)> antes;   // stored before the edit
+        std::function<void(data::Dataset&, ControlesTercero&)> cambio;  // typed in the edit
+        QStringList esperadas;
+    };
+    const auto campo = [](const char* col, const db::Value& v) {
+        return [=](data::Dataset& d, ControlesTercero&) { d.field(col).setValue(v); };
+    };
+    const auto nada = [](data::Dataset&, ControlesTercero&) {};
+    const std::vector<Caso> casos = {
+        {"sin cambios", nada, nada, {}},
+        {"email", campo("EMAIL", "a@x.co"), campo("EMAIL", "b@x.co"), {"Cambia Email Tercero {c} de a@x.co a b@x.co"}},
+        {"zona", [](data::Dataset&, ControlesTercero& k) { k.textos["EdZona1"] = "Z51"; },
+         [](data::Dataset&, ControlesTercero& k) { k.textos["EdZona1"] = "Z52"; }, {"Cambia Código Zona Tercero {c} de código Z51 a código Z52"}},
+        {"cupo", campo("MAXCREDCXC", 1500000.0), campo("MAXCREDCXC", 2500000.0),
+         {"Cambia Cupo Tercero {c} de 1500000 a 2500000"}},
+        {"cupo igual", campo("MAXCREDCXC", 1500000.0), campo("MAXCREDCXC", 1.5e6), {}},
+        {"cliente S a N", campo("CLIENTE", "S"), campo("CLIENTE", "N"), {"Cambia Tercero {c} a No ser Tipo Cliente "}},
+        {"cliente vacio a N", campo("CLIENTE", db::Value()), campo("CLIENTE", "N"),
+         {"Cambia Tercero {c} a No ser Tipo Cliente "}},
+        {"cliente S a vacio", campo("CLIENTE", "S"), campo("CLIENTE", db::Value()), {}},
+        {"tipo de empresa", nada, campo("TIPEMPRE", "4"), {"Cambia Tipo de Empresa Tercero {c} de  a LIMITADA"}},
+        {"combos sin tocar",
+         [](data::Dataset& d, ControlesTercero& k) {
+             d.field("ETERRITORIAL").setValue("3");
+             d.field("SECTORECO").setValue("24");
+             k.posiciones["CmbTipEnti"] = 3;
+             k.posiciones["cmbSectorEco"] = 24;
+         },
+         nada, {}},
+        {"educacion", nada, campo("NIVELESCOLAR", "2"),
+         {"Cambia el Nivel de Escolaridad del Tercero {c} de '' a 'Bachillerato'",
+          "Cambia Nivel Educativo Tercero {c} de  a Bachillerato"}},
+    };
+    int n = 0;
+    for (const Caso& caso : casos) {
+        const QString nit = QString::number(900 + n++);
+        c = ControlesTercero{};
+        c.textos = {{"edciudad", "00"}, {"EdZona1", "00"}, {"EdClasificacion", "00"}, {"DBMaxCrCom", "0"}};
+        c.posiciones = {{"CBoxNaturaleza", 0}, {"cmbMessarlaft", 0}, {"CmbTipEnti", 3}};
+        nuevo(nit);
+        caso.antes(ds, c);
+        const GuardadoTercero previo = guardar();
+        ASSERT_TRUE(previo.guardado) << caso.nombre << " " << (previo.rechazo ? previo.rechazo->mensaje : dialogs->lastText()).toStdString();
+        ASSERT_TRUE(ds.locate("NIT", nit));
+        antes = ThirdPartyChangeAudit::tomarFoto(ds);
+        ASSERT_TRUE(ds.edit());
+        caso.cambio(ds, c);
+        const GuardadoTercero g = guardar();
+        ASSERT_TRUE(g.guardado) << caso.nombre << " " << dialogs->lastText().toStdString();
+        QStringList esperadas;
+        for (const QString& l : caso.esperadas) esperadas << QString(l).replace("{c}", nit);
+        esperadas << "Editar Tercero No. " + nit;
+        EXPECT_EQ(g.lineas.join("\n").toStdString(), esperadas.join("\n").toStdString()) << caso.nombre;
+    }
+    EXPECT_TRUE(lineas().contains("Cambia Email Tercero 901 de a@x.co a b@x.co"));
+}
+
+TEST_F(ThirdPartyStoreTest, TaxCheckBoxesWriteOnlyAgainstTheExactStoredFlag)
+{
+    editar("804");
+    const QString terid = ds.field("TERID").asString();
+    antes.propios["GRANCONTRI"] = "";
+    c.marcas["ChkGranContri"] = false;
+    ASSERT_TRUE(guardar().guardado);
+    EXPECT_FALSE(lineas().join("\n").contains("Gran Contribuyente"));
+
+    sql("UPDATE TERCEROSSELF SET GRANCONTRI = 'S' WHERE TERID = " + terid + ";");
+    ASSERT_TRUE(ds.locate("NIT", QString("804")));
+    antes = ThirdPartyChangeAudit::tomarFoto(ds);
+    ASSERT_TRUE(ds.edit());
+    const GuardadoTercero g = guardar();
+    EXPECT_TRUE(g.lineas.contains("Cambia Tercero 804 a No ser Gran Contribuyente ")) << g.lineas.join("\n").toStdString();
+}
