@@ -6,11 +6,14 @@
 #include "core/services/document_numbering.h"
 #include "core/services/record_writer.h"
 #include "core/services/script_events.h"
+#include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "parties/third_party_companion_rows.h"
+#include "parties/third_party_linked_copy.h"
 #include "parties/third_party_save_steps.h"
 #include "platform/data/dataset.h"
 #include "platform/db/db_error.h"
+#include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
 namespace qor {
@@ -38,6 +41,17 @@ void renumerarRuta(data::Dataset& ds)
     if (!zona.isNull()) DocumentNumbering::Recalcula_Consecutivo_Ruta(zona.asInteger(), ds.field(QStringLiteral("TERID")).asInteger());
 }
 
+// A stored row by TERID as values by column, read within the save's unit of work.
+std::map<QString, db::Value> filaDe(db::Transaction& tr, const QString& tabla, const db::Value& terid)
+{
+    std::map<QString, db::Value> fila;
+    db::Query q(DatosCAux().IBCBDActual, QStringLiteral("SELECT * FROM %1 WHERE TERID = :TERID").arg(tabla), &tr);
+    q.bind(QStringLiteral("TERID"), terid).open();
+    if (q.isEmpty()) return fila;
+    for (int i = 0; i < int(q.columns().size()); ++i) fila[q.columns()[std::size_t(i)].name.toUpper()] = q.field(i);
+    return fila;
+}
+
 void escribirLineas(const QStringList& lineas)
 {
     for (const QString& l : lineas) AuditLog::AddLog(QStringLiteral("000"), l);
@@ -51,6 +65,8 @@ GuardadoTercero insertar(const EntradaGuardadoTercero& e, const ResultadoGuardad
     const QString codigo = ds.field(QStringLiteral("NIT")).asString();
     const QString consulta = ds.sql();
     const DatosCompaneros datos{e.controles, revisado.preparados, e.modo};
+    EnlaceTercero enlace;
+    if (!enlace.abrir()) return g;
     db::Value llave;
     bool escrito = false;
     try {
@@ -58,12 +74,15 @@ GuardadoTercero insertar(const EntradaGuardadoTercero& e, const ResultadoGuardad
             llave = terid;
             if (auto r = ThirdPartyCompanionRows::escribir(tr, terid.asInteger(), datos))
                 throw guardado_tercero::Rechazado{*r};
+            if (enlace.activo())
+                enlace.copiar({filaDe(tr, QStringLiteral("TERCEROS"), terid), filaDe(tr, QStringLiteral("TERCEROSSELF"), terid)});
         });
     } catch (const guardado_tercero::Rechazado& r) {
         g.rechazo = r.rechazo;  // the unit of work rolled the row back; the row stays in insert
         return g;
     }
     if (!escrito) return g;
+    enlace.confirmar();
     // the dataset shows the new row alone
     const qsizetype orden = consulta.indexOf(QLatin1String(" ORDER BY"), 0, Qt::CaseInsensitive);
     const QString base = orden < 0 ? consulta : consulta.left(orden);
@@ -87,6 +106,8 @@ GuardadoTercero editar(const EntradaGuardadoTercero& e, const ResultadoGuardadoT
     std::vector<db::Value> valores;
     for (int i = 0; i < ds.fieldCount(); ++i) valores.push_back(ds.field(i).value());
 
+    EnlaceTercero enlace;
+    if (!enlace.abrir()) return g;
     db::Transaction& tr = ds.effectiveUpdateTransaction();
     if (!tr.isActive()) tr.start();
     const int terid = ds.field(QStringLiteral("TERID")).asInteger();
@@ -98,9 +119,16 @@ GuardadoTercero editar(const EntradaGuardadoTercero& e, const ResultadoGuardadoT
             return g;
         }
         cambios = ThirdPartyChangeAudit::lineas(antes, ds, e.controles, &tr);
-    } catch (const db::DbError&) {
+        if (enlace.activo()) {
+            TerceroACopiar copia{{}, filaDe(tr, QStringLiteral("TERCEROSSELF"), terid)};
+            for (int i = 0; i < ds.fieldCount(); ++i)
+                if (ds.field(i).kind() == data::FieldKind::Data) copia.terceros[ds.field(i).name().toUpper()] = ds.field(i).value();
+            enlace.copiar(copia);
+        }
+    } catch (const db::DbError& error) {
         if (tr.isActive()) tr.rollback();
-        throw;
+        ui::dialogs().error(error.text());
+        return g;
     }
     // the post applies the row in the same unit of work and commits it (TDatosF)
     if (!ds.post()) {
@@ -111,6 +139,7 @@ GuardadoTercero editar(const EntradaGuardadoTercero& e, const ResultadoGuardadoT
                 if (ds.field(i).kind() == data::FieldKind::Data) ds.field(i).setValue(valores[std::size_t(i)]);
         return g;
     }
+    enlace.confirmar();
     g.guardado = true;
     const QString codigo = ds.field(QStringLiteral("NIT")).asString();
     g.lineas = cambios;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/schema/database_creator.h"
 #include "core/lib/lib.h"
 #include "core/services/settings_store.h"
 #include "core/session/datos_c_aux.h"
@@ -11,6 +12,9 @@
 #include "invoicing/api/datos_f.h"
 #include "parties/third_party_store.h"
 #include "platform/data/dataset.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "platform/db/sql_script.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
@@ -225,4 +229,55 @@ TEST_F(ThirdPartyStoreTest, TaxCheckBoxesWriteOnlyAgainstTheExactStoredFlag)
     ASSERT_TRUE(ds.edit());
     const GuardadoTercero g = guardar();
     EXPECT_TRUE(g.lineas.contains("Cambia Tercero 804 a No ser Gran Contribuyente ")) << g.lineas.join("\n").toStdString();
+}
+
+TEST_F(ThirdPartyStoreTest, AMissingLinkedDatabaseStopsTheSaveBeforeAnythingIsWritten)
+{
+    SettingsStore::GrabaVar("GFACINTTER", "S");
+    SettingsStore::GrabaVar("GRUTATERCERO", folder.path() + "/NOESTA.FDB");
+    nuevo("805");
+    EXPECT_FALSE(guardar().guardado);
+    EXPECT_EQ(dialogs->lastText(), "Base de Datos: " + folder.path() + "/NOESTA.FDB de Kalmet NO EXISTE!!!");
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM TERCEROS WHERE NIT = '805'"), "0");
+    EXPECT_EQ(ds.state(), data::DatasetState::Insert);
+}
+
+TEST_F(ThirdPartyStoreTest, ALinkedCompanyGetsTheCopyOnInsertAndTheChangesOnEdit)
+{
+    const db::ConnectParams enlazada = newDatabase(DatabaseKind::Company, QStringLiteral("ENLAZADA.FDB"));
+    SettingsStore::GrabaVar("GFACINTTER", "S");
+    SettingsStore::GrabaVar("GRUTATERCERO", enlazada.database);
+    editar("806");
+    ds.field("EMAIL").setValue("copia@x.co");
+    c.textos["EdProfesionSarlaft"] = "MEDICO";
+    ASSERT_TRUE(guardar().guardado) << dialogs->lastText().toStdString();
+
+    db::Connection otra;
+    otra.setParams(enlazada);
+    otra.open();
+    EXPECT_EQ(scalar(otra, "SELECT COUNT(*) FROM TERCEROS WHERE NIT = '806'"), "1");
+    EXPECT_EQ(scalar(otra, "SELECT T.EMAIL || '|' || S.PROFESION FROM TERCEROS T JOIN TERCEROSSELF S ON S.TERID = T.TERID "
+                           "WHERE T.NIT = '806'"),
+              "copia@x.co|MEDICO");
+    otra.close();
+}
+
+TEST_F(ThirdPartyStoreTest, ACompanionRowLockedElsewhereThroughEveryAttemptStoresNothing)
+{
+    editar("807");
+    const QString terid = ds.field("TERID").asString();
+    ds.field("EMAIL").setValue("bloqueo@x.co");
+    db::Connection otra;
+    otra.setParams(DatosCAux().IBCBDActual.params());
+    otra.open();
+    db::Transaction bloqueo(otra, "BLOQUEO");
+    bloqueo.start();
+    db::Query(otra, "UPDATE TERCEROSSELF SET OBSERVCAR = 'OTRA' WHERE TERID = " + terid, &bloqueo).exec();
+    const GuardadoTercero g = guardar();
+    bloqueo.rollback();
+    otra.close();
+    EXPECT_FALSE(g.guardado);
+    EXPECT_TRUE(dialogs->lastText().startsWith("Los registros siguen bloqueados por otro usuario después de 10 intentos"));
+    EXPECT_EQ(uno("SELECT COALESCE(EMAIL, 'NULO') FROM TERCEROS WHERE TERID = " + terid), "NULO");
+    EXPECT_EQ(ds.state(), data::DatasetState::Edit);
 }
