@@ -6,6 +6,7 @@
 
 #include "app/schema/database_creator.h"
 #include "core/lib/lib.h"
+#include "core/services/script_events.h"
 #include "core/services/settings_store.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
@@ -153,7 +154,9 @@ TEST_F(ThirdPartyStoreTest, AnEditRefusedWhenAppliedStoresNothingAndStaysOpenWit
 
 TEST_F(ThirdPartyStoreTest, AnEditWritesOneLinePerChangedValueInItsShape)
 {
-    sql(R"(INSERT INTO ZONAS (ZONAID, CODIGO, NOMBRE) VALUES (51, 'Z51', 'NORTE');
+    sql(R"(INSERT INTO ACTCOMER (ACTCOMERID, CODIGO, DESCRIP) VALUES (61, '0111', 'CULTIVO');
+           INSERT INTO ACTCOMER (ACTCOMERID, CODIGO, DESCRIP) VALUES (62, '4711', 'COMERCIO');
+           INSERT INTO ZONAS (ZONAID, CODIGO, NOMBRE) VALUES (51, 'Z51', 'NORTE');
            INSERT INTO ZONAS (ZONAID, CODIGO, NOMBRE) VALUES (52, 'Z52', 'SUR');)");
     struct Caso {
         const char* nombre;
@@ -189,6 +192,16 @@ TEST_F(ThirdPartyStoreTest, AnEditWritesOneLinePerChangedValueInItsShape)
         {"educacion", nada, campo("NIVELESCOLAR", "2"),
          {"Cambia el Nivel de Escolaridad del Tercero {c} de '' a 'Bachillerato'",
           "Cambia Nivel Educativo Tercero {c} de  a Bachillerato"}},
+        {"actividad", [](data::Dataset&, ControlesTercero& k) { k.textos["edtActComer"] = "0111"; },
+         [](data::Dataset&, ControlesTercero& k) { k.textos["edtActComer"] = "4711"; },
+         {"Cambia Actividad Comercial Tercero {c} de CULTIVO a COMERCIO", "Cambia Codigo CIIU Tercero {c} de 0111 a 4711"}},
+        {"correo con apostrofe y clave sin linea",
+         [](data::Dataset& d, ControlesTercero& k) { k.textos["EdClave"] = "secreta1"; },
+         [](data::Dataset& d, ControlesTercero& k) {
+             d.field("APELLIDO2").setValue("D'ARCO");
+             k.textos["EdClave"] = "secreta2";
+         },
+         {"Cambia Segundo Apellido del Tercero '{c}' de '' a 'D'ARCO'"}},
     };
     int n = 0;
     for (const Caso& caso : casos) {
@@ -211,7 +224,10 @@ TEST_F(ThirdPartyStoreTest, AnEditWritesOneLinePerChangedValueInItsShape)
         esperadas << "Editar Tercero No. " + nit;
         EXPECT_EQ(g.lineas.join("\n").toStdString(), esperadas.join("\n").toStdString()) << caso.nombre;
     }
-    EXPECT_TRUE(lineas().contains("Cambia Email Tercero 901 de a@x.co a b@x.co"));
+    const QStringList escritas = lineas();
+    EXPECT_TRUE(escritas.contains("Cambia Email Tercero 901 de a@x.co a b@x.co"));
+    EXPECT_FALSE(escritas.join("\n").contains("secreta"));
+    EXPECT_TRUE(escritas.join("\n").contains("DARCO"));  // the log drops apostrophes
 }
 
 TEST_F(ThirdPartyStoreTest, TaxCheckBoxesWriteOnlyAgainstTheExactStoredFlag)
@@ -280,4 +296,21 @@ TEST_F(ThirdPartyStoreTest, ACompanionRowLockedElsewhereThroughEveryAttemptStore
     EXPECT_TRUE(dialogs->lastText().startsWith("Los registros siguen bloqueados por otro usuario después de 10 intentos"));
     EXPECT_EQ(uno("SELECT COALESCE(EMAIL, 'NULO') FROM TERCEROS WHERE TERID = " + terid), "NULO");
     EXPECT_EQ(ds.state(), data::DatasetState::Edit);
+}
+
+TEST_F(ThirdPartyStoreTest, TheUserScriptRunsAfterEachSaveWithTheCodeBeforeTheEditAndItsFailureUndoesNothing)
+{
+    QStringList corridas;
+    scriptEventRunner() = [&](const QString& evento, const QString&, const QString& par2,
+                              const QString&) -> std::optional<QString> {
+        corridas << evento + "|" + par2 + "|" + GlobalC().gFsPar3;
+        throw std::runtime_error("el script falló");
+    };
+    editar("808");
+    ds.field("NIT").setValue("809");
+    ds.field("NITTRI").setValue("809");
+    EXPECT_TRUE(guardar().guardado);
+    scriptEventRunner() = nullptr;
+    EXPECT_EQ(corridas, (QStringList{"EDIT_TERADIC|808|INSERT", "EDIT_TERADIC|808|EDIT"}));
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM TERCEROS WHERE NIT = '809'"), "1");
 }
