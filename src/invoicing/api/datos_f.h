@@ -3,8 +3,9 @@
 // TTerceros, with what the screen of third parties needs of it: its fields, the values of
 // a new row, the name of the document type, the deletion (asked, logged, refused while
 // other tables name the third party) and the report of a repeated identification number.
-// The checks, the companion rows and the audit of a save join it with the save of a third
-// party; until then a posted row is stored as it stands. The datasets of the documents
+// A posted edit is applied in the dataset's update transaction, so the companion rows the
+// save of a third party wrote there first (ThirdPartyStore, in the area of third parties)
+// commit or roll back with it. The datasets of the documents
 // join it as they are built.
 //
 // The module is created with the global objects; DataModuleCreate() binds the dataset to
