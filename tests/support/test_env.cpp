@@ -78,7 +78,8 @@ QString templateDatabase(DatabaseKind kind)
     db::ConnectParams local(building);
     local.forcedWrites = false;
     createDatabase(kind, local);
-    QFile::rename(building, path);
+    // another process may have finished the same template first: its copy serves, ours goes
+    if (!QFile::rename(building, path)) QFile::remove(building);
     return path;
 }
 
