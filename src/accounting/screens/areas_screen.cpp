@@ -52,11 +52,7 @@ TAread::TAread(QWidget* parent) : TfrmMaestra(parent)
     connect(btnPrefijo, &QToolButton::clicked, this, [this] { seguro([this] { btnPrefijoClick(); }); });
     static_cast<QFormLayout*>(pnFicha->layout())->addRow(QStringLiteral("Número"), fila);
     agregarCampoSinFila(DBPrefijo);
-    alTeclear(DBPrefijo, [this](QKeyEvent* k) {
-        if (k->key() != Qt::Key_Space) return false;
-        btnPrefijoClick();
-        return true;
-    });
+    alEspacio(DBPrefijo, [this] { btnPrefijoClick(); });
 
     declarar({.dataset = &ds,
               .campoClave = QStringLiteral("CODAREAD"),

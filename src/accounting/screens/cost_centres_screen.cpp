@@ -86,11 +86,7 @@ QLineEdit* TCentros::entradaCuenta(QWidget* parent, const char* nombre, const ch
     *lb = etiqueta(fila, etiquetaNombre, {});
     l->addWidget(*lb, 1);
     agregarCampoSinFila(e);
-    alTeclear(e, [this, elegir](QKeyEvent* k) {
-        if (k->key() != Qt::Key_Space) return false;
-        (this->*elegir)();
-        return true;
-    });
+    alEspacio(e, [this, elegir] { (this->*elegir)(); });
     return e;
 }
 

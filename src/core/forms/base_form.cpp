@@ -89,6 +89,15 @@ void BaseForm::alTeclear(QWidget* control, std::function<bool(QKeyEvent*)> manej
     teclasControl_.emplace_back(control, std::move(manejador));
 }
 
+void BaseForm::alEspacio(QWidget* control, std::function<void()> accion)
+{
+    alTeclear(control, [accion = std::move(accion)](QKeyEvent* k) {
+        if (k->key() != Qt::Key_Space) return false;
+        accion();
+        return true;
+    });
+}
+
 void BaseForm::agregarBusquedas(const std::array<QString, 4>& acciones, QComboBox* lista, std::function<void()> aplicar)
 {
     for (int n = 1; n <= 4; ++n) {

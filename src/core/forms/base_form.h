@@ -62,6 +62,8 @@ protected:
 
     // The key handler of a control (its keys, typed characters included); true when handled.
     void alTeclear(QWidget* control, std::function<bool(QKeyEvent*)> manejador);
+    // Space in a code field opens its picker: accion runs and the key goes no further.
+    void alEspacio(QWidget* control, std::function<void()> accion);
     // The four search-choice actions of a search list: each selects its item, when the list
     // has it, and applies the choice at once.
     void agregarBusquedas(const std::array<QString, 4>& acciones, QComboBox* lista, std::function<void()> aplicar);

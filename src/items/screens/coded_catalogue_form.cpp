@@ -72,11 +72,7 @@ QLineEdit* CatalogoConCodigos::filaCodigo(QFormLayout* forma, const QString& cap
     }
     forma->addRow(caption, f.edit->parentWidget());
     connect(f.boton, &QToolButton::clicked, this, [this, control] { seguro([this, control] { elegirCodigo(control); }); });
-    alTeclear(f.edit, [this, control](QKeyEvent* k) {
-        if (k->key() != Qt::Key_Space) return false;
-        elegirCodigo(control);
-        return true;
-    });
+    alEspacio(f.edit, [this, control] { elegirCodigo(control); });
     if (f.nombre && f.columna->clase == ClaseCodigo::Cuenta) alSalir(f.edit, [this, control] { mostrarNombre(control); });
     filas_.push_back(f);
     if (enCadena) agregarCampoSinFila(f.edit);

@@ -53,11 +53,7 @@ TBodegas::TBodegas(QWidget* parent) : CatalogoArticulos(bodegas(), {}, parent)
     agregarCampoSinFila(EdSuc);
     connect(BtnSuc, &QToolButton::clicked, this, [this] { seguro([this] { BtnSucClick(); }); });
     alSalir(EdSuc, [this] { EdSucExit(); });
-    alTeclear(EdSuc, [this](QKeyEvent* k) {
-        if (k->key() != Qt::Key_Space) return false;
-        BtnSucClick();
-        return true;
-    });
+    alEspacio(EdSuc, [this] { BtnSucClick(); });
 
     PnRuta = nuevo<QGroupBox>(pnFicha, "PnRuta");
     PnRuta->setTitle(QStringLiteral("Ruta de Impresión"));

@@ -46,11 +46,7 @@ QLineEdit* CatalogoTerceros::campoCodigo(const char* nombre, const char* boton, 
     agregarCampoSinFila(e);
     connect(btn, &QToolButton::clicked, this, [this, alBuscar] { seguro(alBuscar); });
     alSalir(e, alSalirDe);
-    alTeclear(e, [this, alBuscar](QKeyEvent* k) {
-        if (k->key() != Qt::Key_Space) return false;
-        seguro(alBuscar);
-        return true;
-    });
+    alEspacio(e, [this, alBuscar] { seguro(alBuscar); });
     return e;
 }
 
