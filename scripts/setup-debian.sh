@@ -12,6 +12,7 @@ packages=(
   libxlsxwriter-dev libzip-dev libpugixml-dev libfreexl-dev
   libqrencode-dev libzint-dev libcups2-dev
   poppler-utils
+  qt6-translations-l10n libreoffice-calc-nogui
 )
 
 missing=()

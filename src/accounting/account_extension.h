@@ -22,6 +22,7 @@ namespace qor {
 // The fields of the screen the save rules read and refocus.
 enum class CampoPlan {
     Codigo,
+    Nombre,
     ManejaTerceros,
     DepDB,
     DepDBCC,

@@ -135,16 +135,24 @@ void TDatosC::TPlanCuentasBeforePost(Dataset& ds)
 
     // the extension record, from the screen's fields (without the screen it stays as it is)
     std::optional<ExtensionCuenta> extension;
+    bool retenciones = false;
     if (pantalla) {
         const CamposExtension campos = pantalla->camposExtension();
+        retenciones = campos.retenciones;
         auto r = resolverExtension(BDActual(), campos, codigo, auxiliar, GlobalC().gmanarea);
         if (auto* rechazo = std::get_if<RechazoCuenta>(&r))
             rechazar(rechazo->mensaje, rechazo->campo, rechazo->paginaDepreciacion);
         extension = std::get<ExtensionCuenta>(r);
+    }
+    // after the checks of the account's own data: an account without a name cannot be told
+    // apart in any list or book
+    if (ds.field(QStringLiteral("NOMBRE")).asString().trimmed().isEmpty())
+        rechazar(QStringLiteral("Debe asignar un Nombre a la Cuenta"), CampoPlan::Nombre, false);
+    if (extension) {
         ds.field(QStringLiteral("CONCDIANID")).setValue(extension->concdianid);
         if (extension->tocaConceptoNiif) ds.field(QStringLiteral("CONCEPTONIIFID")).setValue(extension->conceptoniifid);
         ds.field(QStringLiteral("CONCISARLAFTID")).setValue(extension->concisarlaftid);
-        ds.field(QStringLiteral("RETENCIONES")).setValue(campos.retenciones ? QStringLiteral("S") : QStringLiteral("N"));
+        ds.field(QStringLiteral("RETENCIONES")).setValue(retenciones ? QStringLiteral("S") : QStringLiteral("N"));
     }
 
     if (ds.state() == data::DatasetState::Insert) {

@@ -45,6 +45,7 @@
 #include "platform/ui/desktop_service.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/widgets/progress_window.h"
+#include "platform/widgets/spanish_language.h"
 #include "platform/widgets/qt_desktop_service.h"
 #include "platform/widgets/qt_dialog_service.h"
 #include "platform/widgets/report/qt_report_renderer.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
         qor::SignalEnding::terminar(senal);
     });
     QApplication::setApplicationName(QStringLiteral("Kalmet QOR"));
+    qor::ui::usarIdiomaEspanol(app);
     QApplication::setStyle(QStringLiteral("Fusion"));  // one look for every screen
     const QStringList args = QApplication::arguments();
     const bool salir = args.contains(QStringLiteral("--salir"));

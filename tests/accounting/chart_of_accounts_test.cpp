@@ -171,6 +171,10 @@ TEST_F(ChartOfAccountsTest, AWithholdingAccountIsNotSubdividedByThirdParty)
     EXPECT_EQ(dialogs->lastText(), "Cuenta Tipo Retención no se puede dividir en Terceros!!!");
     EXPECT_EQ(pantalla.enfocado, CampoPlan::ManejaTerceros);
     ds.field("MANEJATERC").setValue("N");
+    EXPECT_FALSE(ds.post());  // the last check: the name
+    EXPECT_EQ(dialogs->lastText(), "Debe asignar un Nombre a la Cuenta");
+    EXPECT_EQ(pantalla.enfocado, CampoPlan::Nombre);
+    ds.field("NOMBRE").setValue("RETENCION");
     EXPECT_FALSE(ds.post());  // written by the insert service: the dataset's own post is dropped
     EXPECT_EQ(uno("SELECT RETTIPO || MANEJATERC FROM PLANCUENTAS WHERE CODIGO = '110505.20'"), "RN");
 }

@@ -9,6 +9,7 @@
 using TestApplication = QCoreApplication;
 #else
 #include <QApplication>
+#include "platform/widgets/spanish_language.h"
 using TestApplication = QApplication;
 #endif
 
@@ -18,6 +19,9 @@ int main(int argc, char** argv)
     // screens are tested offscreen unless a display is asked for
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
+#ifndef QOR_TEST_CORE_APP
+    qor::ui::usarIdiomaEspanol(app);  // the screens as users see them
+#endif
     const int result = RUN_ALL_TESTS();
     qor::db::shutdownEngine();
     return result;

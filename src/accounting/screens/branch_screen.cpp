@@ -103,7 +103,7 @@ TSucursal::TSucursal(QWidget* parent) : TfrmMaestra(parent)
 {
     setObjectName(QStringLiteral("TSucursal"));
     setWindowTitle(QStringLiteral("Sucursales"));
-    resize(760, 370);
+    setFixedSize(760, 400);
     construir();
     data::Dataset& ds = sucursales();
     declarar({.dataset = &ds,
@@ -331,13 +331,13 @@ void TSucursal::FormActivate()
         filaSalud_->hide();
         filaHospital_->show();
         paginadatos->setMinimumHeight(610);
-        resize(width(), 761);
+        setFixedSize(width(), 700);  // the record view scrolls the rest on a 768-pixel desktop
     } else {
         const bool hospital = SettingsStore::LeeVar(QStringLiteral("GCLASDOC")) == QLatin1String("S");
         filaSalud_->setVisible(hospital);
         filaHospital_->setVisible(hospital);
         paginadatos->setMinimumHeight(200);
-        resize(width(), 370);
+        setFixedSize(width(), 400);
     }
 }
 

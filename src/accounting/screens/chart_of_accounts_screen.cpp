@@ -20,6 +20,7 @@
 #include "accounting/screens/account_balance_viewer.h"
 #include "accounting/tax_return_lines.h"
 #include "core/forms/screen_registry.h"
+#include "core/lib/catalogue_query.h"
 #include "core/lib/lib.h"
 #include "core/services/permissions.h"
 #include "core/services/record_writer.h"
@@ -487,7 +488,7 @@ bool TPlanCuentas::Buscar(const QString& texto)
     const QString buscado = texto.toUpper();
     const bool todas = buscado == QLatin1String("*");
     QString sql = QStringLiteral("SELECT * FROM PLANCUENTAS");
-    if (!todas) sql += QStringLiteral(" WHERE UPPER(%1) LIKE :BUSCAR").arg(b->campo);  // a declared column
+    if (!todas) sql += QStringLiteral(" WHERE UPPER(%1) LIKE %2").arg(b->campo, parametroBuscar());  // a declared column
     if (!abrirBusqueda(sql + QStringLiteral(" ORDER BY ") + b->campo,
                        todas ? db::Value() : db::Value(buscado + QLatin1Char('%')),
                        QStringLiteral("Cuenta no Encontrada!!!")))
@@ -722,6 +723,7 @@ void TPlanCuentas::enfocarCampo(CampoPlan campo, bool paginaDepreciacion)
     QWidget* w = EdCampo1;
     switch (campo) {
     case CampoPlan::Codigo: w = EdCampo1; break;
+    case CampoPlan::Nombre: w = DBNombre; break;
     case CampoPlan::ManejaTerceros: w = chkManTer; break;
     case CampoPlan::DepDB: w = EdDepDB; break;
     case CampoPlan::DepDBCC: w = EdDepDBCC; break;

@@ -148,7 +148,7 @@ void TImagenes::Actualizalockup()
     if (!ds.active() || ds.isEmpty()) return;
     if (!ds.field(QStringLiteral("ARCHIVO")).value().asBytes().isEmpty()) cargarImagenBlob();
     const QDateTime fecha = ds.field(QStringLiteral("FECHA")).asDateTime();
-    lbFecha->setText((fecha.isValid() ? fecha.date() : QDate::currentDate()).toString(QStringLiteral("MM/dd/yyyy")));
+    lbFecha->setText((fecha.isValid() ? fecha.date() : QDate::currentDate()).toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void TImagenes::cargarImagenBlob()
@@ -223,7 +223,7 @@ void TImagenes::DBNavigatorClick(NavButton b)
     TfrmMaestra::DBNavigatorClick(b);
     if (b == NavButton::Insert) {
         olvidarArchivo();  // a new image starts without the file of the one shown before
-        lbFecha->setText(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+        lbFecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         return;
     }
     if (b != NavButton::Edit) Actualizalockup();

@@ -86,7 +86,7 @@ TPrefijo::TPrefijo(QWidget* parent) : TfrmMaestra(parent)
 {
     setObjectName(QStringLiteral("TPrefijo"));
     setWindowTitle(QStringLiteral("Prefijos de Documentos"));
-    resize(980, 700);
+    setFixedSize(980, 700);
     data::Dataset& ds = prefijos();
     ds.close();
     ds.setSql(QStringLiteral("SELECT * FROM Prefijo ORDER BY codprefijo"));
@@ -215,7 +215,7 @@ void TPrefijo::construir()
     hm->setContentsMargins(0, 0, 0, 0);
     chkMora = check(mora, "chkMora", QStringLiteral("No Permitir Facturar a Terceros con Mora Mayor a"));
     DBDiasMora = edit(mora, "DBDiasMora", "DIASMORA");
-    DBDiasMora->setMaximumWidth(60);
+    DBDiasMora->setMinimumWidth(DBDiasMora->fontMetrics().horizontalAdvance(QString(10, QLatin1Char('0'))) + 8);
     hm->addWidget(chkMora);
     hm->addWidget(DBDiasMora);
     hm->addWidget(new QLabel(QStringLiteral("Días."), mora));

@@ -28,7 +28,14 @@ void preview(db::Query& q, const QString& layout, const QString& dataset, const 
     rep.setDataset(dataset, &rows);
     rep.setTitle(title);
     rep.setCopies(1);
-    if (callback) rep.setValueCallback(callback);
+    // the company's name, NIT and branch in every header, whatever the listing adds
+    rep.setValueCallback([callback](const QString& name) -> std::optional<db::Value> {
+        if (callback)
+            if (std::optional<db::Value> v = callback(name)) return v;
+        if (name == QLatin1String("vnomemp") || name == QLatin1String("vnitemp") || name == QLatin1String("vsucursal"))
+            return ReportLoading::frReport1GetValue(name);
+        return std::nullopt;
+    });
     ReportLoading::previsualizarReporte(layout, rep, QStringLiteral(" "));
 }
 
@@ -62,11 +69,7 @@ void mniDocumentosVencidos1Click()
                                "GROUP BY T.NIT,T.NOMBRE, D.NETO, D.FECHA, D.FECVENCE, NUMERO "));
     q.bind(QStringLiteral("HOY"), QDate::currentDate()).open();
     preview(q, QStringLiteral("RepCar_CarPendDetIni.fr3"), QStringLiteral("Repini"),
-            QStringLiteral("Cartera Pendiente - RepCar_CarPendDetIni.fr3 "), [](const QString& name) -> std::optional<db::Value> {
-                if (name == QLatin1String("vnomemp") || name == QLatin1String("vnitemp") || name == QLatin1String("vsucursal"))
-                    return ReportLoading::frReport1GetValue(name);
-                return std::nullopt;
-            });
+            QStringLiteral("Cartera Pendiente - RepCar_CarPendDetIni.fr3 "));
 }
 
 void CuentasPorPagar1Click()

@@ -38,6 +38,11 @@ QString claveAnterior(const QString& nombre)
 }
 
 // Permiso for the user being looked at, not for whoever logged in before.
+QString noExiste(const QString& nombre)
+{
+    return QStringLiteral("Usuario ") + nombre + QStringLiteral(" NO EXISTE!!!");
+}
+
 bool negadoCambio()
 {
     TGlobalC& g = GlobalC();
@@ -73,7 +78,7 @@ std::optional<PasswordLogin::Usuario> PasswordLogin::usuarioActivo(const QString
         ui::dialogs().warning(QStringLiteral("Usuario ") + nombre + QStringLiteral(" ESTA INACTIVO!!!"));
         return std::nullopt;
     }
-    if (!u) ui::dialogs().warning(QStringLiteral("Usuario ") + nombre + QStringLiteral(" NO EXISTE!!!"));
+    if (!u) ui::dialogs().warning(noExiste(nombre));
     return u;
 }
 
@@ -160,8 +165,18 @@ PasswordLogin::Respuesta PasswordLogin::salirUsuario(const QString& usuario)
 
 PasswordLogin::Respuesta PasswordLogin::cambiar(const QString& usuario)
 {
-    const std::optional<Usuario> u = buscar(usuario.trimmed());
-    GlobalC().gusuario = u ? usuid(u->usuid) : QString();
+    // the permission is read by the user's key: without a known user there is nothing to ask
+    const QString nombre = usuario.trimmed();
+    if (nombre.isEmpty()) {
+        ui::dialogs().warning(QStringLiteral("Debe Digitar Usuario"));
+        return {Grupo::SinCambio, Campo::Usuario, false};
+    }
+    const std::optional<Usuario> u = buscar(nombre);
+    if (!u) {
+        ui::dialogs().warning(noExiste(nombre));
+        return {Grupo::SinCambio, Campo::Usuario, false};
+    }
+    GlobalC().gusuario = usuid(u->usuid);
     if (negadoCambio() && usuario.trimmed() != QLatin1String("ADMIN")) {
         ui::dialogs().message(QStringLiteral("No Tiene Permiso Para Cambiar Contraseña."));
         return {Grupo::SinCambio, Campo::Clave, false};

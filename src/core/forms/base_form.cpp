@@ -139,6 +139,12 @@ void BaseForm::showEvent(QShowEvent* e)
 
 void BaseForm::closeEvent(QCloseEvent* e)
 {
+    bool cerrar = true;
+    seguro([&] { cerrar = FormCloseQuery(); });
+    if (!cerrar) {
+        e->ignore();
+        return;
+    }
     FormClose();
     QDialog::closeEvent(e);
 }

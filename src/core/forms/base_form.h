@@ -55,6 +55,8 @@ public:
 protected:
     virtual void FormShow() {}
     virtual void FormClose() {}
+    // Before the form closes: false keeps it open (a record being edited the user wants to keep).
+    virtual bool FormCloseQuery() { return true; }
     // The form's keys while preview is on; true when handled.
     virtual bool FormKeyDown(QKeyEvent* e) { return false; }
     // A typed character while preview is on; true when handled.

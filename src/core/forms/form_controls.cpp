@@ -1,5 +1,6 @@
 #include "core/forms/form_controls.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -65,6 +66,7 @@ QLineEdit* edicionEnFila(QWidget* parent, const char* nombre, QHBoxLayout*& fila
     fila->setContentsMargins(0, 0, 0, 0);
     auto* e = nuevo<QLineEdit>(w, nombre);
     e->setMaximumWidth(130);
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(10, QLatin1Char('0'))) + 8);  // a whole code shows
     fila->addWidget(e);
     return e;
 }
@@ -106,6 +108,28 @@ void ordenarPor(data::Dataset* ds, const QString& campo)
     } catch (const data::DataError&) {
         // the order stays
     }
+}
+
+namespace {
+class VisibilidadSeguida : public QObject {
+public:
+    VisibilidadSeguida(QWidget* contenedor, QWidget* contenido) : QObject(contenido), contenedor_(contenedor) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::ShowToParent) contenedor_->show();
+        if (e->type() == QEvent::HideToParent) contenedor_->hide();
+        return false;
+    }
+
+private:
+    QWidget* contenedor_;
+};
+}  // namespace
+
+void seguirVisibilidad(QWidget* contenedor, QWidget* contenido)
+{
+    contenido->installEventFilter(new VisibilidadSeguida(contenedor, contenido));
+    contenedor->setVisible(!contenido->isHidden());
 }
 
 }  // namespace qor

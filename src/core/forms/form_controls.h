@@ -53,5 +53,8 @@ PanelDatos panelDeDatos(QWidget* parent, const char* nombrePanel, const char* no
 
 // Orders the dataset by the field in memory; a field it lacks leaves the order as it was.
 void ordenarPor(data::Dataset* ds, const QString& campo);
+// The holder shows and hides with the widget it holds (a frame around a panel the form
+// shows and hides by itself).
+void seguirVisibilidad(QWidget* contenedor, QWidget* contenido);
 
 }  // namespace qor

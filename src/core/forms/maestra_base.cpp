@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -55,6 +56,7 @@ MaestraBase::MaestraBase(QWidget* parent)
     btntemp->hide();
     lblBuscar = etiqueta(PnBarra, "lblBuscar", QStringLiteral("Filtrar"));
     EdBuscar = cajaMayusculas(PnBarra, "EdBuscar", QStringLiteral("Texto a Buscar (% comodin)"));
+    EdBuscar->setMinimumWidth(EdBuscar->fontMetrics().horizontalAdvance(QString(14, QLatin1Char('0'))));
     Label2 = etiqueta(PnBarra, "Label2", QStringLiteral("Por"));
     cboxBuscar = nuevo<QComboBox>(PnBarra, "cboxBuscar");
     cboxBuscar->setToolTip(QStringLiteral("F5,F6,F7,F8 para Seleccionar"));
@@ -166,7 +168,15 @@ void MaestraBase::crearFicha(PanelDatos& panel, Ficha& ficha, const char* nombre
     ficha.layout = new QFormLayout(ficha.widget);
     ficha.teclas = teclas;
     ficha.navegador = navegador;
-    panel.layout->addWidget(ficha.widget);
+    // the record view scrolls when its fields need more height than the window has, instead
+    // of crushing them; the frame shows and hides with it
+    auto* marco = new QScrollArea(panel.panel);
+    marco->setObjectName(QString::fromLatin1(nombre) + QStringLiteral("Marco"));
+    marco->setFrameShape(QFrame::NoFrame);
+    marco->setWidgetResizable(true);
+    marco->setWidget(ficha.widget);
+    seguirVisibilidad(marco, ficha.widget);
+    panel.layout->addWidget(marco);
     ficha.widget->hide();
     ficha.clave = nuevo<ui::DBEdit>(ficha.widget, nombreClave);
     agregarCampoA(ficha, QStringLiteral("Código"), ficha.clave);
@@ -293,6 +303,29 @@ void MaestraBase::FormShow()
     EdBuscar->clear();
     setKeyPreview(true);
     foco();
+}
+
+namespace {
+bool enEdicion(const data::Dataset* ds)
+{
+    return ds && ds->active() && (ds->state() == data::DatasetState::Edit || ds->state() == data::DatasetState::Insert);
+}
+}  // namespace
+
+bool MaestraBase::guardarAntesDeCerrar(data::Dataset* ds, const std::function<void()>& grabar)
+{
+    if (!enEdicion(ds)) return true;
+    const std::optional<bool> respuesta = ui::dialogs().confirmOrCancel(
+        QStringLiteral("El registro está en edición. ¿Desea grabar los cambios antes de cerrar?"), true);
+    if (!respuesta) return false;  // the user stays on the record
+    if (!*respuesta) return true;  // the close cancels it
+    grabar();
+    return !enEdicion(ds);
+}
+
+bool MaestraBase::FormCloseQuery()
+{
+    return guardarAntesDeCerrar(dataset(), [this] { presionar(NavButton::Post); });
 }
 
 void MaestraBase::FormClose()

@@ -133,6 +133,7 @@ protected:
 
     void FormShow() override;
     void FormClose() override;
+    bool FormCloseQuery() override;
     bool FormKeyDown(QKeyEvent* e) override;
     bool FormKeyPress(const QString& texto) override;
 
@@ -153,6 +154,9 @@ protected:
     static void iniciarBusqueda(QLineEdit* caja, const QString& texto);
     // A navigator button on the dataset, refused or not; errors are shown.
     void presionar(data::NavButton b);
+    // Closing with a record in edit or insert: save it, drop it, or stay (false). A save the
+    // rules refuse has shown its reason and keeps the form open.
+    bool guardarAntesDeCerrar(data::Dataset* ds, const std::function<void()>& grabar);
     // Actions that press a navigator's buttons, named in button order (an empty name: none).
     void agregarAccionesNavegador(ui::DBNavigator* navegador, const std::array<QString, data::kNavButtonCount>& nombres);
 

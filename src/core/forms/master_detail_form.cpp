@@ -244,6 +244,13 @@ void TfrmMaestraMD::mostrarAyudaBuscar()
     Screens::get<TAyudaBuscar>().exec();
 }
 
+bool TfrmMaestraMD::FormCloseQuery()
+{
+    // the line first: a header is saved only after its lines
+    return guardarAntesDeCerrar(declDe_.dataset, [this] { presionarDe(NavButton::Post); }) &&
+           MaestraBase::FormCloseQuery();
+}
+
 void TfrmMaestraMD::FormClose()
 {
     auto editando = [](data::Dataset* ds) {

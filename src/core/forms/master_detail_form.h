@@ -119,6 +119,7 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+    bool FormCloseQuery() override;
     void habilitarBusqueda(bool on) override;
     void presionarDe(data::NavButton b);
 

@@ -24,6 +24,7 @@ void registrarPantallaMenu(const QString& clase, std::function<void(F&, const QS
     menu::ScreenOpener opener;
     opener.exists = [] { return Screens::find<F>() != nullptr; };
     opener.create = [] { Screens::get<F>(); };
+    opener.instance = []() -> QWidget* { return &Screens::get<F>(); };
     opener.open = [preparar](menu::Opening como, const QString& argumento) {
         const auto preparada = [&](F& f) -> F& {
             if (preparar) preparar(f, argumento);

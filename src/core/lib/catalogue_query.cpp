@@ -57,8 +57,12 @@ QString consultaFiltrada(const QString& base, const QString& columna, bool sinAc
                             .arg(comparada, QString::fromUtf8(v), textoSinAcentos(QString::fromUtf8(v)));
         comparada = QStringLiteral("UPPER(%1)").arg(comparada);
     }
-    // the parameter is as long as the searched text may be, not as the column
-    return s + comparada + QStringLiteral(" LIKE CAST(:BUSCAR AS VARCHAR(%1)) ORDER BY ").arg(kLargoBusqueda + 2) + columna;
+    return s + comparada + QStringLiteral(" LIKE ") + parametroBuscar() + QStringLiteral(" ORDER BY ") + columna;
+}
+
+QString parametroBuscar()
+{
+    return QStringLiteral("CAST(:BUSCAR AS VARCHAR(%1))").arg(kLargoBusqueda + 2);
 }
 
 QString textoSinAcentos(const QString& texto)

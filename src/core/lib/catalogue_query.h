@@ -20,6 +20,9 @@ QString consultaOrdenada(const QString& base, const QString& columna);
 // the column. sinAcentos compares the column in capitals with its accented vowels as plain
 // ones ("Bogotá" is found as "BOGOTA"); its :BUSCAR is folded by textoSinAcentos.
 QString consultaFiltrada(const QString& base, const QString& columna, bool sinAcentos = false);
+// ":BUSCAR" typed as a text as long as a search box may give, not as the compared column: a
+// text longer than the column finds nothing instead of failing.
+QString parametroBuscar();
 // A searched text in capitals with its accented vowels as plain ones.
 QString textoSinAcentos(const QString& texto);
 // The value of :BUSCAR for a searched text: the rows that begin with it, or that hold it

@@ -25,4 +25,11 @@ const ScreenOpener* pantallaRegistrada(const QString& clase)
     return it == registradas().cend() ? nullptr : &*it;
 }
 
+QStringList pantallasRegistradas()
+{
+    QStringList clases = registradas().keys();
+    clases.sort();
+    return clases;
+}
+
 }  // namespace qor::menu

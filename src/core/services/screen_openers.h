@@ -4,7 +4,10 @@
 // the class name of their items.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+
+class QWidget;
 
 namespace qor::menu {
 
@@ -28,11 +31,16 @@ struct ScreenOpener {
     std::function<bool()> exists;
     // Creates the instance, without showing it, when none is alive.
     std::function<void()> create;
+    // The one instance of the screen, created without showing it when none is alive (the
+    // checks of the screens' layout look at every screen through it).
+    std::function<QWidget*()> instance;
 };
 
 // The screens registered for the menus, by class name (the same name again replaces it).
 void registrarPantalla(const QString& clase, ScreenOpener opener);
 // The registered screen of that class, or nullptr.
 const ScreenOpener* pantallaRegistrada(const QString& clase);
+// The class names of every registered screen, sorted.
+QStringList pantallasRegistradas();
 
 }  // namespace qor::menu

@@ -25,6 +25,12 @@ public:
     virtual void error(const QString& text) = 0;
     // A yes/no question; the default button is No unless defaultYes.
     virtual bool confirm(const QString& text, bool defaultYes = false) = 0;
+    // A yes/no question with a third way out: true for yes, false for no, nullopt when the
+    // user cancels. Where nobody can answer it takes confirm's answer.
+    virtual std::optional<bool> confirmOrCancel(const QString& text, bool defaultYes = false)
+    {
+        return confirm(text, defaultYes);
+    }
     // An input box; nullopt when the user cancels.
     virtual std::optional<QString> input(const QString& caption, const QString& prompt,
                                          const QString& defaultValue = {}) = 0;

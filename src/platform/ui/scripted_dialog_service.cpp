@@ -21,6 +21,16 @@ bool ScriptedDialogService::confirm(const QString& text, bool)
     throw std::logic_error(("se esperaba sí o no para: " + text).toStdString());
 }
 
+std::optional<bool> ScriptedDialogService::confirmOrCancel(const QString& text, bool)
+{
+    shown_.push_back({MessageKind::Question, text});
+    const Answer a = take(text);
+    if (a.kind == Answer::Yes) return true;
+    if (a.kind == Answer::No) return false;
+    if (a.kind == Answer::Cancel) return std::nullopt;
+    throw std::logic_error(("se esperaba sí, no o cancelar para: " + text).toStdString());
+}
+
 std::optional<QString> ScriptedDialogService::input(const QString&, const QString& prompt, const QString&)
 {
     shown_.push_back({MessageKind::Input, prompt});

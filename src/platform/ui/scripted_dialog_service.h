@@ -30,6 +30,8 @@ public:
     void warning(const QString& text) override { shown_.push_back({MessageKind::Warning, text}); }
     void error(const QString& text) override { shown_.push_back({MessageKind::Error, text}); }
     bool confirm(const QString& text, bool defaultYes = false) override;
+    // The next yes, no or cancel.
+    std::optional<bool> confirmOrCancel(const QString& text, bool defaultYes = false) override;
     std::optional<QString> input(const QString& caption, const QString& prompt,
                                  const QString& defaultValue = {}) override;
 

@@ -60,6 +60,21 @@ bool QtDialogService::confirm(const QString& text, bool defaultYes)
     return box.clickedButton() == yes;
 }
 
+std::optional<bool> QtDialogService::confirmOrCancel(const QString& text, bool defaultYes)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmación"), plainLines(text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton* yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    box.setDefaultButton(defaultYes ? yes : no);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes) return true;
+    if (box.clickedButton() == no) return false;
+    return std::nullopt;
+}
+
 std::optional<QString> QtDialogService::input(const QString& caption, const QString& prompt,
                                               const QString& defaultValue)
 {

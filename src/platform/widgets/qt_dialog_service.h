@@ -18,6 +18,7 @@ public:
     void warning(const QString& text) override;
     void error(const QString& text) override;
     bool confirm(const QString& text, bool defaultYes = false) override;
+    std::optional<bool> confirmOrCancel(const QString& text, bool defaultYes = false) override;
     std::optional<QString> input(const QString& caption, const QString& prompt,
                                  const QString& defaultValue = {}) override;
 

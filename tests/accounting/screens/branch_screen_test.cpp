@@ -191,3 +191,44 @@ TEST_F(BranchScreenTest, PickerAnswerAndChangeOfCurrentBranch)
     EXPECT_EQ(GlobalC().gperbloq, "03");
     EXPECT_EQ(scalar(DatosCAux().IBCBDAdmin, "SELECT ULTSUC FROM EMPRESAS WHERE EMPRESAID = 3"), "5");
 }
+
+TEST_F(BranchScreenTest, ClosingWhileEditingAsksAndARefusedSaveAlwaysSaysWhy)
+{
+    TSucursal& f = abrir();
+    ASSERT_TRUE(ds.locate("SUCID", 5));
+    f.btnListaClick();
+    f.DBNavigator->press(NavButton::Edit);
+    f.EdNombre->setText("SUR CAMBIADA");
+
+    // "Cancelar": the record stays in edit with what was typed
+    dialogs->answerCancel();
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(dialogs->lastText(), "El registro está en edición. ¿Desea grabar los cambios antes de cerrar?");
+    EXPECT_EQ(ds.state(), DatasetState::Edit);
+    EXPECT_EQ(f.EdNombre->text(), "SUR CAMBIADA");
+
+    // "Sí" on a record the rules refuse: the reason shows and the screen stays open
+    f.EdCiudad->setText("99999");
+    dialogs->answerYes();
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(dialogs->lastText(), "Ciudad NO EXISTE!!!");
+    EXPECT_EQ(ds.state(), DatasetState::Edit);
+
+    // "No": the close drops the changes
+    dialogs->answerNo();
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(uno("SELECT NOMSUC FROM SUCURSAL WHERE SUCID = 5"), "SUR");
+
+    // a new branch whose code exists already: F11 says why nothing was saved
+    mostrar(f);
+    tecla(f.DBGdDatos, Qt::Key_Insert);
+    ASSERT_EQ(ds.state(), DatasetState::Insert);
+    f.EdCampo1->setText("05");
+    f.EdNombre->setText("OTRA");
+    f.EdCiudad->setText("05001");
+    dialogs->clear();
+    tecla(f.EdNombre, Qt::Key_F11);
+    EXPECT_EQ(ds.state(), DatasetState::Insert);
+    EXPECT_FALSE(dialogs->shown().empty());
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM SUCURSAL WHERE CODSUC = '05'"), "1");
+}

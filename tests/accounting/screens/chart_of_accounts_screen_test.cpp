@@ -134,6 +134,11 @@ TEST_F(ChartOfAccountsScreenTest, TheSearchListsByCodeOrNameAndKeepsTheListWhenN
     EXPECT_EQ(codigos(), "110505.01");
     buscar(f, "' OR 1=1 --");  // typed text is a value
     EXPECT_EQ(codigos(), "110505.01");
+    // a text longer than the column finds nothing, it does not fail
+    f.cboxBuscar->setCurrentIndex(0);
+    buscar(f, QString(40, QLatin1Char('1')));
+    EXPECT_EQ(dialogs->lastText(), "Cuenta no Encontrada!!!");
+    EXPECT_EQ(codigos(), "110505.01");
 }
 
 TEST_F(ChartOfAccountsScreenTest, ANewAccountFromTheListStartsFromEmptyFieldsAndSavesItsExtension)
@@ -158,7 +163,12 @@ TEST_F(ChartOfAccountsScreenTest, ANewAccountFromTheListStartsFromEmptyFieldsAnd
     EXPECT_EQ(f.EdDepDB->text(), "");  // nothing of the account it started on
     EXPECT_EQ(f.EdVidaUtil->text(), "");
     EXPECT_EQ(f.lbDepDB->text(), "");
+    // an account without a name is refused, with the focus on the name
     f.DBNombre->setFocus();
+    tecla(f.DBNombre, Qt::Key_F11);
+    EXPECT_EQ(dialogs->lastText(), "Debe asignar un Nombre a la Cuenta");
+    EXPECT_EQ(ds.state(), DatasetState::Insert);
+    EXPECT_EQ(QApplication::focusWidget(), f.DBNombre);
     escribir("Caja auxiliar");
     EXPECT_EQ(f.DBNombre->text(), "Caja auxiliar");  // an auxiliary's name keeps its case
     f.EdtSalvaLocal->setText("250");

@@ -99,7 +99,7 @@ TEST_F(ImageGalleryScreenTest, AChosenFileIsStoredShownAndExportedByteForByte)
     EXPECT_EQ(ds.field("EXTENSION").asString(), ".BMP");
     ASSERT_NE(f.Imagen->pixmap().toImage().size(), QSize());
     EXPECT_EQ(f.Imagen->pixmap().size(), QSize(8, 6));  // the picture itself
-    EXPECT_EQ(f.lbFecha->text(), QDate::currentDate().toString("MM/dd/yyyy"));
+    EXPECT_EQ(f.lbFecha->text(), QDate::currentDate().toString("dd/MM/yyyy"));
 
     f.exportarArchivo(folder.file("copia.bmp"));
     QFile copia(folder.file("copia.bmp"));

@@ -30,10 +30,15 @@ TEST_F(MenuListingsTest, BanksWithOrWithoutAccountAndConceptsWithAccountOnly)
     run("INSERT INTO CONCEPTO (CONCID, CODIGO, DESCRIP, TIPOIE, CTAVAL) VALUES (1, 'C1', 'ABONO', 'I', 1)");
     run("INSERT INTO CONCEPTO (CONCID, CODIGO, DESCRIP, TIPOIE, CTAVAL) VALUES (2, 'C2', 'HUERFANO', 'I', 55)");
 
+    GlobalC().gnomemp = QStringLiteral("EMPRESA DE PRUEBA S.A.S.");
+    GlobalC().gnitemp = QStringLiteral("900123456-7");
     menu::Bancos2Click();
     ASSERT_EQ(renderer->outputs().size(), 1u);
     EXPECT_EQ(shown().report.title, QStringLiteral("Listado de Bancos"));
     QStringList t = texts();
+    // the header names the company
+    EXPECT_TRUE(t.contains(QStringLiteral("EMPRESA DE PRUEBA S.A.S.")));
+    EXPECT_TRUE(t.contains(QStringLiteral("NIT 900123456-7")));
     const int sinCuenta = int(t.indexOf(QStringLiteral("BANCO SIN CUENTA")));
     ASSERT_GE(sinCuenta, 0);
     EXPECT_EQ(t.at(sinCuenta + 2), QString());  // no account

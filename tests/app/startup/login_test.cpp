@@ -242,6 +242,13 @@ TEST_F(LoginTest, ARefusedChangeKeepsTheUserOutWhileAChangeIsDue)
     EXPECT_TRUE(g.gadmin);
     // the user named ADMIN changes it whatever its codes say
     EXPECT_EQ(login.cambiar("ADMIN").grupo, Grupo::Mostrar);
+    // "Cambiar" before a user is typed, or with one that does not exist: a message, not an engine error
+    r = login.cambiar("");
+    EXPECT_EQ(r.grupo, Grupo::SinCambio);
+    EXPECT_EQ(r.foco, PasswordLogin::Campo::Usuario);
+    EXPECT_EQ(dialogs->lastText(), "Debe Digitar Usuario");
+    EXPECT_EQ(login.cambiar("NADIE").grupo, Grupo::SinCambio);
+    EXPECT_EQ(dialogs->lastText(), "Usuario NADIE NO EXISTE!!!");
 
     SettingsStore::GrabaVar("GTIEMPOCONTRASEÑA", "30");
     dialogs->clear();

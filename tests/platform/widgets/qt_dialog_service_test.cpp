@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLocale>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -88,3 +90,51 @@ TEST(ProgressWindow, ShowsMessageItemAndPosition)
 }
 
 }  // namespace
+
+namespace {
+
+QStringList buttonTexts(QWidget* w)
+{
+    QStringList out;
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->isVisible()) out << b->text().remove(QLatin1Char('&'));
+    return out;
+}
+
+}  // namespace
+
+// Qt's own dialogs speak Spanish too: the file chooser and a box of standard buttons.
+TEST(SpanishLanguage, QtsOwnDialogsShowSpanishButtons)
+{
+    QFileDialog files(nullptr, QStringLiteral("Abrir"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptOpen);
+    files.show();
+    const QStringList deArchivos = buttonTexts(&files);
+    files.hide();
+    EXPECT_TRUE(deArchivos.contains(QStringLiteral("Abrir"))) << deArchivos.join(',').toStdString();
+    EXPECT_TRUE(deArchivos.contains(QStringLiteral("Cancelar"))) << deArchivos.join(',').toStdString();
+
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmación"), QStringLiteral("¿Seguir?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.show();
+    const QStringList deLaCaja = buttonTexts(&box);
+    box.hide();
+    EXPECT_TRUE(deLaCaja.contains(QStringLiteral("Sí"))) << deLaCaja.join(',').toStdString();
+    EXPECT_TRUE(deLaCaja.contains(QStringLiteral("No")));
+    EXPECT_EQ(QLocale().name(), QStringLiteral("es_CO"));
+}
+
+// Closing with a question of three ways out: "Cancelar" is neither yes nor no.
+TEST(QtDialogService, ConfirmOrCancelHasAThirdWayOut)
+{
+    QtDialogService d;
+    QStringList buttons;
+    onModal([&](QWidget* w) {
+        buttons = buttonTexts(w);
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Cancelar")) b->click();
+    });
+    EXPECT_EQ(d.confirmOrCancel(QStringLiteral("¿Grabar?"), true), std::nullopt);
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Sí"), QStringLiteral("No"), QStringLiteral("Cancelar")}));
+}
