@@ -20,6 +20,7 @@
 #include "parties/api/identification_types.h"
 #include "parties/api/third_party_dialogs.h"
 #include "parties/api/third_party_picker.h"
+#include "parties/screens/third_party_menu_actions.h"
 #include "parties/third_party_search.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/dialog_service.h"
@@ -182,6 +183,7 @@ TTerceros::TTerceros(QWidget* parent) : TfrmMaestra(parent)
     cboxBuscarClick();
     lbltitulo->setText(QStringLiteral("Terceros "));
     cmbTipoDoc->hide();
+    instalarAccionesTerceros(*this);
 }
 
 void TTerceros::construirMenu()

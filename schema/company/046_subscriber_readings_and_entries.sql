@@ -1,0 +1,45 @@
+-- Company database: the meter readings of utility subscribers (LECTURA), read by the
+-- current utility bill for its consumption history, and the entry history of third
+-- parties (HISTOENTRADA), listed from the screen of third parties. Only the columns those
+-- readers use; utility billing completes LECTURA with the rest of its columns.
+--
+-- Keys follow the rule of 040_parties.sql: the integer key column, its generator
+-- <KEY>_GEN and the trigger SET_<TABLE>LLAVE that fills the key when an insert leaves it null.
+
+CREATE TABLE LECTURA (
+  LECTURAID INTEGER NOT NULL,
+  TERID     INTEGER,
+  ANO       VARCHAR(4),
+  PERIODO   VARCHAR(2),
+  CANT      DOUBLE PRECISION,
+  VALOR     DOUBLE PRECISION,
+  CONSTRAINT PK_LECTURA PRIMARY KEY (LECTURAID)
+);
+CREATE GENERATOR LECTURAID_GEN;
+CREATE INDEX IDX_LECTURA_TERID ON LECTURA (TERID);
+
+CREATE TABLE HISTOENTRADA (
+  HISTOENTRADAID INTEGER NOT NULL,
+  TERID          INTEGER,
+  FECHA          DATE,
+  HORA           VARCHAR(8),
+  TIPO           VARCHAR(1),
+  USUARIO        VARCHAR(20),
+  CONSTRAINT PK_HISTOENTRADA PRIMARY KEY (HISTOENTRADAID)
+);
+CREATE GENERATOR HISTOENTRADAID_GEN;
+CREATE INDEX IDX_HISTOENTRADA_TERID ON HISTOENTRADA (TERID);
+
+SET TERM ^ ;
+
+CREATE TRIGGER SET_LECTURALLAVE FOR LECTURA ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.LECTURAID IS NULL) THEN NEW.LECTURAID = GEN_ID(LECTURAID_GEN, 1);
+END^
+
+CREATE TRIGGER SET_HISTOENTRADALLAVE FOR HISTOENTRADA ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.HISTOENTRADAID IS NULL) THEN NEW.HISTOENTRADAID = GEN_ID(HISTOENTRADAID_GEN, 1);
+END^
+
+SET TERM ; ^
