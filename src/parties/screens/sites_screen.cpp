@@ -10,6 +10,7 @@
 #include "core/services/record_writer.h"
 #include "core/services/selection_lists.h"
 #include "core/services/service_cities.h"
+#include "core/session/global_c.h"
 #include "parties/screens/cities_screen.h"
 #include "parties/third_party_sites.h"
 #include "platform/data/dataset.h"
@@ -174,6 +175,14 @@ bool TDeSucTer::Buscar(const QString& texto)
     if (modoLista()) lbltitulo->setText(QStringLiteral("Modo Filtrado: ") + texto);
     Act_DSucLookup();
     return true;
+}
+
+void TDeSucTer::btnExportaClick()
+{
+    data::Dataset& ds = sitios();
+    GlobalC().gexporta =
+        ds.active() && !ds.isEmpty() ? ds.field(QStringLiteral("DIRECC1")).asString().trimmed() : QString();
+    close();
 }
 
 void TDeSucTer::DBNavigatorClick(NavButton b)

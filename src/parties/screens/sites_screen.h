@@ -45,6 +45,8 @@ public:
     void btnAreaClick();
 
     bool Buscar(const QString& texto) override;
+    // The picker's answer: the site's address, trimmed; the screen closes.
+    void btnExportaClick() override;
     void DBNavigatorClick(data::NavButton button) override;
 
 protected:

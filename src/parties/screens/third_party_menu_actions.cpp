@@ -106,6 +106,7 @@ void instalarAccionesTerceros(TTerceros& t)
     const ThirdPartyReports::Pantalla pantalla{[&t] { t.hide(); },
                                                [&t] {
                                                    t.show();
+                                                   t.activateWindow();
                                                    TTerceros::enfocar(t.DBGdDatos);
                                                }};
     informe(t, t.btnMovCartera, [pantalla](const QString& nit) { ThirdPartyReports::BtnRepMov(nit, pantalla); });

@@ -17,11 +17,13 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
+#include "parties/api/third_party_movement_reports.h"
 #include "parties/api/third_party_windows.h"
 #include "parties/screens/sites_screen.h"
 #include "parties/screens/third_parties_screen.h"
 #include "platform/data/dataset.h"
 #include "platform/db/sql_script.h"
+#include "platform/paths/program_folder.h"
 #include "platform/widgets/db_field_editors.h"
 #include "platform/widgets/db_grid.h"
 #include "platform/widgets/db_navigator.h"
@@ -92,6 +94,24 @@ TEST_F(ThirdPartyMenuActionsTest, ReportButtonsAreRefusedByXH2ToANonAdministrato
     dialogs->clear();
     f.btnMovCartera->click();  // the administrator goes on to the report
     EXPECT_EQ(dialogs->lastText(), "El informe Movimiento del Cliente no está disponible en esta versión");
+}
+
+TEST_F(ThirdPartyMenuActionsTest, ACustomerWithoutMovementBringsTheGridBackFocused)
+{
+    paths::setProgramFolder(QFileInfo(QStringLiteral(QOR_SOURCE_LAYOUTS)).path());
+    int desvinculadas = 0;
+    serviciosMovimiento().movimientoCliente = [&](const QString&) {
+        return MovimientoTercero{.desvincular = [&] { ++desvinculadas; }};
+    };
+    TTerceros& f = abrir();
+    buscar(f, "CLI");
+    f.btnMovCartera->click();
+    serviciosMovimiento() = {};
+    paths::setProgramFolder({});
+    EXPECT_EQ(dialogs->lastText(), "Cliente CLIENTA No Tiene Movimiento a la Fecha");
+    EXPECT_EQ(desvinculadas, 1);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.focusWidget(), f.DBGdDatos);  // the window's focus, whichever window is active
 }
 
 TEST_F(ThirdPartyMenuActionsTest, ARefusedPermissionStillMovesTheFocus)
