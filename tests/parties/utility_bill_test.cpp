@@ -360,3 +360,44 @@ TEST_F(UtilityBillTest, TheSeededBillRendersToPdf)
     for (const char* t : {"SUSCRIPTOR UNO", "CARGO FIJO", "CONSUMO", "MEDIDOR", "TOTAL A PAGAR: 39002"})
         EXPECT_TRUE(todo.contains(t)) << t << "\n" << todo.toStdString();
 }
+
+TEST_F(UtilityBillTest, ClaimsArrearsAndTheLastPaymentWithoutAdvances)
+{
+    concepto(4, "MORA", "INTERES DE MORA", "I");
+    documento(301, "FA", "2026-03-01", {{"2026-03-30", 100}});
+    documento(302, "FA", "2026-03-02", {{"2026-03-30", 60}});
+    documento(303, "FA", "2026-03-03", {{"2026-03-30", 25}}, 4);
+    sql("UPDATE DOCUMENTO SET FECRECLAMO = '2026-04-01' WHERE DOCUID = 302");
+    SettingsStore::GrabaVar("GCHKMOSTRARRECLAMACION_SP", "S");
+    SettingsStore::GrabaVar("GCHKMOSINTERESMORA_SP", "S");
+    SettingsStore::GrabaVar("GCONCEPTOMORA_SP", "MORA");
+    // receipts: one paid through the bank of adjustments, one of an advance, one plain
+    sql("INSERT INTO BANCO (BCOID, CODIGO, NOMBRE) VALUES (801, 'AJU', 'AJUSTES')");
+    sql("INSERT INTO BANCO (BCOID, CODIGO, NOMBRE) VALUES (802, 'B1', 'BANCO UNO')");
+    const auto recibo = [](int id, const char* fecha, double neto, int bcoid, int concid) {
+        sql(QString("INSERT INTO RECIBO (RECIBOID, TERID, NUMERO, FECHA, NETO) VALUES (%1, 100, '%1', '%2', %3)")
+                .arg(id)
+                .arg(fecha)
+                .arg(neto));
+        sql(QString("INSERT INTO DERECIFP (RECIBOID, BCOID, VALOR) VALUES (%1, %2, %3)").arg(id).arg(bcoid).arg(neto));
+        sql(QString("INSERT INTO DERECIBO (RECIBOID, CONCID, VALOR) VALUES (%1, %2, %3)")
+                .arg(id)
+                .arg(concid)
+                .arg(neto));
+    };
+    recibo(410, "2026-04-10", 111, 802, 1);
+    recibo(411, "2026-04-20", 222, 801, 1);
+    recibo(412, "2026-04-25", 333, 802, 3);
+    FacturaCarteraActual f = factura();
+    EXPECT_EQ(f.valor("NROFACTVENC"), "3");  // the claimed invoice still counts among the overdue
+    EXPECT_EQ(f.valor("NROFACTREC"), "1");
+    EXPECT_EQ(f.valor("TOTFACTREC"), "60");
+    EXPECT_EQ(lineas(f.valor("OTR4"))[1], "125");  // the overdue balance leaves the claimed one out
+    EXPECT_EQ(f.valor("MORA"), "25");
+    EXPECT_EQ(f.valor("PAGOANT"), "333");  // the latest receipt with concept lines
+    SettingsStore::GrabaVar("GCHKEXCLUIRANTICIPOS_SP", "S");
+    SettingsStore::GrabaVar("GEXCLUIRBCOAJUSTES_SP", "AJU");
+    f = factura();
+    EXPECT_EQ(f.valor("PAGOANT"), "111");  // neither the advance nor the bank of adjustments
+    EXPECT_EQ(f.valor("FECPAGOANT"), "10/04/2026");
+}
