@@ -22,6 +22,13 @@ void enlazarTiposImpuesto(TDatosI& d);    // TTIva, TTIca, TRetCree
 // TPais, TZonas, TRutas, TZonavendia, TOcupacion, TEmpComunica, TClasifica
 void enlazarCatalogosTerceros(TDatosI& d);
 
+void enlazarPromociones(TDatosI& d);      // TDescEsp, TDescFerias, TObsequio, TPuntos
+void enlazarCatalogosVentas(TDatosI& d);  // TSegmentoMer, TCajas, TCodCP, TObsArt
+void enlazarBorradoDirecto(TDatosI& d);   // TActComer, TmarcaArt, TMotivoDev, TCausal, TConsPromedio
+void enlazarVehiculos(TDatosI& d);        // TMarca, TLinea, TVehiculo
+void enlazarRutas(TDatosI& d);            // TUsuRuta, TCliVend
+void enlazarMaestrosMenores(TDatosI& d);  // TBarrioin, TFamiliar, TTipoComi, TCodSerPub
+
 // A discount by days as its picker answers it and its audit texts name it: "30 - 5".
 QString descuentoDiaTexto(data::Dataset& ds);
 

@@ -74,7 +74,8 @@ struct Guardado {
     void trasGrabar(Dataset& ds)
     {
         if (d.filaEntera) {
-            if (RecordWriter::Grabar(ds)) auditarSi(d.textos.editar, identidadDe(d.identidadAlEditar, ds));
+            const QString id = identidadDe(d.identidadAlEditar, ds);  // the row as it is written
+            if (RecordWriter::Grabar(ds)) auditarSi(d.textos.editar, id);
             return;
         }
         const QString texto =
@@ -94,7 +95,7 @@ struct Guardado {
         if (!d.sistema.alBorrar.isEmpty() && esSistema(ds))
             rechazarCampo(ds, d.sistema.alBorrar, {}, ui::MessageKind::Information);
         if (!d.confirmacion.isEmpty()) confirmarBorrado(d.confirmacion);
-        borrando = identidad(ds);
+        borrando = identidadDe(d.identidadAlBorrar, ds);
         if (!d.borradoDirecto.isEmpty()) borrarDirecto(ds);
     }
 
@@ -120,8 +121,12 @@ struct Guardado {
         TLib& lib = Lib();
         try {
             lib.StartTr(c, tr);
-            db::Query q(c, QStringLiteral("DELETE FROM %1 WHERE %2 = :LLAVE").arg(d.tabla, d.llave), &tr);
-            q.bind(QStringLiteral("LLAVE"), ds.field(d.llave).value());
+            const QStringList llaves = d.llave.split(QLatin1Char(';'));
+            QStringList condiciones;
+            for (int i = 0; i < llaves.size(); ++i) condiciones << QStringLiteral("%1 = :LLAVE%2").arg(llaves[i]).arg(i);
+            db::Query q(c, QStringLiteral("DELETE FROM %1 WHERE %2").arg(d.tabla, condiciones.join(QStringLiteral(" AND "))),
+                        &tr);
+            for (int i = 0; i < llaves.size(); ++i) q.bind(QStringLiteral("LLAVE%1").arg(i), ds.field(llaves[i]).value());
             if (!lib.ExecSQLConReintentos(q, 10)) {
                 lib.RollbackTr(tr, false);
                 ui::dialogs().warning(d.borradoDirecto + kSigueBloqueado);

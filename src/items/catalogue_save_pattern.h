@@ -60,18 +60,19 @@ struct FilaDeSistema {
 
 struct DeclaracionGuardado {
     QString tabla;
-    QString llave;        // the key column, filled by the database
+    QString llave;        // the key column, filled by the database ("A;B": the columns a direct delete finds the row by)
     QString campoCodigo;  // the code column
     QString sustantivo;   // "Bodega", "Color"
     QString confirmacion;  // the delete question; empty: deleted without asking
     std::vector<QString> campos;  // the data fields in order (the key first); none: the statement's
     // The checks, in order: a failed one refuses the save (rechazarCampo).
     std::function<void(data::Dataset&)> comprobar;
-    // What follows the audit texts (default: the trimmed code); the insertion's and the
-    // edit's own, when given, follow theirs.
+    // What follows the audit texts (default: the trimmed code); the insertion's, the
+    // edit's and the deletion's own, when given, follow theirs.
     std::function<QString(data::Dataset&)> identidad;
     std::function<QString(data::Dataset&)> identidadAlInsertar;
     std::function<QString(data::Dataset&)> identidadAlEditar;
+    std::function<QString(data::Dataset&)> identidadAlBorrar;
     // The insertion of a new row, true when it was stored (default: the insert service with
     // the owning screen's navigator, the row found again by the first column after the key).
     std::function<bool(data::Dataset&)> insertar;

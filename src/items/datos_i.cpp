@@ -20,6 +20,12 @@ TDatosI::TDatosI()
                                                         &TPais, &TZonas, &TRutas, &TZonavendia, &TOcupacion, &TEmpComunica,
                                                         &TClasifica})
         Modulo.add(*ds);
+    for (Dataset* ds : std::initializer_list<Dataset*>{&TDescEsp, &TDescFerias, &TObsequio, &TPuntos, &TSegmentoMer,
+                                                        &TCajas, &TCodCP, &TObsArt, &TActComer, &TmarcaArt, &TMotivoDev,
+                                                        &TCausal, &TConsPromedio, &TMarca, &TLinea, &TVehiculo,
+                                                        &TUsuRuta, &TCliVend, &TBarrioin, &TFamiliar, &TTipoComi,
+                                                        &TCodSerPub})
+        Modulo.add(*ds);
 }
 
 TDatosI::~TDatosI() = default;
@@ -39,6 +45,12 @@ void enlazarCatalogosArticulos(TDatosI& d)
     enlazarGruposArticulos(d);
     enlazarTiposImpuesto(d);
     enlazarCatalogosTerceros(d);
+    enlazarPromociones(d);
+    enlazarCatalogosVentas(d);
+    enlazarBorradoDirecto(d);
+    enlazarVehiculos(d);
+    enlazarRutas(d);
+    enlazarMaestrosMenores(d);
 }
 
 bool TDatosI::grupovalido(const QString& codigo)

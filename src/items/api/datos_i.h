@@ -56,6 +56,32 @@ public:
     data::ClientDataset TEmpComunica{QStringLiteral("TEmpComunica")};  // EMPCOMUNICA
     data::ClientDataset TClasifica{QStringLiteral("TClasifica")};    // CLASIFICA
 
+    // --- Promotions and the small masters of the sales side -----------------------------
+    data::ClientDataset TDescEsp{QStringLiteral("TDescEsp")};          // DESCESP
+    data::ClientDataset TDescFerias{QStringLiteral("TDescFerias")};    // DESCFERIAS
+    data::ClientDataset TObsequio{QStringLiteral("TObsequio")};        // OBSEQUIO with its items' codes
+    data::ClientDataset TPuntos{QStringLiteral("TPuntos")};            // PUNTOS with the customer's NIT and name
+    data::ClientDataset TSegmentoMer{QStringLiteral("TSegmentoMer")};  // SMERCADO
+    data::ClientDataset TCajas{QStringLiteral("TCajas")};              // CAJA
+    data::ClientDataset TCodCP{QStringLiteral("TCodCP")};              // CODCP
+    data::ClientDataset TObsArt{QStringLiteral("TObsArt")};            // OBSART
+
+    // --- Catalogues deleted directly, vehicles, routes and other small masters ----------
+    data::ClientDataset TActComer{QStringLiteral("TActComer")};          // ACTCOMER
+    data::ClientDataset TmarcaArt{QStringLiteral("TmarcaArt")};          // MARCAART
+    data::ClientDataset TMotivoDev{QStringLiteral("TMotivoDev")};        // MOTIVODEV
+    data::ClientDataset TCausal{QStringLiteral("TCausal")};              // CAUSAL
+    data::ClientDataset TConsPromedio{QStringLiteral("TConsPromedio")};  // CONSPROMEDIO
+    data::ClientDataset TMarca{QStringLiteral("TMarca")};                // MARCA (vehicle brands)
+    data::ClientDataset TLinea{QStringLiteral("TLinea")};                // LINEA with its brand
+    data::ClientDataset TVehiculo{QStringLiteral("TVehiculo")};          // VEHICULO with brand, line, colour
+    data::ClientDataset TUsuRuta{QStringLiteral("TUsuRuta")};            // USURUTA
+    data::ClientDataset TCliVend{QStringLiteral("TCliVend")};            // CLIVEND with the seller
+    data::ClientDataset TBarrioin{QStringLiteral("TBarrioin")};          // BARRIOIN
+    data::ClientDataset TFamiliar{QStringLiteral("TFamiliar")};          // FAMILIAR of one third party
+    data::ClientDataset TTipoComi{QStringLiteral("TTipoComi")};          // TIPOCOMI
+    data::ClientDataset TCodSerPub{QStringLiteral("TCodSerPub")};        // CODSERPUB
+
     // "LUNES" to "DOMINGO" for 1 to 7; empty for any other day.
     static QString nombreDia(int dia);
 

@@ -1,10 +1,12 @@
 #include "parties/screens/parties_menu_screens.h"
 
 #include "core/forms/menu_screens.h"
+#include "parties/api/family_members_hook.h"
 #include "parties/screens/cities_screen.h"
 #include "parties/screens/classifications_screen.h"
 #include "parties/screens/communication_companies_screen.h"
 #include "parties/screens/countries_screen.h"
+#include "parties/screens/family_members_screen.h"
 #include "parties/screens/occupations_screen.h"
 #include "parties/screens/routes_screen.h"
 #include "parties/screens/third_parties_screen.h"
@@ -24,6 +26,7 @@ void registrarPantallasTerceros()
     registrarPantallaMenu<TOcupacion>(QStringLiteral("TOcupacion"));
     registrarPantallaMenu<TEmpComunica>(QStringLiteral("TEmpComunica"));
     registrarPantallaMenu<TClasificacion>(QStringLiteral("TClasificacion"));
+    instalarAbrirFamiliares(&TFamiliares::abrir);
 }
 
 }  // namespace qor
