@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -61,7 +62,7 @@ TFamiliares::TFamiliares(QWidget* parent) : CatalogoTerceros(familiares(), paren
     enMayusculas(EdCampo1);
     EdCampo1->setMaxLength(20);
     BtnCliente = botonPlano(pnFicha, "BtnCliente", QStringLiteral("…"), QStringLiteral("Buscar (Espacio)"));
-    agregarCampo(QStringLiteral("Buscar en Terceros"), BtnCliente);
+    static_cast<QFormLayout*>(pnFicha->layout())->addRow(QStringLiteral("Buscar en Terceros"), BtnCliente);
     connect(BtnCliente, &QToolButton::clicked, this, [this] { seguro([this] { BtnClienteClick(); }); });
     alEspacio(EdCampo1, [this] { seguro([this] { BtnClienteClick(); }); });
     alSalir(EdCampo1, [this] { EdCampo1Exit(); });
@@ -95,6 +96,18 @@ TFamiliares::TFamiliares(QWidget* parent) : CatalogoTerceros(familiares(), paren
         [this] { LbNomClasificacion->setText(nombreDeCodigo(EdClasificacion->text(), QStringLiteral("CLASIFICA"))); });
     DBObservaciones = nuevo<ui::DBMemo>(pnFicha, "DBObservaciones");
     DBObservaciones->setField(&familiares(), QStringLiteral("OBSERV"));
+    // in the remarks Tab or F11 saves, and Enter only with the caret at the very beginning;
+    // elsewhere Enter breaks the line
+    alTeclear(DBObservaciones, [this](QKeyEvent* e) {
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (enter && DBObservaciones->textCursor().position() > 0) {
+            DBObservaciones->insertPlainText(QStringLiteral("\n"));
+            return true;
+        }
+        if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_F11 && !enter) return false;
+        presionar(data::NavButton::Post);
+        return true;
+    });
     agregarCampo(QStringLiteral("Observaciones"), DBObservaciones);
     cargar();  // no third party yet: an empty list
     declarar({.dataset = &familiares(),

@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "core/forms/form_driver.h"
@@ -151,6 +152,20 @@ TEST_F(FamilyMembersScreenTest, ASearchLooksOnlyAtTheFamilyOfTheThirdParty)
     f.EdBuscar->setText("*");
     f.bbtnBuscar->click();
     EXPECT_EQ(ds.recordCount(), 2);
+
+    // Enter in the remarks breaks the line, and saves only with the caret at the beginning
+    f.btnListaClick();
+    f.DBNavigator->press(NavButton::Edit);
+    f.DBObservaciones->setFocus();
+    f.DBObservaciones->setPlainText("PRIMERA");
+    f.DBObservaciones->moveCursor(QTextCursor::End);
+    tecla(f.DBObservaciones, Qt::Key_Return);
+    EXPECT_EQ(ds.state(), data::DatasetState::Edit);
+    EXPECT_EQ(f.DBObservaciones->toPlainText(), "PRIMERA\n");
+    f.DBObservaciones->moveCursor(QTextCursor::Start);
+    tecla(f.DBObservaciones, Qt::Key_Return);
+    EXPECT_EQ(ds.state(), data::DatasetState::Browse);
+    EXPECT_EQ(uno("SELECT OBSERV FROM FAMILIAR WHERE NIUP = '" + ds.field("NIUP").asString() + "'"), "PRIMERA\n");
 }
 
 TEST_F(FamilyMembersScreenTest, AClassOfSchoolNamesTheLabelsAsRoomsAndCourse)
