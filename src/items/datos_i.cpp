@@ -4,6 +4,7 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "items/catalogue_rules.h"
+#include "items/item_record.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -26,6 +27,7 @@ TDatosI::TDatosI()
                                                         &TUsuRuta, &TCliVend, &TBarrioin, &TFamiliar, &TTipoComi,
                                                         &TCodSerPub})
         Modulo.add(*ds);
+    Modulo.add(TMaterial);
 }
 
 TDatosI::~TDatosI() = default;
@@ -51,6 +53,7 @@ void enlazarCatalogosArticulos(TDatosI& d)
     enlazarVehiculos(d);
     enlazarRutas(d);
     enlazarMaestrosMenores(d);
+    enlazarArticulos(d);
 }
 
 bool TDatosI::grupovalido(const QString& codigo)

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "core/single_instance.h"
+#include "items/api/item_edit_values.h"
 #include "platform/data/data_module.h"
 #include "platform/data/dataset.h"
 
@@ -103,6 +104,13 @@ public:
 
     // The module's datasets, found by the name "TDatosI".
     data::DataModule Modulo{QStringLiteral("TDatosI")};
+
+    // --- The items (item_record.h) ------------------------------------------------------------
+    // MATERIAL with the branch's prices, location and stock, the group's code and name and
+    // the brand's name; the item screen gives it its statement (item_search.h).
+    data::ClientDataset TMaterial{QStringLiteral("TMaterial")};
+    // What the item screen leaves for the item save rules.
+    ValoresEdicionArticulo valoresArticulo;
 };
 
 inline TDatosI& DatosI()

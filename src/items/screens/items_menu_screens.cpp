@@ -6,6 +6,7 @@
 #include "items/screens/day_discounts_screen.h"
 #include "items/screens/item_departments_screen.h"
 #include "items/screens/item_groups_screen.h"
+#include "items/screens/item_screen.h"
 #include "items/screens/item_lines_screen.h"
 #include "items/screens/measures_screen.h"
 #include "items/screens/sizes_screen.h"
@@ -29,6 +30,7 @@ void registrarPantallasArticulos()
     registrarPantallaMenu<TTipoIva>(QStringLiteral("TTipoIva"));
     registrarPantallaMenu<TTipoICA>(QStringLiteral("TTipoICA"));
     registrarPantallaMenu<TTipoCREE>(QStringLiteral("TTipoCREE"));
+    registrarPantallaMenu<TArticulos>(QStringLiteral("TArticulos"));
 }
 
 }  // namespace qor

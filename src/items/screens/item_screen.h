@@ -1,0 +1,149 @@
+#pragma once
+// TArticulos ("Artículos"): the item master over TDatosI.TMaterial, and the item picker of
+// the sales screens (Tab or "Exportar (TAB)" answers the current item's code).
+//
+// The list holds the result of one statement (item_search.h): the placeholder, the item of
+// the code a sales screen passed (TGlobalF.gCodigo), or the last search by one of six
+// columns. The record view shows the item's company-wide columns in bound edits and the
+// current branch's values (MATERIALSUC) and coded classifications in plain controls,
+// which Act_ArtLookup fills from the database and the item save rules read back through
+// the owning-screen port. The price page recomputes its lists through item_prices.h when
+// a price or a factor is left.
+
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "core/forms/catalogue_form.h"
+#include "core/forms/owning_screen_controls.h"
+#include "items/item_prices.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+
+namespace qor::ui {
+class DBCheckBox;
+class DBEdit;
+}  // namespace qor::ui
+
+namespace qor {
+
+class TArticulos : public TfrmMaestra {
+    Q_OBJECT
+public:
+    explicit TArticulos(QWidget* parent = nullptr);
+
+    // The calling context, set by the screen that opens the picker: "F" from the sales
+    // screens, "FV" from them with GMOSTPRODTERM "S", empty otherwise.
+    QString vmod;
+    // Screen state.
+    QString gindice;  // index field names of the search column
+    QString gfiltro;  // the last filter ("DESCRIP=AGUA")
+    QString ggrupoactual;  // the group code when an edit began (empty while inserting)
+    int gtipserialact = -2;  // the tracking list's index when an edit began; -2 while inserting
+    QString gndec = QStringLiteral("2");  // decimals of factor-derived prices
+    QString formatoExistencia = QStringLiteral("###,###,##0.####");  // the display format of the list's stock
+
+    // --- Record view ---------------------------------------------------------------------
+    ui::DBEdit* DBDescrip;  // "DBNombre"
+    ui::DBEdit* DBFactor;  // the unit factor (MATERIAL.FACTOR)
+    ui::DBEdit* DBPeso;
+    ui::DBEdit* DBINC;
+    ui::DBEdit* DBReferencia;
+    ui::DBEdit* EdImpBaseExenta;
+    ui::DBCheckBox* DBChkIVAMayor;
+    QTabWidget* PaginaDatos;
+    QWidget* TabDatosGenerales;
+    QWidget* TabCaracteristicas;
+    QWidget* TabPreciosCostos;
+    QWidget* TabInformacion;
+
+    // classifications (code and name)
+    QLineEdit *EdGrupo, *EdGrupoCont, *EdIva, *EdLinea, *EdDptoArt, *edmarca, *EdMedida, *Edcolor, *EdSubAran;
+    QLabel *LbNomGrupo, *LbNomGrupoCont, *LbIva, *lbnomlinea, *lbldescripdptoart, *lbMarca, *LbSubAran;
+    QLineEdit *EdUnidad, *EdUnidadM, *EdTipoBien, *EdBienServicio, *EdCodBarras;
+    QComboBox *CmbTipoMaterial, *cmbCanal, *cmbUnidMed, *CmbConBen, *CmbResMinAg, *CmbTipoSerial;
+    QLabel* LbTipoSerial;
+    QCheckBox *ChkSoloINC, *ChkINCAsumido, *chkIPUU, *ChkICUI, *ChkImpBaseExent, *ChkUnidadAux, *ChkExcIva;
+    QWidget* PnArancelaria;
+    QWidget* PnRegSanitario;
+
+    // per-branch values
+    QGroupBox* gprecios;
+    std::array<QLineEdit*, kListasPrecio> EdPrecio, EdPrecioM, EdDescuento, EdEscalaMin, EdFactorLista, EdDivisor;
+    QWidget* Pnlnvdef;
+    QLineEdit *edPreciominD, *edPreciominM, *EdDescMax;
+    QGroupBox* gpcostos;
+    QLineEdit *Edcosinforma, *Edcostounit, *EdCosIndFab;
+    QLabel *costopromedio, *costopromediofis, *ultimocosto, *ultcostprom, *lblUtil, *Lblutilpromact;
+    QGroupBox* GbExistencias;
+    QLabel* existencia;
+    QLineEdit *EdExisMinima, *EdExisMaxima, *edimpuesto, *edporcIco, *edFechaAct, *edubicacion, *EdFactor;
+    QPlainTextEdit* EdObservaciones;
+    QComboBox* CRedime;
+    QCheckBox* CkInactivo;
+
+    // pop-up menu entries this screen decides on
+    QAction *mnuExistenciaBodega, *mnuPreciosVenta, *mnuExistenciaSerial, *mnuPorcentajesUtilidad;
+
+    ControlesDePantalla duena{*this};
+
+    // --- Handlers --------------------------------------------------------------------------
+    void Act_ArtLookup();
+    void Limpiarcampos();
+    bool Buscar(const QString& texto) override;
+    void bbtnBuscarClick() override;
+    void cboxBuscarClick() override;
+    void btnListaClick() override;
+    void DBNavigatorBeforeAction(data::NavButton button) override;
+    void DBNavigatorClick(data::NavButton button) override;
+
+    // The price page: the entry step of the number fields, the exit step of their family,
+    // the factor step of a list (0-based), the lists recomputed.
+    void entrarNumero(QLineEdit* e);
+    void EdPrecioExit(int lista);
+    void EdPrecioMExit(int lista);
+    void EdFactorExit(int lista);
+    void Factores();
+    // The exit step of the other number fields (validated or quiet, by the field).
+    void salirNumero(QLineEdit* e);
+    // The field's number written back in the format; otherwise the warning (none for a
+    // quiet field) and the focus back on it. True when accepted.
+    bool valorAceptado(QLineEdit* e, const QString& formato, const QString& aviso);
+    // One step over the page's lists, shown, with its warning when it stopped.
+    void recalcular(const std::function<QString(ListasPrecios&)>& paso);
+
+    // The five lists as the page shows them, and back.
+    ListasPrecios listas() const;
+    void mostrarListas(const ListasPrecios& l);
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void construirFicha();
+    void construirPrecios(QWidget* pagina);
+    bool restriccion(const QString& codigo) const;
+    bool tieneCodigo(const QString& codigo) const;
+    bool conMovimiento() const;
+    void proponerCodigo();
+    void habilitarImpuestos(bool insertando, bool editando);
+    void leerSucursal(int matid);
+    void leerClasificaciones(int matid);
+    void leerCatalogos();
+    int indiceNinguno() const;
+    void aplicarFormatos();
+    // The exit step of a value field, not run while another one's is under way.
+    void alSalirValor(QWidget* campo, std::function<void()> salida);
+
+    double porcIva_ = 0;  // the VAT percent of the item shown
+    bool enSalida_ = false;
+};
+
+}  // namespace qor
