@@ -9,13 +9,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "app/schema/database_creator.h"
-#include "app/startup/global_objects.h"
+#include "bench_company.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "items/api/datos_i.h"
@@ -31,16 +29,10 @@ namespace {
 
 constexpr int kCorridas = 5;
 
-void ejecutar(db::Connection& c, const QString& sql)
-{
-    db::Query q(c, sql);
-    q.setParamCheck(false);  // the block's own variables
-    q.exec();
-}
 
 void llenar(db::Connection& c, int n)
 {
-    ejecutar(c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+    bench::ejecutarBloque(c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
                                "  WHILE (I <= 3) DO BEGIN "
                                "    INSERT INTO GRUPMAT (GRUPMATID, CODIGO, DESCRIP) VALUES (:I + 1, '0' || :I || '.', "
                                "      DECODE(:I, 1, 'BEBIDAS', 2, 'ASEO', 'GRANOS')); "
@@ -48,7 +40,7 @@ void llenar(db::Connection& c, int n)
                                "    I = I + 1; "
                                "  END "
                                "END"));
-    ejecutar(c, QStringLiteral(
+    bench::ejecutarBloque(c, QStringLiteral(
                     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE S INTEGER; DECLARE NOMBRE VARCHAR(20); BEGIN "
                     "  WHILE (I < %1) DO BEGIN "
                     "    NOMBRE = DECODE(MOD(I, 10), 0, 'AGUA', 1, 'ARROZ', 2, 'BEBIDA', 3, 'CAFE', 4, 'DETERGENTE', "
@@ -73,11 +65,6 @@ void llenar(db::Connection& c, int n)
                     .arg(n));
 }
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // The search as the screen runs it: milliseconds until the dataset holds its rows.
 double buscar(ColumnaArticulos columna, const QString& texto, int& filas)
@@ -100,7 +87,7 @@ void medir(const char* nombre, ColumnaArticulos columna, const QString& texto, d
     std::vector<double> tiempos;
     for (int i = 0; i < kCorridas; ++i) tiempos.push_back(buscar(columna, texto, filas));
     std::printf("%s \"%s\": %d filas, %.1f ms (mediana de %d; objetivo < %.0f ms)\n", nombre, qPrintable(texto), filas,
-                mediana(tiempos), kCorridas, objetivo);
+                bench::mediana(tiempos), kCorridas, objetivo);
 }
 
 }  // namespace
@@ -109,20 +96,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int n = argc > 1 ? std::max(1000, atoi(argv[1])) : 100000;
-    QTemporaryDir dir;
-    GlobalObjects globales;
-    ui::ScopedDialogService dialogos(std::make_shared<ui::SilentDialogService>());
-    TDatosCAux& aux = DatosCAux();
-    db::ConnectParams p(dir.filePath(QStringLiteral("EMPRESA.FDB")));
-    p.forcedWrites = false;
-    createDatabase(DatabaseKind::Company, p);
-    aux.IBCBDActual.setParams(p);
-    aux.IBCBDActual.open();
+    bench::EmpresaDePrueba empresa;
     GlobalC().gsucursal = 2;
 
     QElapsedTimer reloj;
     reloj.start();
-    llenar(aux.IBCBDActual, n);
+    llenar(empresa.conexion(), n);
     std::printf("%d artículos en 3 sucursales, %d códigos de barras adicionales, escritos en %.1f s\n", n,
                 (n + 9) / 10 * 3, reloj.nsecsElapsed() / 1e9);
 

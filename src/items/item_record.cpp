@@ -7,6 +7,7 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "items/api/datos_i.h"
+#include "items/item_store.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -21,7 +22,11 @@ void enlazarArticulos(TDatosI& d)
     d.TMaterial.setUpdateTable(QStringLiteral("MATERIAL"));
     d.TMaterial.setKeyFields(QStringLiteral("MATID"));
     d.TMaterial.setUpdateMode(data::UpdateMode::WhereKeyOnly);
-    enlazarReglas(d.TMaterial, {.alCrear = &TMaterialNewRecord, .antesDeBorrar = &TMaterialBeforeDelete});
+    enlazarReglas(d.TMaterial, {.alCrear = &TMaterialNewRecord,
+                                .antesDeEditar = &TMaterialBeforeEdit,
+                                .antesDeGrabar = &TMaterialBeforePost,
+                                .trasGrabar = &TMaterialAfterPost,
+                                .antesDeBorrar = &TMaterialBeforeDelete});
 }
 
 void TMaterialNewRecord(Dataset& ds)

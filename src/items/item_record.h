@@ -1,6 +1,7 @@
 #pragma once
 // The rules of the item dataset TDatosI::TMaterial: a new item starts with unit factors 1
-// and no consumption tax; deleting an item asks, deletes the MATERIAL row in one transaction (its branch rows, bar codes and
+// and no consumption tax; saving it runs the item save rules (item_store.h); deleting an
+// item asks, deletes the MATERIAL row in one transaction (its branch rows, bar codes and
 // supplier codes go with it) and refuses an item that documents still name with the
 // database's reason. The dataset's own delete never runs: the list is read again instead.
 

@@ -30,6 +30,8 @@ public:
     bool marcado(const QString& control) const override { return marcas.value(control); }
     int indice(const QString& control) const override { return indices.value(control, -1); }
     void fijarIndice(const QString& control, int i) override { indices[control] = i; }
+    void fijarTexto(const QString& control, const QString& texto) override { textos[control] = texto; }
+    void mostrarPagina(const QString& p) override { pagina = p; }
     QByteArray bytes(const QString& nombre) const override { return datos.value(nombre); }
     void enfocar(const QString& control) override { enfocado = control; }
     data::NavigatorButtons* navegador() override { return nullptr; }
@@ -41,6 +43,7 @@ public:
     QHash<QString, int> indices;
     QHash<QString, QByteArray> datos;
     QString enfocado;
+    QString pagina;  // the page last shown
     QStringList refrescos;
     bool mostrada = true;
 

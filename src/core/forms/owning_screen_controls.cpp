@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QWidget>
 
 #include "core/forms/base_form.h"
@@ -66,6 +68,31 @@ int ControlesDePantalla::indice(const QString& nombre) const
 void ControlesDePantalla::fijarIndice(const QString& nombre, int indice)
 {
     if (auto* c = qobject_cast<QComboBox*>(control(nombre))) c->setCurrentIndex(indice);
+}
+
+void ControlesDePantalla::fijarTexto(const QString& nombre, const QString& texto)
+{
+    QWidget* w = control(nombre);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(texto);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText(texto);
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(texto);
+    else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentText(texto);
+}
+
+void ControlesDePantalla::mostrarPagina(const QString& nombre)
+{
+    QWidget* pagina = control(nombre);
+    // the page sits in the stack of a tab widget
+    for (QWidget* w = pagina ? pagina->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (auto* t = qobject_cast<QTabWidget*>(w)) {
+            t->setCurrentWidget(pagina);
+            return;
+        }
+        if (auto* s = qobject_cast<QStackedWidget*>(w); s && s->indexOf(pagina) >= 0 && !qobject_cast<QTabWidget*>(s->parentWidget())) {
+            s->setCurrentWidget(pagina);
+            return;
+        }
+    }
 }
 
 QByteArray ControlesDePantalla::bytes(const QString& nombre) const

@@ -42,6 +42,8 @@ public:
     bool marcado(const QString& control) const override;
     int indice(const QString& control) const override;
     void fijarIndice(const QString& control, int indice) override;
+    void fijarTexto(const QString& control, const QString& texto) override;
+    void mostrarPagina(const QString& pagina) override;
     QByteArray bytes(const QString& nombre) const override;
     void enfocar(const QString& control) override;
     data::NavigatorButtons* navegador() override;

@@ -31,6 +31,10 @@ public:
     // The chosen item of a combo box (-1: none).
     virtual int indice(const QString& control) const = 0;
     virtual void fijarIndice(const QString& control, int indice) = 0;
+    // Rewrites the text of a control (an edit, a memo, a label).
+    virtual void fijarTexto(const QString& control, const QString& texto) = 0;
+    // Shows the page of that name in the page control that holds it.
+    virtual void mostrarPagina(const QString& pagina) = 0;
     // The bytes a screen holds (a file chosen on it); empty when none.
     virtual QByteArray bytes(const QString& nombre) const = 0;
     // Puts the focus on the control.

@@ -223,7 +223,6 @@ void TArticulos::construirFicha()
     clasificacion(EdUnidadM, "EdUnidadM", nullptr, nullptr, QStringLiteral("Unidad Estándar Mayor"));
     clasificacion(EdTipoBien, "EdTipoBien", nullptr, nullptr, QStringLiteral("Tipo de Bien"));
     clasificacion(EdBienServicio, "EdBienServicio", nullptr, nullptr, QStringLiteral("Bien o Servicio"));
-    clasificacion(EdCodBarras, "EdCodBarras", nullptr, nullptr, QStringLiteral("Código de Barras"));
     for (auto [lb, e] : {std::pair{LbNomGrupo, EdGrupo}, std::pair{LbNomGrupoCont, EdGrupoCont}}) {
         const QString tabla = e == EdGrupo ? QStringLiteral("GRUPMAT") : QStringLiteral("GCMAT");
         alSalir(e, [lb, e, tabla] {
@@ -263,6 +262,9 @@ void TArticulos::construirFicha()
     lista(CmbTipoSerial, "cmbtiposerial", QStringLiteral("Tipo de Serial"),
           {QStringLiteral("Serial"), QStringLiteral("Lote"), QStringLiteral("Ninguno")});
     LbTipoSerial = qobject_cast<QLabel*>(carac->labelForField(CmbTipoSerial));
+    EdCodBarras = edicion(TabCaracteristicas, "EdCodBarras", 200);
+    carac->addRow(QStringLiteral("Código de Barras"), EdCodBarras);
+    agregarCampoSinFila(EdCodBarras);
     const auto casilla = [&](QCheckBox*& c, const char* nombre, const QString& texto) {
         c = nuevo<QCheckBox>(TabCaracteristicas, nombre);
         c->setText(texto);

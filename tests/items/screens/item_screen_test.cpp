@@ -279,3 +279,56 @@ TEST_F(ItemScreenTest, ThePickerOpensOnTheTypedCodeAndAnswersTheChosenItem)
     EXPECT_TRUE(GlobalF().gCodigo.isEmpty());
 }
 
+TEST_F(ItemScreenTest, PostingTheScreenStoresANewItemAndLogsWhatAnEditChanged)
+{
+    db::runSqlScript(DatosCAux().IBCBDActual, R"(
+        INSERT INTO GRUPMAT (GRUPMATID, CODIGO, DESCRIP) VALUES (5, '01.01.01', 'AGUAS');
+        INSERT INTO MARCAART (MARCAARTID, CODIGO, DESCRIP) VALUES (1, 'M1', 'MARCA');
+    )");
+    TArticulos& f = detalle("A1");
+    f.DBNavigator->press(NavButton::Insert);
+    ASSERT_EQ(ds.state(), data::DatasetState::Insert);
+    ds.field("CODIGO").setValue("N1");
+    ds.field("DESCRIP").setValue("NUEVO");
+    const std::pair<QLineEdit*, const char*> valores[] = {{f.EdGrupo, "01.01.01"}, {f.EdIva, "19"},   {f.EdLinea, "00"},
+                                                         {f.EdGrupoCont, "00"},    {f.EdDptoArt, "00"}, {f.edmarca, "M1"},
+                                                         {f.EdPrecio[0], "1,500"}};
+    for (const auto& [e, t] : valores) e->setText(t);
+    f.DBNavigator->press(NavButton::Post);
+    EXPECT_EQ(ds.state(), data::DatasetState::Browse) << dialogs->lastText().toStdString();
+    EXPECT_EQ(ds.field("CODIGO").asString(), "N1");
+    EXPECT_EQ(f.EdPrecio[0]->text(), "1,500.00");  // shown again from the database
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM SALMATERIAL S JOIN MATERIAL M ON M.MATID = S.MATID WHERE M.CODIGO = 'N1'"), "1");
+
+    f.DBNavigator->press(NavButton::Edit);
+    ASSERT_EQ(ds.state(), data::DatasetState::Edit);
+    f.EdPrecio[0]->setText("1,800");
+    f.DBNavigator->press(NavButton::Post);
+    EXPECT_EQ(ds.state(), data::DatasetState::Browse) << dialogs->lastText().toStdString();
+    EXPECT_EQ(uno("SELECT S.PRECIO1 FROM MATERIALSUC S JOIN MATERIAL M ON M.MATID = S.MATID WHERE M.CODIGO = 'N1'"), "1800");
+    EXPECT_EQ(scalar(DatosCAux().IBCBDLog,
+                     "SELECT COUNT(*) FROM LOGAUDI WHERE DOCUMENTO STARTING WITH 'Cambia Precio1  del Articulo: N1 de 1500.00 a 1800'"),
+              "1");
+}
+
+TEST_F(ItemScreenTest, ARefusedSaveShowsThePageAndTheFieldOfItsValue)
+{
+    TArticulos& f = detalle("A1");
+    f.DBNavigator->press(NavButton::Edit);
+    f.PaginaDatos->setCurrentWidget(f.TabDatosGenerales);
+    f.chkIPUU->setChecked(true);
+    ds.field("PESO").setValue(0.0);
+    f.DBNavigator->press(NavButton::Post);
+    EXPECT_EQ(dialogs->lastText(), "Debe asignar un Valor al Peso Del Artículo");
+    EXPECT_EQ(f.PaginaDatos->currentWidget(), f.TabCaracteristicas);
+    EXPECT_EQ(QApplication::focusWidget(), f.DBPeso);
+    EXPECT_EQ(ds.state(), data::DatasetState::Edit);
+
+    // the key field shows the code again when an item with bar-code details was recoded
+    db::runSqlScript(DatosCAux().IBCBDActual, "INSERT INTO DEMATBARRA (MATID, CODBARRA) VALUES (10, '7701');");
+    f.chkIPUU->setChecked(false);
+    ds.field("CODIGO").setValue("A9");
+    f.DBNavigator->press(NavButton::Post);
+    EXPECT_EQ(dialogs->lastText(), "Artículo con Detalle de Códigos de Barra.\nNo puede cambiar el Código.");
+    EXPECT_EQ(f.EdCampo1->text(), "A1");
+}
