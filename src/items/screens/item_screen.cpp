@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QScopeGuard>
 #include <algorithm>
@@ -28,6 +29,8 @@
 #include "items/api/datos_i.h"
 #include "items/api/item_picker.h"
 #include "items/item_codes.h"
+#include "items/screens/accounting_groups_screen.h"
+#include "items/screens/item_groups_screen.h"
 #include "items/item_search.h"
 #include "platform/data/dataset.h"
 #include "platform/db/db_error.h"
@@ -223,12 +226,16 @@ void TArticulos::construirFicha()
     clasificacion(EdUnidadM, "EdUnidadM", nullptr, nullptr, QStringLiteral("Unidad Estándar Mayor"));
     clasificacion(EdTipoBien, "EdTipoBien", nullptr, nullptr, QStringLiteral("Tipo de Bien"));
     clasificacion(EdBienServicio, "EdBienServicio", nullptr, nullptr, QStringLiteral("Bien o Servicio"));
-    for (auto [lb, e] : {std::pair{LbNomGrupo, EdGrupo}, std::pair{LbNomGrupoCont, EdGrupoCont}}) {
-        const QString tabla = e == EdGrupo ? QStringLiteral("GRUPMAT") : QStringLiteral("GCMAT");
-        alSalir(e, [lb, e, tabla] {
-            lb->setText(RecordWriter::Lockup(e->text().trimmed(), tabla, QStringLiteral("CODIGO"),
-                                             QStringLiteral("DESCRIP")));
-        });
+    // the group and accounting-group pickers, by their button or the space bar
+    for (const bool contable : {false, true}) {
+        QLineEdit* e = contable ? EdGrupoCont : EdGrupo;
+        QToolButton*& boton = contable ? BtnGrupoCont : BtnGrupo;
+        boton = botonPlano(TabDatosGenerales, contable ? "BtnGrupoCont" : "BtnGrupo", QStringLiteral("…"),
+                           QStringLiteral("Buscar (Espacio)"));
+        static_cast<QHBoxLayout*>(general->itemAt(contable ? 1 : 0, QFormLayout::FieldRole)->layout())->insertWidget(1, boton);
+        connect(boton, &QToolButton::clicked, this, [this, contable] { seguro([this, contable] { elegirGrupo(contable); }); });
+        alEspacio(e, [this, contable] { elegirGrupo(contable); });
+        alSalir(e, [this, contable] { nombreGrupo(contable); });
     }
     PnArancelaria = nuevo<QWidget>(TabDatosGenerales, "PnArancelaria");
     auto* arancel = new QHBoxLayout(PnArancelaria);
@@ -441,6 +448,27 @@ void TArticulos::alSalirValor(QWidget* campo, std::function<void()> salida)
         const auto fin = qScopeGuard([this] { enSalida_ = false; });
         salida();
     });
+}
+
+void TArticulos::elegirGrupo(bool contable)
+{
+    const data::DatasetState estado = articulos().state();
+    if (estado != data::DatasetState::Edit && estado != data::DatasetState::Insert) return;
+    QLineEdit* e = contable ? EdGrupoCont : EdGrupo;
+    GlobalC().gexporta.clear();
+    const std::optional<QString> codigo = contable ? pick<TGContableArt>() : pick<TGpArticulos>();
+    enfocar(e);
+    if (codigo && !codigo->trimmed().isEmpty()) e->setText(codigo->trimmed());
+    nombreGrupo(contable);
+    GlobalC().gexporta.clear();
+}
+
+void TArticulos::nombreGrupo(bool contable)
+{
+    QLineEdit* e = contable ? EdGrupoCont : EdGrupo;
+    (contable ? LbNomGrupoCont : LbNomGrupo)
+        ->setText(RecordWriter::Lockup(e->text().trimmed(), contable ? QStringLiteral("GCMAT") : QStringLiteral("GRUPMAT"),
+                                       QStringLiteral("CODIGO"), QStringLiteral("DESCRIP")));
 }
 
 // --- Showing -----------------------------------------------------------------------------
@@ -850,7 +878,6 @@ void TArticulos::DBNavigatorBeforeAction(NavButton b)
         DBChkIVAMayor->setEnabled(true);
         ggrupoactual.clear();
         gtipserialact = -2;
-        DBFactor->setReadOnly(false);
         v = ValoresEdicionArticulo{};
         break;
     case NavButton::Edit:
@@ -860,7 +887,6 @@ void TArticulos::DBNavigatorBeforeAction(NavButton b)
         v.gmatactual = codigo;
         v.gcodmat = codigo;
         v.gnommat = ds.field(QStringLiteral("DESCRIP")).asString();
-        DBFactor->setReadOnly(conMovimiento());
         break;
     case NavButton::Post: {
         const bool editando = ds.state() == data::DatasetState::Edit;
@@ -914,9 +940,12 @@ void TArticulos::DBNavigatorClick(NavButton b)
         if (ds.state() == data::DatasetState::Insert) proponerCodigo();
         Edcolor->clear();
         EdMedida->clear();
+        DBFactor->setReadOnly(false);
         habilitarImpuestos(true, false);
     } else if (b == NavButton::Edit) {
         edFechaAct->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        // the unit factor of an item with posted movements stays as it is
+        DBFactor->setReadOnly(conMovimiento());
         if (ds.field(QStringLiteral("CODIGO")).asString().trimmed() == QLatin1String("00")) {
             EdCampo1->setReadOnly(true);
             enfocar(DBDescrip);

@@ -25,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
+class QToolButton;
 
 namespace qor::ui {
 class DBCheckBox;
@@ -65,6 +66,7 @@ public:
 
     // classifications (code and name)
     QLineEdit *EdGrupo, *EdGrupoCont, *EdIva, *EdLinea, *EdDptoArt, *edmarca, *EdMedida, *Edcolor, *EdSubAran;
+    QToolButton *BtnGrupo, *BtnGrupoCont;  // the group and accounting-group pickers
     QLabel *LbNomGrupo, *LbNomGrupoCont, *LbIva, *lbnomlinea, *lbldescripdptoart, *lbMarca, *LbSubAran;
     QLineEdit *EdUnidad, *EdUnidadM, *EdTipoBien, *EdBienServicio, *EdCodBarras;
     QComboBox *CmbTipoMaterial, *cmbCanal, *cmbUnidMed, *CmbConBen, *CmbResMinAg, *CmbTipoSerial;
@@ -102,6 +104,10 @@ public:
     void btnListaClick() override;
     void DBNavigatorBeforeAction(data::NavButton button) override;
     void DBNavigatorClick(data::NavButton button) override;
+    // The item-group (or accounting-group) screen as a picker, while the item is inserted or
+    // edited: its answer goes into the code edit and the name shows beside it.
+    void elegirGrupo(bool contable);
+    void nombreGrupo(bool contable);
 
     // The price page: the entry step of the number fields, the exit step of their family,
     // the factor step of a list (0-based), the lists recomputed.

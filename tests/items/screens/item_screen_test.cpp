@@ -332,3 +332,29 @@ TEST_F(ItemScreenTest, ARefusedSaveShowsThePageAndTheFieldOfItsValue)
     EXPECT_EQ(dialogs->lastText(), "Artículo con Detalle de Códigos de Barra.\nNo puede cambiar el Código.");
     EXPECT_EQ(f.EdCampo1->text(), "A1");
 }
+
+TEST_F(ItemScreenTest, TheGroupPickerAndTheMovementRulesOfAnEdit)
+{
+    TArticulos& f = detalle("A2");
+    f.BtnGrupo->click();  // only while inserting or editing
+    EXPECT_EQ(f.EdGrupo->text(), "01.");
+
+    f.DBNavigator->press(NavButton::Edit);
+    alAparecerModal([](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "TGpArticulos");
+        tecla(static_cast<TfrmMaestra*>(w)->DBGdDatos, Qt::Key_Tab);  // the first group, "00."
+    });
+    f.BtnGrupo->click();
+    EXPECT_EQ(f.EdGrupo->text(), "00.");
+    EXPECT_EQ(f.LbNomGrupo->text(), "SERVICIOS");
+
+    // an item with posted movements keeps its unit factor and does not become a service
+    db::runSqlScript(DatosCAux().IBCBDActual, "UPDATE KARDEX SET FECASENTAD = CURRENT_DATE WHERE KARDEXID = 1;");
+    f.DBNavigator->press(NavButton::Post);
+    EXPECT_EQ(dialogs->lastText(),
+              "Articulo con Movimiento.\nNo puede cambiar el grupo del Artículo a uno de servicios o viceversa");
+    EXPECT_EQ(ds.state(), data::DatasetState::Edit);
+    f.DBNavigator->press(NavButton::Cancel);
+    f.DBNavigator->press(NavButton::Edit);
+    EXPECT_TRUE(f.DBFactor->isReadOnly());
+}
