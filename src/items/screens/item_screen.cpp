@@ -14,9 +14,9 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QScopeGuard>
 #include <algorithm>
+#include <tuple>
 
 #include "core/services/document_numbering.h"
 #include "core/services/permissions.h"
@@ -379,8 +379,6 @@ void TArticulos::construirPrecios(QWidget* pagina)
     campo(edPreciominM, "edPreciominM", QStringLiteral("Precio Mínimo al Mayor"));
     campo(EdDescMax, "EdDescMax", QStringLiteral("Descuento Máximo"));
     EdDescMax->setMaxLength(3);
-    campo(edimpuesto, "edimpuesto", QStringLiteral("Imp. Consumo"));
-    campo(edporcIco, "edporcIco", QStringLiteral("% Imp. Consumo"));
     campo(edFechaAct, "edFechaAct", QStringLiteral("Fecha Actualización"));
     campo(edubicacion, "edubicacion", QStringLiteral("Ubicación"));
     campo(EdFactor, "EdFactor", QStringLiteral("Factor de Puntos"));
@@ -406,7 +404,6 @@ void TArticulos::construirPrecios(QWidget* pagina)
     };
     costo(Edcosinforma, "Edcosinforma", QStringLiteral("Costo Informativo"));
     costo(Edcostounit, "Edcostounit", QStringLiteral("Valor Unitario"));
-    costo(EdCosIndFab, "EdCosIndFab", QStringLiteral("Costos Ind. de Fabricación"));
     const auto etiquetaCosto = [&](QLabel*& l, const char* nombre, const QString& titulo) {
         l = rotulo(gpcostos, nombre);
         costos->addRow(titulo, l);
@@ -430,7 +427,20 @@ void TArticulos::construirPrecios(QWidget* pagina)
     exist->addRow(QStringLiteral("Máxima"), EdExisMaxima);
     agregarCampoSinFila(EdExisMinima);
     agregarCampoSinFila(EdExisMaxima);
-    (new QVBoxLayout(TabInformacion))->addWidget(GbExistencias);
+    auto* informacion = new QFormLayout(TabInformacion);
+    informacion->addRow(GbExistencias);
+    EdCosIndFab = edicion(TabInformacion, "EdCosIndFab", 120);
+    informacion->addRow(QStringLiteral("Costos Ind. de Fabricación"), EdCosIndFab);
+    agregarCampoSinFila(EdCosIndFab);
+
+    // the consumption tax, beside the other taxes
+    auto* carac = static_cast<QFormLayout*>(TabCaracteristicas->layout());
+    for (auto [e, nombre, titulo] : {std::tuple{&edimpuesto, "edimpuesto", "Imp. Consumo"},
+                                     std::tuple{&edporcIco, "edporcIco", "% Imp. Consumo"}}) {
+        *e = edicion(TabCaracteristicas, nombre, 120);
+        carac->addRow(QString::fromUtf8(titulo), *e);
+        agregarCampoSinFila(*e);
+    }
 
     for (QLineEdit* e : {edPreciominD, edPreciominM, EdDescMax, EdExisMinima, EdExisMaxima, edimpuesto, edporcIco,
                          Edcosinforma, EdCosIndFab, Edcostounit}) {
