@@ -19,6 +19,7 @@
 #include "accounting/datos_c.h"
 #include "accounting/resolution_lookup.h"
 #include "accounting/screens/chart_of_accounts_screen.h"
+#include "core/forms/form_controls.h"
 #include "core/forms/screen_registry.h"
 #include "core/services/installation_settings.h"
 #include "core/services/permissions.h"
@@ -215,7 +216,7 @@ void TPrefijo::construir()
     hm->setContentsMargins(0, 0, 0, 0);
     chkMora = check(mora, "chkMora", QStringLiteral("No Permitir Facturar a Terceros con Mora Mayor a"));
     DBDiasMora = edit(mora, "DBDiasMora", "DIASMORA");
-    DBDiasMora->setMinimumWidth(DBDiasMora->fontMetrics().horizontalAdvance(QString(10, QLatin1Char('0'))) + 8);
+    anchoMinimo(DBDiasMora, 10);
     hm->addWidget(chkMora);
     hm->addWidget(DBDiasMora);
     hm->addWidget(new QLabel(QStringLiteral("Días."), mora));

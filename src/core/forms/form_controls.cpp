@@ -66,7 +66,7 @@ QLineEdit* edicionEnFila(QWidget* parent, const char* nombre, QHBoxLayout*& fila
     fila->setContentsMargins(0, 0, 0, 0);
     auto* e = nuevo<QLineEdit>(w, nombre);
     e->setMaximumWidth(130);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(10, QLatin1Char('0'))) + 8);  // a whole code shows
+    anchoMinimo(e, 10);  // a whole code shows
     fila->addWidget(e);
     return e;
 }
@@ -125,6 +125,11 @@ private:
     QWidget* contenedor_;
 };
 }  // namespace
+
+void anchoMinimo(QLineEdit* e, int caracteres)
+{
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 8);
+}
 
 void seguirVisibilidad(QWidget* contenedor, QWidget* contenido)
 {

@@ -53,6 +53,8 @@ PanelDatos panelDeDatos(QWidget* parent, const char* nombrePanel, const char* no
 
 // Orders the dataset by the field in memory; a field it lacks leaves the order as it was.
 void ordenarPor(data::Dataset* ds, const QString& campo);
+// The box keeps room for that many characters whatever its row gives it.
+void anchoMinimo(QLineEdit* e, int caracteres);
 // The holder shows and hides with the widget it holds (a frame around a panel the form
 // shows and hides by itself).
 void seguirVisibilidad(QWidget* contenedor, QWidget* contenido);

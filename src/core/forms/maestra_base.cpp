@@ -56,7 +56,7 @@ MaestraBase::MaestraBase(QWidget* parent)
     btntemp->hide();
     lblBuscar = etiqueta(PnBarra, "lblBuscar", QStringLiteral("Filtrar"));
     EdBuscar = cajaMayusculas(PnBarra, "EdBuscar", QStringLiteral("Texto a Buscar (% comodin)"));
-    EdBuscar->setMinimumWidth(EdBuscar->fontMetrics().horizontalAdvance(QString(14, QLatin1Char('0'))));
+    anchoMinimo(EdBuscar, 14);
     Label2 = etiqueta(PnBarra, "Label2", QStringLiteral("Por"));
     cboxBuscar = nuevo<QComboBox>(PnBarra, "cboxBuscar");
     cboxBuscar->setToolTip(QStringLiteral("F5,F6,F7,F8 para Seleccionar"));

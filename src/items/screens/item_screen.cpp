@@ -25,6 +25,7 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/global_f.h"
+#include "core/forms/form_controls.h"
 #include "core/forms/screen_registry.h"
 #include "items/api/datos_i.h"
 #include "items/api/item_picker.h"
@@ -339,6 +340,7 @@ void TArticulos::construirPrecios(QWidget* pagina)
             auto* e = new QLineEdit(padre);
             e->setObjectName(nombre(raizNombre));
             e->setMaximumWidth(110);
+            anchoMinimo(e, 10);  // a price with its thousands and cents
             return e;
         };
         precios->addWidget(new QLabel(QStringLiteral("Lista %1").arg(i + 1), gprecios), i + 1, 0);
@@ -399,6 +401,7 @@ void TArticulos::construirPrecios(QWidget* pagina)
     auto* costos = new QFormLayout(gpcostos);
     const auto costo = [&](QLineEdit*& e, const char* nombre, const QString& titulo) {
         e = edicion(gpcostos, nombre, 120);
+        anchoMinimo(e, 10);
         costos->addRow(titulo, e);
         agregarCampoSinFila(e);
     };

@@ -1,7 +1,7 @@
 #include "parties/screens/parties_menu_screens.h"
 
 #include "core/forms/menu_screens.h"
-#include "parties/api/family_members_hook.h"
+#include "parties/api/third_party_windows.h"
 #include "parties/screens/cities_screen.h"
 #include "parties/screens/classifications_screen.h"
 #include "parties/screens/communication_companies_screen.h"

@@ -20,7 +20,7 @@
 #include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "items/api/datos_i.h"
-#include "parties/api/family_members_hook.h"
+#include "parties/api/third_party_windows.h"
 #include "parties/screens/family_members_screen.h"
 #include "platform/db/sql_script.h"
 #include "platform/widgets/db_field_editors.h"
