@@ -186,6 +186,18 @@ void escribirFila(db::Transaction& tr, const QString& tabla, int terid, const Co
 
 }  // namespace
 
+std::map<QString, db::Value> ThirdPartyCompanionRows::fila(const QString& tabla, const db::Value& terid,
+                                                          db::Transaction* tr)
+{
+    std::map<QString, db::Value> valores;
+    if (terid.isNull()) return valores;
+    db::Query q(DatosCAux().IBCBDActual, QStringLiteral("SELECT * FROM %1 WHERE TERID = :TERID").arg(tabla), tr);
+    q.bind(QStringLiteral("TERID"), terid).open();
+    if (q.isEmpty()) return valores;
+    for (int i = 0; i < int(q.columns().size()); ++i) valores[q.columns()[std::size_t(i)].name.toUpper()] = q.field(i);
+    return valores;
+}
+
 std::optional<RechazoTercero> ThirdPartyCompanionRows::escribir(db::Transaction& tr, int terid,
                                                                 const DatosCompaneros& datos)
 {

@@ -29,6 +29,9 @@ public:
     // Writes both rows of terid within tr. A refusal (on the SARLAFT tab) comes back
     // before anything was written; a database error raises (the caller rolls back).
     static std::optional<RechazoTercero> escribir(db::Transaction& tr, int terid, const DatosCompaneros& datos);
+    // A stored row of tabla (TERCEROS or a companion table) by TERID as values by column
+    // (upper case); empty when there is none. Read within tr when given.
+    static std::map<QString, db::Value> fila(const QString& tabla, const db::Value& terid, db::Transaction* tr = nullptr);
 };
 
 }  // namespace qor

@@ -93,6 +93,11 @@ ConsultaTerceros consultaInicialTerceros(bool conRuta)
     return {seleccion(conRuta) + QStringLiteral(" WHERE T.TERID = 1"), {}, {}};
 }
 
+ConsultaTerceros consultaTerceroPorId(const db::Value& terid, bool conRuta)
+{
+    return {seleccion(conRuta) + QStringLiteral(" WHERE T.TERID = :TERID"), {{QStringLiteral("TERID"), terid}}, {}};
+}
+
 ConsultaTerceros consultaBusquedaTerceros(const BusquedaTerceros& b)
 {
     const PlanBusqueda plan = planDe(b.orden);

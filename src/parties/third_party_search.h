@@ -45,6 +45,8 @@ struct ConsultaTerceros {
 
 // The rows of the screen when it opens: the third party with TERID 1 only.
 ConsultaTerceros consultaInicialTerceros(bool conRuta);
+// The one third party of that key (a new one just stored).
+ConsultaTerceros consultaTerceroPorId(const db::Value& terid, bool conRuta);
 
 struct BusquedaTerceros {
     OrdenTerceros orden = OrdenTerceros::Nombre;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/lib/lib.h"
 #include "core/services/audit_log.h"
 #include "core/services/document_numbering.h"
 #include "core/services/record_writer.h"
@@ -10,6 +11,7 @@
 #include "core/session/global_c.h"
 #include "parties/third_party_companion_rows.h"
 #include "parties/third_party_linked_copy.h"
+#include "parties/third_party_search.h"
 #include "parties/third_party_save_steps.h"
 #include "platform/data/dataset.h"
 #include "platform/db/db_error.h"
@@ -35,21 +37,23 @@ void eventoTrasGuardar(data::Dataset& ds, const QString& codigo, const QString& 
     }
 }
 
-void renumerarRuta(data::Dataset& ds)
+// The route of the row's zone from its place on, within the save's unit of work.
+void renumerarRuta(data::Dataset& ds, int terid, db::Transaction& tr)
 {
     const data::Field zona = ds.field(QStringLiteral("ZONA1"));
-    if (!zona.isNull()) DocumentNumbering::Recalcula_Consecutivo_Ruta(zona.asInteger(), ds.field(QStringLiteral("TERID")).asInteger());
+    if (!zona.isNull())
+        DocumentNumbering::Recalcula_Consecutivo_Ruta(zona.asInteger(), terid,
+                                                      ds.field(QStringLiteral("CONSRUTA")).asString(), tr);
 }
 
-// A stored row by TERID as values by column, read within the save's unit of work.
-std::map<QString, db::Value> filaDe(db::Transaction& tr, const QString& tabla, const db::Value& terid)
+// The stored row of the edit, held for the save's unit of work: another workstation's
+// lock is waited out (10 attempts) before anything is written, so the row's update
+// cannot meet one later.
+void bloquearFila(db::Transaction& tr, int terid)
 {
-    std::map<QString, db::Value> fila;
-    db::Query q(DatosCAux().IBCBDActual, QStringLiteral("SELECT * FROM %1 WHERE TERID = :TERID").arg(tabla), &tr);
-    q.bind(QStringLiteral("TERID"), terid).open();
-    if (q.isEmpty()) return fila;
-    for (int i = 0; i < int(q.columns().size()); ++i) fila[q.columns()[std::size_t(i)].name.toUpper()] = q.field(i);
-    return fila;
+    db::Query q(DatosCAux().IBCBDActual, QStringLiteral("UPDATE TERCEROS SET TERID = TERID WHERE TERID = :TERID"), &tr);
+    q.bind(QStringLiteral("TERID"), terid);
+    Lib().ExecSQLConReintentosOError(q, 10);
 }
 
 void escribirLineas(const QStringList& lineas)
@@ -63,7 +67,6 @@ GuardadoTercero insertar(const EntradaGuardadoTercero& e, const ResultadoGuardad
     GuardadoTercero g;
     ds.field(QStringLiteral("FECHACT")).setValue(ds.field(QStringLiteral("FECHCREAC")).value());
     const QString codigo = ds.field(QStringLiteral("NIT")).asString();
-    const QString consulta = ds.sql();
     const DatosCompaneros datos{e.controles, revisado.preparados, e.modo};
     EnlaceTercero enlace;
     if (!enlace.abrir()) return g;
@@ -74,8 +77,11 @@ GuardadoTercero insertar(const EntradaGuardadoTercero& e, const ResultadoGuardad
             llave = terid;
             if (auto r = ThirdPartyCompanionRows::escribir(tr, terid.asInteger(), datos))
                 throw guardado_tercero::Rechazado{*r};
+            renumerarRuta(ds, terid.asInteger(), tr);
             if (enlace.activo())
-                enlace.copiar({filaDe(tr, QStringLiteral("TERCEROS"), terid), filaDe(tr, QStringLiteral("TERCEROSSELF"), terid)});
+                enlace.copiar({ThirdPartyCompanionRows::fila(QStringLiteral("TERCEROS"), terid, &tr),
+                               ThirdPartyCompanionRows::fila(QStringLiteral("TERCEROSSELF"), terid, &tr)},
+                              tr);
         });
     } catch (const guardado_tercero::Rechazado& r) {
         g.rechazo = r.rechazo;  // the unit of work rolled the row back; the row stays in insert
@@ -84,14 +90,7 @@ GuardadoTercero insertar(const EntradaGuardadoTercero& e, const ResultadoGuardad
     if (!escrito) return g;
     enlace.confirmar();
     // the dataset shows the new row alone
-    const qsizetype orden = consulta.indexOf(QLatin1String(" ORDER BY"), 0, Qt::CaseInsensitive);
-    const QString base = orden < 0 ? consulta : consulta.left(orden);
-    const bool conWhere = base.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive);
-    ds.setSql(base + (conWhere ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) +
-              QStringLiteral("TERID = :TERIDNUEVO"));
-    ds.bind(QStringLiteral("TERIDNUEVO"), llave);
-    ds.open();
-    renumerarRuta(ds);
+    aplicarConsultaTerceros(ds, consultaTerceroPorId(llave, consRutaTerceros()));
     g.guardado = true;
     g.lineas << QStringLiteral("Insertar Tercero No. ") + codigo;
     escribirLineas(g.lineas);
@@ -113,17 +112,19 @@ GuardadoTercero editar(const EntradaGuardadoTercero& e, const ResultadoGuardadoT
     const int terid = ds.field(QStringLiteral("TERID")).asInteger();
     QStringList cambios;
     try {
+        bloquearFila(tr, terid);
         if (auto r = ThirdPartyCompanionRows::escribir(tr, terid, {e.controles, revisado.preparados, e.modo})) {
             tr.rollback();
             g.rechazo = r;
             return g;
         }
         cambios = ThirdPartyChangeAudit::lineas(antes, ds, e.controles, &tr);
+        if (ds.field(QStringLiteral("CONSRUTA")).asString() != antes.consecutivoRuta) renumerarRuta(ds, terid, tr);
         if (enlace.activo()) {
-            TerceroACopiar copia{{}, filaDe(tr, QStringLiteral("TERCEROSSELF"), terid)};
+            TerceroACopiar copia{{}, ThirdPartyCompanionRows::fila(QStringLiteral("TERCEROSSELF"), terid, &tr)};
             for (int i = 0; i < ds.fieldCount(); ++i)
                 if (ds.field(i).kind() == data::FieldKind::Data) copia.terceros[ds.field(i).name().toUpper()] = ds.field(i).value();
-            enlace.copiar(copia);
+            enlace.copiar(copia, tr);
         }
     } catch (const db::DbError& error) {
         if (tr.isActive()) tr.rollback();
@@ -146,7 +147,6 @@ GuardadoTercero editar(const EntradaGuardadoTercero& e, const ResultadoGuardadoT
     g.lineas << QStringLiteral("Editar Tercero No. ") + codigo;
     escribirLineas(g.lineas);
     // the step after the audit: the meter check of the utility services goes here
-    if (ds.field(QStringLiteral("CONSRUTA")).asString() != antes.consecutivoRuta) renumerarRuta(ds);
     eventoTrasGuardar(ds, antes.codigo, QStringLiteral("EDIT"));
     return g;
 }
@@ -156,10 +156,13 @@ GuardadoTercero editar(const EntradaGuardadoTercero& e, const ResultadoGuardadoT
 GuardadoTercero ThirdPartyStore::guardar(const EntradaGuardadoTercero& entrada, const FotoTercero* antes)
 {
     const ResultadoGuardadoTercero revisado = ThirdPartySaveChecks::revisar(entrada);
-    if (revisado.rechazo) return {.rechazo = revisado.rechazo};
-    if (entrada.fila.state() == data::DatasetState::Insert) return insertar(entrada, revisado);
+    if (revisado.rechazo) return {.rechazo = revisado.rechazo, .mostrar = revisado.mostrar};
     const FotoTercero vacia;
-    return editar(entrada, revisado, antes ? *antes : vacia);
+    GuardadoTercero g = entrada.fila.state() == data::DatasetState::Insert
+                            ? insertar(entrada, revisado)
+                            : editar(entrada, revisado, antes ? *antes : vacia);
+    g.mostrar = revisado.mostrar;
+    return g;
 }
 
 }  // namespace qor

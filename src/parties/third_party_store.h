@@ -22,6 +22,9 @@ struct GuardadoTercero {
     std::optional<RechazoTercero> rechazo;
     // The lines written to the audit log, in order.
     QStringList lineas;
+    // Controls whose text the checks changed (control name and its new text), also on a
+    // refusal.
+    std::map<QString, QString> mostrar;
 };
 
 class ThirdPartyStore {

@@ -11,9 +11,11 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
+#include "parties/third_party_linked_copy.h"
 #include "parties/third_party_store.h"
 #include "platform/data/dataset.h"
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/db/sql_script.h"
@@ -258,24 +260,155 @@ TEST_F(ThirdPartyStoreTest, AMissingLinkedDatabaseStopsTheSaveBeforeAnythingIsWr
     EXPECT_EQ(ds.state(), data::DatasetState::Insert);
 }
 
-TEST_F(ThirdPartyStoreTest, ALinkedCompanyGetsTheCopyOnInsertAndTheChangesOnEdit)
+TEST_F(ThirdPartyStoreTest, ALinkedCompanyGetsTheCopyOnInsertAndTheChangesOnEditWithKeysCarriedByTheirCodes)
 {
     const db::ConnectParams enlazada = newDatabase(DatabaseKind::Company, QStringLiteral("ENLAZADA.FDB"));
+    db::Connection otra;
+    otra.setParams(enlazada);
+    otra.open();
+    // the same codes under other keys there; the city 05001 is missing there
+    db::runSqlScript(otra, R"(INSERT INTO ZONAS (ZONAID, CODIGO, NOMBRE) VALUES (7, 'Z51', 'NORTE');
+                              INSERT INTO TERCEROS (TERID, NIT, NITTRI, NOMBRE) VALUES (90, 'VEN', 'VEN', 'VENDEDOR');)");
+    sql(R"(INSERT INTO ZONAS (ZONAID, CODIGO, NOMBRE) VALUES (51, 'Z51', 'NORTE');
+           INSERT INTO CIUDANE (CIUDANEID, CODIGO, NOMBRE) VALUES (61, '05001', 'MEDELLIN');
+           INSERT INTO TERCEROS (TERID, NIT, NITTRI, NOMBRE, VENDED) VALUES (40, 'VEN', 'VEN', 'VENDEDOR', 'S');)");
     SettingsStore::GrabaVar("GFACINTTER", "S");
     SettingsStore::GrabaVar("GRUTATERCERO", enlazada.database);
+    c.textos["EdZona1"] = "Z51";
+    c.textos["EdVendedor1"] = "VEN";
+    c.textos["EdCiuPersonal"] = "05001";
     editar("806");
     ds.field("EMAIL").setValue("copia@x.co");
     c.textos["EdProfesionSarlaft"] = "MEDICO";
     ASSERT_TRUE(guardar().guardado) << dialogs->lastText().toStdString();
 
-    db::Connection otra;
-    otra.setParams(enlazada);
-    otra.open();
     EXPECT_EQ(scalar(otra, "SELECT COUNT(*) FROM TERCEROS WHERE NIT = '806'"), "1");
-    EXPECT_EQ(scalar(otra, "SELECT T.EMAIL || '|' || S.PROFESION FROM TERCEROS T JOIN TERCEROSSELF S ON S.TERID = T.TERID "
+    EXPECT_EQ(scalar(otra, "SELECT T.EMAIL || '|' || S.PROFESION || '|' || T.ZONA1 || '|' || S.VENDEDOR1 || '|' || "
+                           "COALESCE(S.CIUDANEIDPER, -1) FROM TERCEROS T JOIN TERCEROSSELF S ON S.TERID = T.TERID "
                            "WHERE T.NIT = '806'"),
-              "copia@x.co|MEDICO");
+              "copia@x.co|MEDICO|7|90|-1");
     otra.close();
+}
+
+TEST_F(ThirdPartyStoreTest, TheOfficialBooksGetTheCopyAndAFailedCopyStoresNothing)
+{
+    const db::ConnectParams oficial = newDatabase(DatabaseKind::Company, QStringLiteral("OFICIAL.FDB"));
+    SettingsStore::GrabaVar("GCF_SERVIDORCONTA", "localhost");
+    SettingsStore::GrabaVar("GCF_RUTACONTA", folder.path() + "/NOESTA.FDB");
+    nuevo("810");
+    EXPECT_FALSE(guardar().guardado);
+    EXPECT_EQ(dialogs->lastText(), "Base de Datos: " + folder.path() + "/NOESTA.FDB de Kalmet NO EXISTE!!!");
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM TERCEROS WHERE NIT = '810'"), "0");
+
+    // the official connection open: the copy goes there
+    db::Connection& ofi = DatosCAux().IBCBDOficial;
+    ofi.setParams(oficial);
+    ofi.open();
+    ASSERT_TRUE(guardar().guardado) << dialogs->lastText().toStdString();
+    EXPECT_EQ(scalar(ofi, "SELECT COUNT(*) FROM TERCEROS T JOIN TERCEROSSELF S ON S.TERID = T.TERID WHERE T.NIT = '810'"),
+              "1");
+
+    // a copy that fails takes the whole save back, the edit and its companion rows too
+    ASSERT_TRUE(ds.locate("NIT", QString("810")));
+    antes = ThirdPartyChangeAudit::tomarFoto(ds);
+    ASSERT_TRUE(ds.edit());
+    ds.field("EMAIL").setValue("falla@x.co");
+    c.textos["EdProfesionSarlaft"] = "PILOTO";
+    const CopiaTerceroEnlazada previa = copiaTerceroEnlazada();
+    copiaTerceroEnlazada() = [](const TerceroACopiar&, const DestinoCopia&) {
+        throw db::DbError("la copia falló");
+    };
+    EXPECT_FALSE(guardar().guardado);
+    copiaTerceroEnlazada() = previa;
+    ofi.close();
+    EXPECT_EQ(dialogs->lastText(), "la copia falló");
+    EXPECT_EQ(uno("SELECT COALESCE(T.EMAIL, 'NULO') || '|' || COALESCE(S.PROFESION, 'NULO') FROM TERCEROS T "
+                  "JOIN TERCEROSSELF S ON S.TERID = T.TERID WHERE T.NIT = '810'"),
+              "NULO|NULO");
+    EXPECT_EQ(ds.state(), data::DatasetState::Edit);
+}
+
+TEST_F(ThirdPartyStoreTest, TheRouteIsRenumberedWithinTheSaveAndNotAtAllWhenTheSaveFails)
+{
+    GlobalC().gServPub = true;
+    sql(R"(INSERT INTO ZONAS (ZONAID, CODIGO, NOMBRE) VALUES (51, 'Z51', 'NORTE');
+           INSERT INTO TERCEROS (NIT, NITTRI, NOMBRE, ZONA1, CONSRUTA) VALUES ('R1', 'R1', 'UNO', 51, '001');
+           INSERT INTO TERCEROS (NIT, NITTRI, NOMBRE, ZONA1, CONSRUTA) VALUES ('R2', 'R2', 'DOS', 51, '002');)");
+    c.textos["EdZona1"] = "Z51";
+    const auto ruta = [&] { return uno("SELECT LIST(NIT || '=' || CONSRUTA, ',') FROM (SELECT NIT, CONSRUTA FROM "
+                                       "TERCEROS WHERE ZONA1 = 51 ORDER BY CONSRUTA, NIT)"); };
+    // a save that fails after the route moved (its linked copy fails) moves nobody
+    const db::ConnectParams enlazada = newDatabase(DatabaseKind::Company, QStringLiteral("ENLAZADA.FDB"));
+    SettingsStore::GrabaVar("GFACINTTER", "S");
+    SettingsStore::GrabaVar("GRUTATERCERO", enlazada.database);
+    const CopiaTerceroEnlazada previa = copiaTerceroEnlazada();
+    copiaTerceroEnlazada() = [](const TerceroACopiar&, const DestinoCopia&) { throw db::DbError("la copia falló"); };
+    nuevo("820");
+    ds.field("CONSRUTA").setValue("001");
+    EXPECT_FALSE(guardar().guardado);
+    copiaTerceroEnlazada() = previa;
+    EXPECT_EQ(ruta(), "R1=001,R2=002");
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM TERCEROS WHERE NIT = '820'"), "0");
+    const GuardadoTercero g = guardar();
+    GlobalC().gServPub = false;
+    ASSERT_TRUE(g.guardado) << dialogs->lastText().toStdString();
+    EXPECT_EQ(ruta(), "820=001,R1=002,R2=003");
+}
+
+TEST_F(ThirdPartyStoreTest, ThirdPartyRowLockedElsewhereThroughEveryAttemptStoresNothing)
+{
+    editar("811");
+    const QString terid = ds.field("TERID").asString();
+    ds.field("EMAIL").setValue("bloqueo@x.co");
+    c.textos["EdProfesionSarlaft"] = "PINTOR";
+    db::Connection otra;
+    otra.setParams(DatosCAux().IBCBDActual.params());
+    otra.open();
+    db::Transaction bloqueo(otra, "BLOQUEO");
+    bloqueo.start();
+    db::Query(otra, "UPDATE TERCEROS SET OBSERV = 'OTRA' WHERE TERID = " + terid, &bloqueo).exec();
+    const GuardadoTercero g = guardar();
+    bloqueo.rollback();
+    otra.close();
+    EXPECT_FALSE(g.guardado);
+    EXPECT_TRUE(dialogs->lastText().startsWith("Los registros siguen bloqueados por otro usuario después de 10 intentos"));
+    EXPECT_EQ(uno("SELECT COALESCE(T.EMAIL, 'NULO') || '|' || COALESCE(S.PROFESION, 'NULO') FROM TERCEROS T "
+                  "JOIN TERCEROSSELF S ON S.TERID = T.TERID WHERE T.TERID = " + terid),
+              "NULO|NULO");
+    EXPECT_EQ(ds.state(), data::DatasetState::Edit);
+    EXPECT_EQ(ds.field("EMAIL").asString(), "bloqueo@x.co");
+}
+
+TEST_F(ThirdPartyStoreTest, InPortalModeTheSarlaftCitiesAreStoredAsPortalCodesOnInsertAndUpdate)
+{
+    GlobalC().QCiudane = {CiudadServicio{.codigo = "00", .nombre = "GENERAL"},
+                          CiudadServicio{.codigo = "05001", .nombre = "MEDELLIN"},
+                          CiudadServicio{.codigo = "11001", .nombre = "BOGOTA"}};
+    c.textos["EdCiudadSarlaf"] = "05001";
+    c.textos["EdCiuFamiliar"] = "11001";
+    nuevo("812");
+    const GuardadoTercero g = ThirdPartyStore::guardar({ds, c, ModoCiudades::Portal}, &antes);
+    ASSERT_TRUE(g.guardado) << (g.rechazo ? g.rechazo->mensaje : dialogs->lastText()).toStdString();
+    const QString terid = uno("SELECT TERID FROM TERCEROS WHERE NIT = '812'");
+    const QString consulta = "SELECT CODCIUSARLAFAPI || '|' || CODCIUFAMIAPI || '|' || COALESCE(CIUDANEID2, -1) FROM "
+                             "TERCEROSSELF WHERE TERID = " + terid;
+    EXPECT_EQ(uno(consulta), "05001|11001|-1");
+
+    ASSERT_TRUE(ds.locate("NIT", QString("812")));
+    antes = ThirdPartyChangeAudit::tomarFoto(ds);
+    ASSERT_TRUE(ds.edit());
+    c.textos["EdCiudadSarlaf"] = "11001";
+    c.textos["EdCiuFamiliar"] = "";
+    ASSERT_TRUE(ThirdPartyStore::guardar({ds, c, ModoCiudades::Portal}, &antes).guardado) << dialogs->lastText().toStdString();
+    EXPECT_EQ(uno(consulta), "11001||-1");
+    // a code the list does not have is refused on the SARLAFT tab
+    ASSERT_TRUE(ds.edit());
+    c.textos["EdCiudadSarlaf"] = "99999";
+    const GuardadoTercero r = ThirdPartyStore::guardar({ds, c, ModoCiudades::Portal}, &antes);
+    GlobalC().QCiudane.clear();
+    ASSERT_TRUE(r.rechazo);
+    EXPECT_EQ(r.rechazo->mensaje, "Ciudad  No. 99999 no existe");
+    EXPECT_EQ(uno(consulta), "11001||-1");
 }
 
 TEST_F(ThirdPartyStoreTest, ACompanionRowLockedElsewhereThroughEveryAttemptStoresNothing)

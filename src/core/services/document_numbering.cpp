@@ -1,6 +1,7 @@
 #include "core/services/document_numbering.h"
 
 #include <QRegularExpression>
+#include <vector>
 
 #include "core/lib/lib.h"
 #include "core/session/datos_c_aux.h"
@@ -287,22 +288,31 @@ void DocumentNumbering::Recalcula_Consecutivo_Ruta(int zonaId, int terId)
     db::Query pos(c, QStringLiteral("SELECT CONSRUTA FROM TERCEROS WHERE TERID = :TERID"));
     const QString start = pos.bind(QStringLiteral("TERID"), terId).open().field(0).asString();
     if (start.isEmpty()) return;
-    db::Query later(c, QStringLiteral("SELECT TERID FROM TERCEROS WHERE ZONA1 = :ZONA AND CONSRUTA >= :POS "
-                                      "AND TERID <> :TERID ORDER BY CONSRUTA"));
-    later.bind(QStringLiteral("ZONA"), zonaId).bind(QStringLiteral("POS"), start).bind(QStringLiteral("TERID"), terId);
-    later.open();
     // the whole route moves at once or not at all
     db::UnitOfWork uow(c, QStringLiteral("RUTA"));
-    QString position = start;
-    for (; !later.eof(); later.next()) {
+    Recalcula_Consecutivo_Ruta(zonaId, terId, start, uow.transaction());
+    uow.commit();
+}
+
+void DocumentNumbering::Recalcula_Consecutivo_Ruta(int zonaId, int terId, const QString& posicion, db::Transaction& tr)
+{
+    if (!GlobalC().gServPub || posicion.isEmpty()) return;
+    db::Connection& c = DatosCAux().IBCBDActual;
+    db::Query later(c, QStringLiteral("SELECT TERID FROM TERCEROS WHERE ZONA1 = :ZONA AND CONSRUTA >= :POS "
+                                      "AND TERID <> :TERID ORDER BY CONSRUTA"),
+                    &tr);
+    later.bind(QStringLiteral("ZONA"), zonaId).bind(QStringLiteral("POS"), posicion).bind(QStringLiteral("TERID"), terId);
+    later.open();
+    std::vector<db::Value> siguientes;  // read whole before any of them moves
+    for (; !later.eof(); later.next()) siguientes.push_back(later.field(0));
+    QString position = posicion;
+    for (const db::Value& terid : siguientes) {
         position = Consecutivo(position);
-        db::Query upd(c, QStringLiteral("UPDATE TERCEROS SET CONSRUTA = :POS WHERE TERID = :TERID"),
-                      &uow.transaction());
-        upd.bind(QStringLiteral("POS"), position).bind(QStringLiteral("TERID"), later.field(0));
+        db::Query upd(c, QStringLiteral("UPDATE TERCEROS SET CONSRUTA = :POS WHERE TERID = :TERID"), &tr);
+        upd.bind(QStringLiteral("POS"), position).bind(QStringLiteral("TERID"), terid);
         if (!Lib().ExecSQLConReintentos(upd, 10))
             throw db::DbError(QStringLiteral("No se pudo renumerar la ruta: los terceros están bloqueados"));
     }
-    uow.commit();
 }
 
 }  // namespace qor

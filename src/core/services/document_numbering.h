@@ -51,7 +51,13 @@ public:
     static QString maxconsecunico(const QString& tipo, const QString& prefijo);
 
     static void ActualizaGenerador(const QString& generador, const QString& campo, const QString& tabla);
+    // Renumbers the route of a zone after the third party terId took its place in it
+    // (only with utility billing): the third parties of the zone from that place on follow
+    // it one by one. The first form reads the place and commits on its own; the second
+    // takes the place the third party is about to have (empty: nothing to do) and works
+    // within the caller's transaction, whose commit or rollback it shares.
     static void Recalcula_Consecutivo_Ruta(int zonaId, int terId);
+    static void Recalcula_Consecutivo_Ruta(int zonaId, int terId, const QString& posicion, db::Transaction& tr);
 
 private:
     static QString seriesPrefix(const QString& prefijo);

@@ -4,7 +4,9 @@
 //
 //   dialogosTerceros().verificarEmail = [] { pick<TContVerEmail>(); };
 
+#include <QString>
 #include <functional>
+#include <optional>
 
 namespace qor {
 
@@ -12,6 +14,11 @@ struct DialogosTerceros {
     // "Contenido del E-Mail" (TContVerEmail): the data-verification message to the e-mail
     // of the current row of TDatosF.TTerceros, shown modally.
     std::function<void()> verificarEmail;
+    // The pickers of the banks (TBancos, receivables) and of the neighbourhoods (TBarrioin,
+    // rental invoicing) for the code fields of the screen: the chosen code, nullopt when
+    // nothing was chosen.
+    std::function<std::optional<QString>()> elegirBanco;
+    std::function<std::optional<QString>()> elegirBarrio;
 };
 DialogosTerceros& dialogosTerceros();
 

@@ -1,10 +1,13 @@
 #include "parties/screens/third_parties_screen.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -13,6 +16,7 @@
 #include "core/forms/screen_registry.h"
 #include "core/services/permissions.h"
 #include "core/services/script_events.h"
+#include "core/services/service_cities.h"
 #include "core/services/settings_store.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
@@ -20,12 +24,18 @@
 #include "parties/api/identification_types.h"
 #include "parties/api/third_party_dialogs.h"
 #include "parties/api/third_party_picker.h"
+#include "parties/screens/crm_history_screen.h"
+#include "parties/screens/third_party_general_tabs.h"
 #include "parties/screens/third_party_menu_actions.h"
+#include "parties/screens/third_party_save_controls.h"
+#include "parties/third_party_display.h"
 #include "parties/third_party_search.h"
+#include "parties/third_party_store.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/widgets/db_field_editors.h"
 #include "platform/widgets/db_grid.h"
+#include "platform/widgets/db_navigator.h"
 
 namespace qor {
 
@@ -143,7 +153,9 @@ TTerceros::TTerceros(QWidget* parent) : TfrmMaestra(parent)
             d.field(QStringLiteral("TIPODOCIDEN")).setValue(tiposIdentificacion()[std::size_t(i)].letra);
     });
 
-    // the tabs and the buttons below them
+    // the arrears notice, the tabs and the buttons below them
+    Lbaviso = nuevo<QLabel>(pnFicha, "Lbaviso");
+    static_cast<QFormLayout*>(pnFicha->layout())->addRow(Lbaviso);
     PgTerceros = nuevo<QTabWidget>(pnFicha, "PgTerceros");
     for (int i = 0; i < kPaginas; ++i) {
         paginas[i] = nuevo<QWidget>(PgTerceros, kNombresPaginas[i]);
@@ -168,7 +180,11 @@ TTerceros::TTerceros(QWidget* parent) : TfrmMaestra(parent)
     connect(btnDatosAdicionales, &QPushButton::clicked, this, [this] { seguro([this] { btnDatosAdicionalesClick(); }); });
     connect(btnVerificarEmail, &QPushButton::clicked, this, [this] { seguro([this] { btnVerificarEmailClick(); }); });
 
+    agregarPestanasGenerales(*this);
     construirMenu();
+    activarItemMenu(QStringLiteral("Historial CRM"), [this] { HistorialCRM1Click(); });
+    // the dataset's edit start keeps what the change audit compares with
+    ds.beforeEdit = [](data::Dataset& d) { fotoEdicion() = ThirdPartyChangeAudit::tomarFoto(d); };
 
     // the generic third party alone until the user searches
     aplicarConsultaTerceros(ds, consultaInicialTerceros(consRutaTerceros()));
@@ -206,9 +222,55 @@ void TTerceros::construirMenu()
     }
 }
 
+void TTerceros::activarItemMenu(const QString& texto, std::function<void()> manejador)
+{
+    for (QAction* a : popMenu->actions())
+        if (a->text() == texto) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this, [manejador] { seguro(manejador); });
+        }
+}
+
 void TTerceros::registrarPestana(PestanaTercero pestana)
 {
     pestanas_.push_back(std::move(pestana));
+}
+
+bool TTerceros::editando() const
+{
+    const data::Dataset& ds = terceros();
+    return ds.active() && (ds.state() == data::DatasetState::Edit || ds.state() == data::DatasetState::Insert);
+}
+
+void TTerceros::campoDeCodigo(QLineEdit* edit, std::function<void()> alBuscar, std::function<void()> salir)
+{
+    alEspacio(edit, std::move(alBuscar));
+    alSalir(edit, std::move(salir));
+}
+
+void TTerceros::alDejar(QWidget* control, std::function<void()> manejador)
+{
+    alSalir(control, std::move(manejador));
+}
+
+void TTerceros::encadenar(const std::vector<QWidget*>& controles, std::function<void()> alFinal)
+{
+    for (std::size_t i = 0; i < controles.size(); ++i) {
+        QWidget* siguiente = i + 1 < controles.size() ? controles[i + 1] : nullptr;
+        if (!siguiente && !alFinal) break;  // the chain only leads to it
+        alTeclear(controles[i], [this, siguiente, alFinal](QKeyEvent* e) {
+            switch (e->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (siguiente) enfocar(siguiente);
+                else if (alFinal) seguro(alFinal);
+                return true;
+            case Qt::Key_Escape: DBNavigator->press(NavButton::Cancel); return true;
+            case Qt::Key_F11: DBNavigator->press(NavButton::Post); return true;
+            default: return false;
+            }
+        });
+    }
 }
 
 void TTerceros::Limpiarcampos()
@@ -219,6 +281,32 @@ void TTerceros::Limpiarcampos()
 
 void TTerceros::Act_TerLookup()
 {
+    Limpiarcampos();
+    Lbaviso->clear();
+    const VistaTercero v = ThirdPartyDisplay::Act_TerLookup(
+        terceros(), ServiceCities::modoCiudadesServicio() ? ModoCiudades::Portal : ModoCiudades::Tabla);
+    for (const auto& [nombre, texto] : v.textos) {
+        if (auto* e = findChild<QLineEdit*>(nombre)) e->setText(texto);
+        else if (auto* l = findChild<QLabel*>(nombre)) l->setText(texto);
+    }
+    for (const auto& [nombre, marcada] : v.marcas)
+        if (auto* c = findChild<QCheckBox*>(nombre)) c->setChecked(marcada);
+    for (const auto& [nombre, posicion] : v.posiciones)
+        if (auto* c = findChild<QComboBox*>(nombre); c && posicion < c->count()) c->setCurrentIndex(posicion);
+    for (const auto& [nombre, codigo] : v.codigosLista) {
+        auto* c = findChild<QComboBox*>(nombre);
+        if (!c) continue;
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
+        if (const int i = ThirdPartyDisplay::posicionPorCodigo(items, codigo); i >= 0) c->setCurrentIndex(i);
+    }
+    for (const auto& [nombre, visible] : v.visibles)
+        if (auto* w = findChild<QWidget*>(nombre)) w->setVisible(visible);
+    for (const auto& [nombre, habilitado] : v.habilitados)
+        if (auto* w = findChild<QWidget*>(nombre)) w->setEnabled(habilitado);
+    Lbaviso->setText(v.aviso);
+    Lbaviso->setStyleSheet(v.aviso.isEmpty() ? QString()
+                                             : QStringLiteral("color: %1;").arg(v.restringido ? "red" : "blue"));
     for (const PestanaTercero& p : pestanas_)
         if (p.mostrar) p.mostrar();
 }
@@ -339,6 +427,12 @@ void TTerceros::Filtrar_Ter(int item)
 
 // --- Navigator ---------------------------------------------------------------------------
 
+FotoTercero& TTerceros::fotoEdicion()
+{
+    static FotoTercero foto;
+    return foto;
+}
+
 void TTerceros::DBNavigatorBeforeAction(NavButton b)
 {
     if (b == NavButton::Delete && esTerceroDeSistema(codigoActual())) {
@@ -346,6 +440,23 @@ void TTerceros::DBNavigatorBeforeAction(NavButton b)
         data::silentAbort();
     }
     TfrmMaestra::DBNavigatorBeforeAction(b);
+    if (b == NavButton::Post) guardarTercero();
+}
+
+void TTerceros::guardarTercero()
+{
+    data::Dataset& ds = terceros();
+    if (ds.state() != data::DatasetState::Insert && ds.state() != data::DatasetState::Edit) data::silentAbort();
+    const GuardadoTercero g = ThirdPartyStore::guardar(
+        {.fila = ds,
+         .controles = leerControlesTercero(*this),
+         .modo = ServiceCities::modoCiudadesServicio() ? ModoCiudades::Portal : ModoCiudades::Tabla},
+        &fotoEdicion());
+    mostrarPropuestasTercero(*this, g.mostrar);
+    if (g.rechazo) aplicarRechazoTercero(*this, *g.rechazo);
+    // stored: the screen leaves the edit as after the navigator's own post
+    if (g.guardado) DBNavigatorClick(NavButton::Post);
+    data::silentAbort();
 }
 
 void TTerceros::fijarSoloLecturaSistema(bool soloLectura)
@@ -403,6 +514,14 @@ void TTerceros::btnVerificarEmailClick()
     } else {
         ui::dialogs().information(QStringLiteral("La verificación de datos por E-mail no está disponible en esta versión"));
     }
+}
+
+void TTerceros::HistorialCRM1Click()
+{
+    if (!Permissions::Permiso(QStringLiteral("D98"))) return;
+    const QString nit = codigoActual();
+    if (nit.isEmpty()) return;
+    THistorialCRMTer::mostrar(nit);
 }
 
 std::optional<QString> elegirTercero()

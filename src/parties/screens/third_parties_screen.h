@@ -17,9 +17,12 @@
 
 #include "core/forms/catalogue_form.h"
 #include "parties/new_third_party_defaults.h"
+#include "parties/third_party_change_audit.h"
 
 class QAction;
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTabWidget;
@@ -62,12 +65,25 @@ public:
     };
     void registrarPestana(PestanaTercero pestana);
 
+    // --- What the tabs' controls share -------------------------------------------------------
+    // Whether the dataset of third parties is being edited or inserted.
+    bool editando() const;
+    // A code field's edit: Space opens its picker (alBuscar), leaving it runs alSalir.
+    void campoDeCodigo(QLineEdit* edit, std::function<void()> alBuscar, std::function<void()> alSalir);
+    // What leaving a control does.
+    void alDejar(QWidget* control, std::function<void()> manejador);
+    // The key handling of the tabs' controls: Return or keypad Enter moves along the chain
+    // (from the last control to alFinal; without it the chain only leads there), Esc
+    // presses the navigator's Cancel and F11 its Post.
+    void encadenar(const std::vector<QWidget*>& controles, std::function<void()> alFinal = {});
+
     // --- Identification header (the code is EdCampo1) -----------------------------------------
     ui::DBEdit* DBNitTri;
     ui::DBEdit* DBNombre;
     QComboBox* cmbTipoDoc;  // shown only while inserting or editing
 
     // --- Tabs and the buttons below them --------------------------------------------------------
+    QLabel* Lbaviso;  // the arrears notice above the tabs
     QTabWidget* PgTerceros;
     QWidget* paginas[kPaginas];
     QPushButton* btnDatosAdicionales;
@@ -85,9 +101,14 @@ public:
     ValoresNuevoTercero nuevoTercero;
     // The filter text of the last search ("NOMBRE=ANA").
     QString filtro;
+    // What the third party held when its edit began (taken at every edit start of the
+    // dataset), compared by the save's change audit.
+    static FotoTercero& fotoEdicion();
 
     // --- Handlers ------------------------------------------------------------------------------
     void Limpiarcampos();
+    // The record display: the tabs cleared, then every plain control filled from the
+    // current row, its companion rows and lookups (ThirdPartyDisplay), then the tabs' own.
     void Act_TerLookup();
     void Filtrar_Ter(int item);
     bool Buscar(const QString& texto) override;
@@ -97,6 +118,8 @@ public:
     void DBNavigatorClick(data::NavButton button) override;
     void btnDatosAdicionalesClick();
     void btnVerificarEmailClick();
+    // "Historial CRM" (permission "D98"): the CRM cases of the current third party.
+    void HistorialCRM1Click();
     // The rules of the permissions and settings applied each time the form is activated.
     void FormActivate();
 
@@ -106,9 +129,14 @@ protected:
 
 private:
     void construirMenu();
+    // Binds a pop-up menu item built by construirMenu to its handler and enables it.
+    void activarItemMenu(const QString& texto, std::function<void()> manejador);
     void aplicarColumnas();
     void habilitarPestanas(bool editando, bool conPermiso);
     void fijarSoloLecturaSistema(bool soloLectura);
+    // Post: the save checks and the store; a refusal is shown on its tab and the row
+    // stays in insert or edit with what the user typed. Always stops the navigator's own post.
+    void guardarTercero();
     std::vector<PestanaTercero> pestanas_;
 };
 

@@ -257,8 +257,8 @@ TEST_F(ThirdPartiesScreenTest, AnInsertClearsTheTabsAndHandsThemTheNewThirdParty
     f.DBNavigator->press(NavButton::Insert);
     ASSERT_EQ(ds.state(), DatasetState::Insert);
     EXPECT_FALSE(f.modoLista());
-    // the detail shows the current row before the insert clears it
-    EXPECT_EQ(llamadas, QStringList({"mostrar", "limpiar", "insertar", "habilitar 1 1"}));
+    // the detail shows the current row (cleared, then filled) before the insert clears it
+    EXPECT_EQ(llamadas, QStringList({"limpiar", "mostrar", "limpiar", "insertar", "habilitar 1 1"}));
     EXPECT_EQ(recibidos.ciudad.codigo, "00");
     EXPECT_EQ(recibidos.clasificacion.nombre, "SIN CLASIFICACION");
     EXPECT_EQ(recibidos.zona.codigo, "N");
@@ -267,7 +267,7 @@ TEST_F(ThirdPartiesScreenTest, AnInsertClearsTheTabsAndHandsThemTheNewThirdParty
     EXPECT_EQ(f.cmbTipoDoc->count(), 10);  // no "RIF" without GFCCONTROL
     llamadas.clear();
     f.DBNavigator->press(NavButton::Cancel);
-    EXPECT_EQ(llamadas, QStringList({"mostrar", "habilitar 0 0"}));
+    EXPECT_EQ(llamadas, QStringList({"limpiar", "mostrar", "habilitar 0 0"}));
 
     // without the user's zone, the zone of ZONAID 1
     SettingsStore::GrabaVar("GZONAPEDRO", "");
