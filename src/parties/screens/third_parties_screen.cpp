@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -271,6 +272,22 @@ void TTerceros::encadenar(const std::vector<QWidget*>& controles, std::function<
             }
         });
     }
+}
+
+void TTerceros::encadenarMemo(QPlainTextEdit* memo, QWidget* siguiente)
+{
+    alTeclear(memo, [this, memo, siguiente](QKeyEvent* e) {
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (memo->textCursor().position() != 0) return false;
+            enfocar(siguiente);
+            return true;
+        case Qt::Key_Escape: DBNavigator->press(NavButton::Cancel); return true;
+        case Qt::Key_F11: DBNavigator->press(NavButton::Post); return true;
+        default: return false;
+        }
+    });
 }
 
 void TTerceros::Limpiarcampos()

@@ -23,6 +23,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QMenu;
 class QPushButton;
 class QTabWidget;
@@ -76,6 +77,9 @@ public:
     // (from the last control to alFinal; without it the chain only leads there), Esc
     // presses the navigator's Cancel and F11 its Post.
     void encadenar(const std::vector<QWidget*>& controles, std::function<void()> alFinal = {});
+    // A memo of a chain: Return or keypad Enter leaves it for siguiente only with the caret
+    // at its very start (elsewhere it breaks the line); Esc and F11 as in a chain.
+    void encadenarMemo(QPlainTextEdit* memo, QWidget* siguiente);
 
     // --- Identification header (the code is EdCampo1) -----------------------------------------
     ui::DBEdit* DBNitTri;

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
 #include <tuple>
@@ -469,6 +470,7 @@ private:
                                 "DBCiudad", "DBTelefono1", "DBCodPostal", "Edrutafoto", "Edrutafirma",
                                 "DBEstablecimiento", "EdZona1", "EdClasificacion"}),
                      [this] { BaseForm::enfocar(control("DBObservaciones")); });
+        p_.encadenarMemo(p_.findChild<QPlainTextEdit*>(QStringLiteral("DBObservaciones")), control("DBMatriculaMercantil"));
         p_.encadenar(controles({"DBMatriculaMercantil", "DBResponsabilidadFiscal", "DBCkCliente", "DBCkCobrador",
                                 "DBCkProveedor", "DBCkVendedor", "DBckempleado", "DBCkfiador", "DBChkMesa",
                                 "DBChkMostrador", "DBChkInq", "DBChkPropiInm", "DBCkotro", "DBChksocio", "BDChkAsociado",

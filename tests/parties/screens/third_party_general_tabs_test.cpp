@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -129,11 +130,51 @@ TEST_F(ThirdPartyGeneralTabsTest, TheDisplayFillsTheCodeFieldsAndTheEditRulesOfT
     QApplication::processEvents();
     EXPECT_EQ(ds.field("CIUDAD").asString(), "MEDELLIN");
     EXPECT_EQ(ds.field("DEPARTAMENTO").asString(), "ANTIOQUIA");
-    // Enter moves along the tab's chain
+    // Enter moves along the tab's chain; in the observations only from the caret's start
     tecla(de<QLineEdit>(f, "DBRepresentante"), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), de<QWidget>(f, "DBNITRepresentante"));
+    auto* obs = de<QPlainTextEdit>(f, "DBObservaciones");
+    obs->setFocus();
+    obs->setPlainText("LINEA");
+    obs->moveCursor(QTextCursor::End);
+    tecla(obs, Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_EQ(QApplication::focusWidget(), obs);
+    obs->moveCursor(QTextCursor::Start);
+    tecla(obs, Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_EQ(QApplication::focusWidget(), de<QWidget>(f, "DBMatriculaMercantil"));
     f.DBNavigator->press(NavButton::Cancel);
     EXPECT_FALSE(mesa->isEnabled());
+}
+
+TEST_F(ThirdPartyGeneralTabsTest, InPortalModeTheCityIsPickedOnlyAndItsCodeGoesToThePostalCodeWhenItFits)
+{
+    GlobalC().gtoken = "TOKEN";
+    GlobalC().QCiudane = {CiudadServicio{.codigo = "05001", .nombre = "MEDELLIN", .departamento = "ANTIOQUIA"},
+                          CiudadServicio{.codigo = "1234567", .nombre = "LARGA", .departamento = "OTRO"}};
+    TTerceros& f = abrir();
+    auto* ciudad = de<QLineEdit>(f, "edciudad");
+    EXPECT_TRUE(ciudad->isReadOnly());
+    EXPECT_TRUE(de<QLineEdit>(f, "EdCiudadLabora")->isReadOnly());
+    f.DBNavigator->press(NavButton::Edit);
+    const auto salir = [&](const QString& codigo) {
+        ciudad->setFocus();
+        ciudad->setText(codigo);
+        de<QLineEdit>(f, "DBTelefono1")->setFocus();
+        QApplication::processEvents();
+    };
+    salir("05001");
+    EXPECT_EQ(ds.field("CODPOSTAL").asString(), "05001");
+    EXPECT_EQ(ds.field("DEPARTAMENTO").asString(), "ANTIOQUIA");
+    // a code longer than the column (VARCHAR(6)) leaves the postal code as it was
+    salir("1234567");
+    EXPECT_EQ(ds.field("CIUDAD").asString(), "LARGA");
+    EXPECT_EQ(ds.field("CODPOSTAL").asString(), "05001");
+    salir("99");
+    EXPECT_EQ(de<QLabel>(f, "lbnomciudad")->text(), "");
+    EXPECT_EQ(ds.field("CODPOSTAL").asString(), "");
+    f.DBNavigator->press(NavButton::Cancel);
+    GlobalC().gtoken.clear();
+    GlobalC().QCiudane.clear();
 }
 
 TEST_F(ThirdPartyGeneralTabsTest, AnEmailWithoutADotKeepsTheFocusWhileTheSettingAsksForIt)
