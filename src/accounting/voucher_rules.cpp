@@ -76,13 +76,18 @@ std::optional<Cuenta> cuentaPorCodigo(const QString& codigo)
 
 bool periodoBloqueado(const QString& periodo)
 {
+    return periodoBloqueadoPor(periodo, GlobalC().gperbloq);
+}
+
+bool periodoBloqueadoPor(const QString& periodo, const QString& bloqueo)
+{
     // a two-digit period as a number, -1 when it is not one
     const auto numero = [](const QString& p) {
         bool ok = false;
         const int n = p.trimmed().toInt(&ok);
         return ok ? n : -1;
     };
-    return numero(periodo) < std::max(numero(GlobalC().gperbloq), 0);
+    return numero(periodo) < std::max(numero(bloqueo), 0);
 }
 
 std::optional<QString> escrituraNegada(bool asentado, const QString& periodo, const QDate& fecha, Escritura e)

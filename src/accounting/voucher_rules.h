@@ -57,6 +57,8 @@ QString periodoDeComprobante(const QString& tipo, const QDate& fecha, const QStr
 // whose period, a two-digit text, lies below it can be neither written, posted nor reversed.
 // A period that is not a number counts as locked.
 bool periodoBloqueado(const QString& periodo);
+// The same against a given lock.
+bool periodoBloqueadoPor(const QString& periodo, const QString& bloqueo);
 
 // What a refused write was about to do to the voucher.
 enum class Escritura { Grabar, Eliminar };

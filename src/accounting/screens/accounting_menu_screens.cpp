@@ -8,6 +8,7 @@
 #include "accounting/screens/image_gallery_screen.h"
 #include "accounting/screens/numbering_screen.h"
 #include "accounting/screens/prefix_screen.h"
+#include "accounting/screens/voucher_screen.h"
 #include "core/forms/menu_screens.h"
 #include "parties/api/third_party_picker.h"
 
@@ -23,6 +24,7 @@ void registrarPantallasContabilidad()
     registrarPantallaMenu<TSucursal>(QStringLiteral("TSucursal"));
     registrarPantallaMenu<TPrefijo>(QStringLiteral("TPrefijo"));
     registrarPantallaMenu<TConsecutivos>(QStringLiteral("TConsecutivos"));
+    registrarPantallaMenu<TfrmComprobante>(QStringLiteral("TfrmComprobante"));
 
     PantallasDelPlan& plan = pantallasDelPlan();
     plan.centros = [] { return pick<TCentros>(); };

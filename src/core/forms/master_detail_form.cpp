@@ -169,6 +169,11 @@ void TfrmMaestraMD::agregarCampoDe(const QString& etiqueta, QWidget* campo)
     agregarCampoA(fichaDe_, etiqueta, campo);
 }
 
+void TfrmMaestraMD::agregarCampoSinFilaDe(QWidget* campo)
+{
+    registrarCampoA(fichaDe_, campo);
+}
+
 void TfrmMaestraMD::NavegarDe(bool modo)
 {
     if (modo) {

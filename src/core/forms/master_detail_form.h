@@ -79,6 +79,8 @@ public:
     void declararDetalle(const DeclaracionCatalogo& d);
     const DeclaracionCatalogo& declaracionDetalle() const { return declDe_; }
     void agregarCampoDe(const QString& etiqueta, QWidget* campo);
+    // The same for a line field the screen lays out itself (inside a row or a group of its own).
+    void agregarCampoSinFilaDe(QWidget* campo);
     // true: the ten buttons of the line navigator; false: first, prior, next, last and
     // refresh only (read-only lines).
     void NavegarDe(bool modo);

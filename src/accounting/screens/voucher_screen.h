@@ -1,0 +1,213 @@
+#pragma once
+// TfrmComprobante ("Comprobantes"): the accountant's working screen of accounting vouchers.
+// The list of the branch's vouchers (MOVI, TDatosC.TMovi) with its search and period filter,
+// the header of one voucher and its lines (DEMOVI, TDatosC.TDeMovi) keyed in one at a time on
+// the line panel. The boxes hold codes and values; a save hands them to the voucher save rules
+// (voucher_records.h), which check, store and number, and the screen puts the focus on the box
+// a refusal names. What the screen decides while a voucher is keyed in lies in
+// voucher_entry_rules.h; the list's statements in voucher_search.h.
+//
+// Posting, reversal, printing, the copy, range and import tools, the distribution of a line
+// by cost centre or area and the tax data of a line are not installed yet: their buttons and
+// menu items stay disabled with the reason as tooltip.
+
+#include <QDate>
+#include <optional>
+
+#include "accounting/voucher_search.h"
+#include "core/forms/master_detail_form.h"
+
+class QCheckBox;
+class QGroupBox;
+
+namespace qor {
+
+namespace ui {
+class DBText;
+}
+
+class TfrmComprobante : public TfrmMaestraMD {
+    Q_OBJECT
+public:
+    explicit TfrmComprobante(QWidget* parent = nullptr);
+    ~TfrmComprobante() override;
+
+    // --- Header ------------------------------------------------------------------------------
+    QLineEdit* EdCodComp;
+    QToolButton* btnTipoComp;
+    QLabel* lblTipoComp;
+    QLineEdit* EdCodPrefijo;
+    QToolButton* btnPrefijo;
+    QLineEdit* EdFecha;
+    QWidget* pnSucursal;
+    QLineEdit* EdAread;
+    QToolButton* btnAread;
+    QLabel* lblAread;
+    QLineEdit* EdObs;
+    ui::DBText* DBText5;  // FECASENT
+    ui::DBText* lblTotDB;
+    ui::DBText* lblTotCR;
+    ui::DBText* DBText4;  // DIFERENCIA
+    ui::DBText* DBText1;  // TOTDBNIIF
+    ui::DBText* DBText2;  // TOTCRNIIF
+    ui::DBText* DBText3;  // DIFERENCIANIIF
+    QLabel* lblrevisado;
+    QLabel* lblTerDet;
+
+    // Options column (the tools and posting are installed by their own work)
+    QToolButton* btnAsentar;
+    QToolButton* btnReversar;
+    QToolButton* btnImprimir;
+    QToolButton* btnGuardar;
+    QToolButton* BtnAdicVenez;
+    QToolButton* BtncopRango;
+    QToolButton* BtnRango;
+    QToolButton* BtnImportar;
+
+    // --- Line panel ---------------------------------------------------------------------------
+    QLineEdit* EdCodCta;
+    QToolButton* btnCodCta;
+    QLabel* lblNomCta;
+    QGroupBox* grpReten;
+    QWidget* PtipIca;
+    QLineEdit* EdTipIca;
+    QToolButton* BtnTipIca;
+    QWidget* PnCree;
+    QLabel* Label27;
+    QLineEdit* EdTipCree;
+    QToolButton* BtnCreeV;
+    QWidget* pnlBase;
+    QLineEdit* DBBASEIVA;
+    QLabel* lblporiva;
+    QLineEdit* EdPorIva;
+    QLabel* Label21;
+    QLineEdit* EdBase;
+    QLabel* lblPorc;
+    QLineEdit* EdPorRete;
+    QWidget* pnBaseGasto;
+    QLineEdit* DBBaseGasto;
+    QLineEdit* EdValor;
+    QLineEdit* EdValorNIIF;
+    QComboBox* cmbTipoDC;
+    QLineEdit* EdNitTer;
+    QToolButton* btnNitTer;
+    QLabel* lblNomTer;
+    QLabel* lbl3;
+    QLabel* lblsaldo;
+    QLineEdit* EdConcepto;
+    QLineEdit* EdIva;
+    QLineEdit* EdConcdian;
+    QToolButton* btnDIAN;
+    QLabel* lblconcdian;
+    QCheckBox* chkSinIVA;
+    QWidget* pnl1;
+    QLineEdit* edtConcD;
+    QToolButton* BtnConcD;
+    QLabel* lblNomConcD;
+    QLineEdit* EdTipDoc;
+    QLineEdit* EdDocumen;
+    QWidget* pnRecurso;
+    QLineEdit* EdRecurso;
+    QToolButton* btnRecurso;
+    QLabel* lblrecurso;
+    QWidget* pnCentro;
+    QLineEdit* EdCC;
+    QToolButton* btnCentro;
+    QLabel* lblNomCen;
+    QWidget* PnAreAdm;
+    QLineEdit* EdAreAdm;
+    QToolButton* BtnAreAdm;
+    QLabel* LblAreAdm;
+    QWidget* pnControl;
+    QLineEdit* EdControl;
+    QWidget* pnFC;
+    QLineEdit* EdFechaComp;
+    QLineEdit* EdCompReten;
+    QWidget* PnActividadProd;
+    QLineEdit* EdActProd;
+    QToolButton* BtnActProd;
+    QLabel* LblActProd;
+    QMenu* PopMenuDe;
+
+    // --- State ----------------------------------------------------------------------------------
+    QString gfiltro;     // the search shown in the title, empty without one
+    QString gbancoid;    // the bank whose cheque number the new line took
+    double gvalortra = 0, gvalortraN = 0;  // the line's values when its edit started
+
+    // Refreshes the header's labels from the current voucher.
+    void Actualizalockup();
+    // Fills the line panel from the current line.
+    void ActualizalockupDe();
+    // The withholding and cost-centre panels for the account typed.
+    void ActualizarReten();
+
+    // --- Handlers -------------------------------------------------------------------------------
+    bool Buscar(const QString& texto) override;
+    void bbtnBuscarClick() override;
+    void cboxPeriodoClick() override;
+    void cboxBuscarClick() override;
+    void btnListaClick() override;
+    void DBNavigatorBeforeAction(data::NavButton b) override;
+    void DBNavigatorClick(data::NavButton b) override;
+    void DBNavigatorDeBeforeAction(data::NavButton b) override;
+    void DBNavigatorDeClick(data::NavButton b) override;
+    void BuscarDe(const QString& texto) override;
+
+    void EdCodCompExit();
+    void EdCodPrefijoExit();
+    void EdAreadExit();
+    // enfocar: the focus moves on as Enter asks (leaving by mouse keeps it where it went)
+    void EdCodCtaExit(bool enfocar);
+    bool EdNitTerExit();
+    void EdBaseExit();
+    void EdPorIvaExit();
+    void EdValorExit();
+    void EdValorNIIFExit();
+    void EdTipIcaExit();
+    void EdTipCreeExit();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void crearEncabezado();
+    void crearLineas();
+    void crearOpciones();
+    void enlazarDatos();
+    void abrirLista();
+    comprobantes::ListaComprobantes lista() const;
+    void mostrarEncabezado();
+    void mostrarTitulo();
+    int movid() const;
+    int dmvid() const;
+    bool encabezadoEditando() const;
+    bool lineaEditando() const;
+    bool lineaNuevaEnCurso() const;
+    bool soloNiif() const;
+    void focoALista();
+    void focoALineas();
+    void enfocarControl(const QString& nombre);
+    void guardarEncabezado();
+    void guardarLinea();
+    void refrescarTrasGuardar(int movid, int dmvid);
+    void limpiarLinea();
+    void habilitarLinea(bool on);
+    void aplicarCajasDeValor(bool ponerCero);
+    void valorRetencion();
+    void saldoTercero();
+    void aplicarPaneles();
+    void mostrar(QWidget* campo, bool visible);
+    void teclasCodigo(QLineEdit* caja, QWidget* siguiente, std::function<void()> selector, data::NavButton guardar,
+                      bool detalle);
+
+    comprobantes::BuscarPor buscarPor_ = comprobantes::BuscarPor::TipoPrefijoNumero;
+    bool periodoActual_ = false;
+    QString cuentaVista_;       // the account whose exit last ran
+    QString tipoAnterior_ = QStringLiteral("D");  // the line's side when its edit started
+    int guardadoMovi_ = 0;      // the voucher the header save stored
+    int guardadoLinea_ = 0;     // the line the line save stored
+    int lineaActual_ = 0;       // the line the user stood on when a new one was asked for
+};
+
+}  // namespace qor

@@ -1,0 +1,283 @@
+// The voucher screen driven offscreen: a balanced voucher keyed in through the Enter chain,
+// the list's searches, the new header's date and number, the navigators' refusals, and the
+// boxes a line's account opens, closes and fills.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "accounting/datos_c.h"
+#include "accounting/screens/voucher_screen.h"
+#include "accounting/voucher_fixture.h"
+#include "core/forms/form_driver.h"
+#include "core/forms/screen_registry.h"
+#include "core/services/settings_store.h"
+#include "core/session/global_c.h"
+#include "platform/widgets/db_field_editors.h"
+#include "platform/widgets/db_grid.h"
+#include "platform/widgets/db_navigator.h"
+
+using namespace qor;
+using namespace qor::test;
+using data::DatasetState;
+using data::NavButton;
+
+namespace {
+
+class VoucherScreenTest : public VoucherTest {
+protected:
+    void SetUp() override
+    {
+        VoucherTest::SetUp();
+        TGlobalC& g = GlobalC();
+        g.gadmin = true;
+        g.gmoduloactivo = "CONTABILIDAD";
+        ajuste("GAYUDABUSCARANA", "N");
+    }
+    void TearDown() override { Screens::clear(); }
+
+    TfrmComprobante& abrir()
+    {
+        TfrmComprobante& f = Screens::showDocument<TfrmComprobante>();
+        mostrar(f);
+        return f;
+    }
+    static void enfocar(QWidget* w)
+    {
+        w->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+    }
+    static QString foco() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+    // Types into the focused box over what it holds, then presses a key there.
+    static void teclear(const QString& texto, int key = Qt::Key_Return)
+    {
+        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget())) e->clear();
+        escribir(texto);
+        tecla(QApplication::focusWidget(), key);
+    }
+    QStringList numeros(TfrmComprobante&)
+    {
+        QStringList l;
+        data::Dataset& m = DatosC().TMovi;
+        for (m.first(); !m.eof(); m.next()) l << m.field("NUMERO").asString();
+        m.first();
+        return l;
+    }
+    data::Dataset& m = DatosC().TMovi;
+    data::Dataset& d = DatosC().TDeMovi;
+};
+
+}  // namespace
+
+TEST_F(VoucherScreenTest, ABalancedVoucherIsKeyedInThroughTheEnterChain)
+{
+    sql("INSERT INTO CONSECUTIVO (SUCID, CODCOMP, CODPREFIJO, CONSECUTIVO) VALUES (1, 'CC', '00', '000041')");
+    TfrmComprobante& f = abrir();
+    f.DBNavigator->press(NavButton::Insert);
+    ASSERT_EQ(m.state(), DatasetState::Insert);
+    EXPECT_EQ(foco(), "EdCodComp");
+    EXPECT_EQ(f.EdCodComp->text(), "CC");
+    tecla(f.EdCodComp, Qt::Key_Return);
+    EXPECT_EQ(foco(), "EdCodPrefijo");
+    tecla(f.EdCodPrefijo, Qt::Key_Return);  // leaving the prefix of a "CC" proposes the next number
+    EXPECT_EQ(foco(), "EdCampo1");
+    EXPECT_EQ(f.EdCampo1->text(), "000042");
+    tecla(f.EdCampo1, Qt::Key_Return);
+    EXPECT_EQ(foco(), "EdFecha");
+    teclear("10/05/2024");
+    EXPECT_EQ(foco(), "EdObs");  // no areas: the area is skipped
+    teclear("PAGO A PROVEEDOR");  // Enter on the last box saves
+    ASSERT_EQ(m.state(), DatasetState::Browse);
+    EXPECT_EQ(uno("SELECT NUMERO || '|' || PERIODO || '|' || OBS FROM MOVI"), "000042|05|PAGO A PROVEEDOR");
+    EXPECT_EQ(m.field("NUMERO").asString(), "000042");
+
+    // first line: a debit to cash
+    f.DBNavigatorDe->press(NavButton::Insert);
+    ASSERT_EQ(d.state(), DatasetState::Insert);
+    EXPECT_EQ(foco(), "EdCodCta");
+    EXPECT_EQ(f.EdConcepto->text(), "PAGO A PROVEEDOR");  // the header's concept
+    teclear("1105.01");
+    EXPECT_EQ(f.lblNomCta->text(), "CAJA GENERAL");
+    EXPECT_EQ(foco(), "EdValor");
+    teclear("1500");
+    EXPECT_EQ(foco(), "EdValorNIIF");
+    teclear("1500");
+    EXPECT_EQ(foco(), "cmbTipoDC");
+    tecla(f.cmbTipoDC, Qt::Key_Return);
+    EXPECT_EQ(foco(), "EdNitTer");
+    teclear("900100", Qt::Key_F11);
+    ASSERT_EQ(d.state(), DatasetState::Browse);
+    EXPECT_EQ(m.field("DIFERENCIA").asFloat(), 1500);
+
+    // second line: the new line balances the voucher as a credit
+    f.DBNavigatorDe->press(NavButton::Insert);
+    EXPECT_EQ(f.EdValor->text(), "1,500.00");
+    EXPECT_EQ(f.cmbTipoDC->currentText(), "C");
+    teclear("2205.01");
+    f.EdValorNIIF->setText("0");
+    teclear("0");  // leaving both values at 0 balances it again
+    EXPECT_EQ(f.EdValor->text(), "1,500.00");
+    EXPECT_EQ(f.cmbTipoDC->currentText(), "C");
+    tecla(QApplication::focusWidget(), Qt::Key_Return);
+    tecla(QApplication::focusWidget(), Qt::Key_Return);
+    teclear("700700", Qt::Key_F11);
+    ASSERT_EQ(d.state(), DatasetState::Browse);
+
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM DEMOVI"), "2");
+    EXPECT_EQ(uno("SELECT LIST(TIPOCD || VALORTRA, ',') FROM (SELECT TIPOCD, CAST(VALORTRA AS INTEGER) VALORTRA "
+                  "FROM DEMOVI ORDER BY DMVID)"),
+              "D1500,C1500");
+    EXPECT_EQ(uno("SELECT CAST(DIFERENCIA AS INTEGER) || '|' || CAST(TOTDB AS INTEGER) FROM MOVI"), "0|1500");
+    EXPECT_EQ(m.field("DIFERENCIA").asFloat(), 0);
+    EXPECT_EQ(d.recordCount(), 2);
+}
+
+TEST_F(VoucherScreenTest, SearchesTravelAsParametersWithThePeriodClauseOnlyForStar)
+{
+    GlobalC().gperiodo = "03";
+    comprobante("A1", QDate(2024, 3, 7), "03");
+    comprobante("A2", QDate(2024, 3, 8), "03");
+    comprobante("B'1", QDate(2024, 4, 7), "04");
+    comprobante("B_1", QDate(2024, 4, 7), "04");
+    ajuste("GFTODOSPERIODOS", "S");
+    TfrmComprobante& f = abrir();
+    EXPECT_EQ(numeros(f).size(), 4);
+    f.cboxPeriodo->setCurrentIndex(1);
+    f.cboxPeriodoClick();
+    EXPECT_EQ(numeros(f), (QStringList{"A1", "A2"}));
+
+    // "*" keeps the period clause even with GFTODOSPERIODOS
+    EXPECT_TRUE(f.Buscar("*"));
+    EXPECT_EQ(numeros(f), (QStringList{"A1", "A2"}));
+    // a date of one or two characters is a day of the working period
+    f.cboxBuscar->setCurrentIndex(2);
+    f.cboxBuscarClick();
+    EXPECT_TRUE(f.Buscar("7"));
+    EXPECT_EQ(numeros(f), QStringList{"A1"});
+    dialogs->clear();
+    EXPECT_FALSE(f.Buscar("31/02/2024"));
+    EXPECT_EQ(dialogs->lastText(), "'31/02/2024' no es una fecha válida");
+    EXPECT_EQ(numeros(f), QStringList{"A1"});  // the list as it was
+
+    // an apostrophe and "_" are searched as themselves, every period with GFTODOSPERIODOS
+    f.cboxBuscar->setCurrentIndex(1);
+    f.cboxBuscarClick();
+    EXPECT_TRUE(f.Buscar("B'"));
+    EXPECT_EQ(numeros(f), QStringList{"B'1"});
+    EXPECT_TRUE(f.Buscar("B_"));
+    EXPECT_EQ(numeros(f), QStringList{"B_1"});
+    EXPECT_FALSE(f.Buscar("Z"));
+    EXPECT_EQ(dialogs->lastText(), "Comprobante no Encontrado!!!");
+    EXPECT_EQ(numeros(f), QStringList{"B_1"});
+}
+
+TEST_F(VoucherScreenTest, TheNewHeaderAndTheNavigatorsRefusals)
+{
+    GlobalC().gperiodo = "00";
+    const int ajeno = comprobante("9", QDate(2024, 1, 1), "00");
+    sql(QStringLiteral("UPDATE MOVI SET USUARIO = 'PEDRO' WHERE MOVID = %1").arg(ajeno));
+    TfrmComprobante& f = abrir();
+    f.DBNavigator->press(NavButton::Insert);
+    EXPECT_EQ(f.EdFecha->text(), "01/01/2024");
+    EXPECT_FALSE(f.EdFecha->isEnabled());
+    f.EdCodComp->setText("CE");
+    tecla(f.EdCodComp, Qt::Key_Return);
+    tecla(f.EdCodPrefijo, Qt::Key_Return);
+    EXPECT_EQ(f.EdCampo1->text(), "");  // a "CE" gets no proposal without GMODICONS
+    GlobalC().gmodicons = true;
+    enfocar(f.EdCodPrefijo);
+    tecla(f.EdCodPrefijo, Qt::Key_Return);
+    EXPECT_EQ(f.EdCampo1->text(), "001");
+    GlobalC().gmodicons = false;
+    f.DBNavigator->press(NavButton::Cancel);
+
+    // the owner rule, then a posted voucher
+    ajuste("GBLOQDOCXUSUARIO", "S");
+    GlobalC().gadmin = false;
+    sql("INSERT INTO USUARIOS (USUID, NOMBRE) VALUES ('2', 'ANA'); INSERT INTO DEUSUARIOS (USUID, CODIGO) VALUES ('2', '522')");
+    dialogs->clear();
+    f.DBNavigator->press(NavButton::Edit);
+    EXPECT_EQ(m.state(), DatasetState::Browse);
+    EXPECT_EQ(dialogs->lastText(), "Comprobante no corresponde al usuario.");
+    GlobalC().gnomusuario = "ADMIN";
+    f.DBNavigator->press(NavButton::Edit);
+    EXPECT_EQ(m.state(), DatasetState::Edit);
+    f.DBNavigator->press(NavButton::Cancel);
+    GlobalC().gnomusuario = "ANA";
+    sql(QStringLiteral("UPDATE MOVI SET USUARIO = NULL, FECASENT = CURRENT_TIMESTAMP WHERE MOVID = %1").arg(ajeno));
+    f.DBNavigator->press(NavButton::Refresh);
+    dialogs->clear();
+    f.DBNavigator->press(NavButton::Edit);
+    EXPECT_EQ(dialogs->lastText(), "Comprobante Asentado. No se puede Modificar!!!");
+    EXPECT_EQ(m.state(), DatasetState::Browse);
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM MOVI"), "1");
+}
+
+TEST_F(VoucherScreenTest, TheAccountOpensItsBoxesAndFillsCheques)
+{
+    sql(R"(
+        INSERT INTO PLANCUENTAS (PUCID, CODIGO, NOMBRE, TIPOC, RETTIPO, RETPORC) VALUES (30, '2368.01', 'RETEICA', 'A', 'C', 9.66);
+        INSERT INTO PLANCUENTAS (PUCID, CODIGO, NOMBRE, TIPOC) VALUES (31, '1110.05', 'BANCO CHEQUES', 'A');
+        INSERT INTO BANCO (BCOID, NOMBRE, PUCID, CONSECHEQ) VALUES (4, 'BANCO UNO', 31, 'CH00123');
+    )");
+    GlobalC().gmancen = true;
+    const int movid = comprobante("1", QDate(2024, 5, 10), "05", "CE");
+    TfrmComprobante& f = abrir();
+    tecla(f.DBGdDatos, Qt::Key_Return);
+    ASSERT_EQ(m.field("MOVID").asInteger(), movid);
+
+    f.DBNavigatorDe->press(NavButton::Insert);
+    teclear("1110.05");
+    EXPECT_EQ(f.EdTipDoc->text(), "CH");
+    EXPECT_EQ(f.EdDocumen->text(), "CH00124");
+    EXPECT_EQ(f.gbancoid, "4");
+    // the book type decides the value boxes
+    enfocar(f.EdCodCta);
+    teclear("1110.01");  // fiscal only
+    EXPECT_FALSE(f.EdValorNIIF->isEnabled());
+    EXPECT_EQ(f.EdValorNIIF->text(), "0.00");
+    enfocar(f.EdCodCta);
+    teclear("1120.01");  // IFRS only
+    EXPECT_FALSE(f.EdValor->isEnabled());
+    EXPECT_TRUE(f.EdValorNIIF->isEnabled());
+    // the cost centre for results, "00" for the balance accounts
+    enfocar(f.EdCodCta);
+    teclear("5105.01");
+    EXPECT_TRUE(f.pnCentro->isVisibleTo(&f));
+    enfocar(f.EdCodCta);
+    teclear("2205.01");
+    EXPECT_FALSE(f.pnCentro->isVisibleTo(&f));
+    EXPECT_EQ(f.EdCC->text(), "00");
+    // an ICA withholding, per thousand
+    enfocar(f.EdCodCta);
+    teclear("2368.01");
+    EXPECT_TRUE(f.grpReten->isVisibleTo(&f));
+    EXPECT_EQ(f.lblPorc->text(), "Ica(xM)");
+    EXPECT_EQ(foco(), "EdTipIca");
+    EXPECT_EQ(f.EdPorRete->text(), "9.66");
+    enfocar(f.EdBase);
+    teclear("1000000");
+    EXPECT_EQ(foco(), "EdPorRete");
+    tecla(f.EdPorRete, Qt::Key_Return);
+    EXPECT_EQ(f.EdValor->text(), "9,660.00");
+    // the tax office's lines keep their value
+    f.EdNitTer->setText("800900");
+    f.EdValor->setText("1");
+    enfocar(f.EdBase);
+    teclear("2000000");
+    EXPECT_EQ(f.EdValor->text(), "1.00");
+    f.DBNavigatorDe->press(NavButton::Cancel);
+
+    // a cheque line stored moves the bank's counter
+    f.DBNavigatorDe->press(NavButton::Insert);
+    teclear("1110.05");
+    f.EdValor->setText("100");
+    f.EdNitTer->setText("900100");
+    f.DBNavigatorDe->press(NavButton::Post);
+    EXPECT_EQ(uno("SELECT CONSECHEQ FROM BANCO WHERE BCOID = 4"), "CH00124");
+    EXPECT_EQ(uno("SELECT TIPDOCUM || NRODOCUM FROM DEMOVI"), "CHCH00124");
+}
