@@ -1,15 +1,41 @@
 #include "app/startup/demo_installation.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/schema/batched_script.h"
 #include "app/schema/database_creator.h"
 #include "core/session/database_files.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 
 namespace qor {
+
+namespace {
+
+// The demo company's work: the chart of accounts, third parties and one month of posted
+// vouchers of the fiscal year the company opens in (the current year), in the month before
+// the current one (January in January), so the books show real work from the first start.
+void sembrarEmpresaDemo(const QString& companyPath)
+{
+    const QDate hoy = QDate::currentDate();
+    const int mes = hoy.month() > 1 ? hoy.month() - 1 : 1;
+    db::Connection c(QStringLiteral("DEMO"));
+    c.setParams(db::ConnectParams{companyPath});
+    c.open();
+    const QDir dir(QStringLiteral(":/schema/demo"));
+    for (const QString& nombre : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QString script = readSchemaResource(dir.filePath(nombre));
+        script.replace(QStringLiteral("{ANO}"), QString::number(hoy.year()))
+            .replace(QStringLiteral("{MES}"), QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')));
+        runBatchedScript(c, script);
+    }
+    c.close();
+}
+
+}  // namespace
 
 Installation ensureDemoInstallation(const QString& folder)
 {
@@ -30,8 +56,10 @@ Installation ensureDemoInstallation(const QString& folder)
         }
     }
 
-    if (!QFileInfo::exists(ins.companyPath))
+    if (!QFileInfo::exists(ins.companyPath)) {
         createDatabase(DatabaseKind::Company, db::ConnectParams{ins.companyPath});
+        sembrarEmpresaDemo(ins.companyPath);
+    }
     if (!QFileInfo::exists(ins.logPath))
         createDatabase(DatabaseKind::Log, db::ConnectParams{ins.logPath});
     if (!QFileInfo::exists(ins.adminPath)) {
