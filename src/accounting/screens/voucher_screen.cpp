@@ -21,6 +21,7 @@
 #include "accounting/screens/funding_sources_screen.h"
 #include "accounting/screens/prefix_screen.h"
 #include "accounting/voucher_entry_rules.h"
+#include "accounting/voucher_posting_run.h"
 #include "accounting/voucher_records.h"
 #include "core/lib/catalogue_query.h"
 #include "core/lib/conversion_error.h"
@@ -534,8 +535,18 @@ void TfrmComprobante::crearOpciones()
         columna->addWidget(b);
         return b;
     };
-    btnAsentar = boton("btnAsentar", QStringLiteral("✔"), QStringLiteral("Asentar (F2)"), kPendientePosteo);
-    btnReversar = boton("btnReversar", QStringLiteral("↺"), QStringLiteral("Reversar (F3)"), kPendientePosteo);
+    btnAsentar = botonPlano(pnOpciones, "btnAsentar", QStringLiteral("✔"), QStringLiteral("Asentar (F2)"));
+    btnReversar = botonPlano(pnOpciones, "btnReversar", QStringLiteral("↺"), QStringLiteral("Reversar (F3)"));
+    columna->addWidget(btnAsentar);
+    columna->addWidget(btnReversar);
+    connect(btnAsentar, &QToolButton::clicked, this, [this] { seguro([this] { btnAsentarClick(); }); });
+    connect(btnReversar, &QToolButton::clicked, this, [this] { seguro([this] { btnReversarClick(); }); });
+    for (QWidget* w : std::initializer_list<QWidget*>{DBGdDatos, EdBuscar, DBGdDatosDe, EdBuscarDe})
+        alTeclear(w, [this](QKeyEvent* e) {
+            if (e->modifiers() != Qt::NoModifier || (e->key() != Qt::Key_F2 && e->key() != Qt::Key_F3)) return false;
+            (e->key() == Qt::Key_F2 ? btnAsentar : btnReversar)->click();
+            return true;
+        });
     btnImprimir = boton("btnImprimir", QStringLiteral("⎙"), QStringLiteral("Imprimir Documento (Ctrl+I)"),
                         kPendienteImpresion);
     btnGuardar = boton("btnGuardar", QStringLiteral("⧉"), QStringLiteral("Copiar Comprobante Como..."),
@@ -557,6 +568,11 @@ void TfrmComprobante::crearOpciones()
             continue;
         }
         QAction* a = Popmenu->addAction(t);
+        if (t == QLatin1String("Asentar (F2)") || t == QLatin1String("Reversar (F3)")) {
+            connect(a, &QAction::triggered, this,
+                    [this, t] { (t == QLatin1String("Asentar (F2)") ? btnAsentar : btnReversar)->click(); });
+            continue;
+        }
         a->setEnabled(false);
         a->setToolTip(kPendientePosteo);
     }
@@ -639,6 +655,40 @@ void TfrmComprobante::enlazarDatos()
     };
     DBNavigator->setConfirmDelete(false);
     DBNavigatorDe->setConfirmDelete(false);
+}
+
+// --- Posting and reversal ----------------------------------------------------------------------
+
+void TfrmComprobante::btnAsentarClick()
+{
+    asentarSeleccion(false);
+}
+
+void TfrmComprobante::btnReversarClick()
+{
+    asentarSeleccion(true);
+}
+
+void TfrmComprobante::asentarSeleccion(bool reversar)
+{
+    data::Dataset& m = encabezados();
+    if (!m.active() || m.isEmpty() || encabezadoEditando()) return;
+    // the vouchers of the selected rows, in selection order, read before anything moves
+    std::vector<int> ids;
+    for (const data::Bookmark& b : GetSelectedRows())
+        if (m.gotoBookmark(b)) ids.push_back(m.field("MOVID").asInteger());
+    int ultimo = 0;
+    for (const int id : ids) {
+        m.locate(QStringLiteral("MOVID"), id);
+        ultimo = id;
+        const FinAsiento fin = asentarComprobante(id, reversar);
+        if (fin == FinAsiento::Hecho) SetClearCurrentSelectRow();
+        if (fin == FinAsiento::Detener || fin == FinAsiento::Abandonar) break;
+    }
+    m.refresh();
+    if (ultimo != 0) m.locate(QStringLiteral("MOVID"), ultimo);
+    mostrarEncabezado();
+    focoALista();
 }
 
 // --- The list ------------------------------------------------------------------------------------

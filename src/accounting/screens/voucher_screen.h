@@ -153,6 +153,10 @@ public:
     void DBNavigatorDeClick(data::NavButton b) override;
     void BuscarDe(const QString& texto) override;
 
+    // F2 / F3: posts or reverses the selected vouchers (the current one when none is selected).
+    void btnAsentarClick();
+    void btnReversarClick();
+
     void EdCodCompExit();
     void EdCodPrefijoExit();
     void EdAreadExit();
@@ -174,6 +178,7 @@ private:
     void crearEncabezado();
     void crearLineas();
     void crearOpciones();
+    void asentarSeleccion(bool reversar);
     void enlazarDatos();
     void abrirLista();
     comprobantes::ListaComprobantes lista() const;

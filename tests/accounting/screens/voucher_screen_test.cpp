@@ -281,3 +281,30 @@ TEST_F(VoucherScreenTest, TheAccountOpensItsBoxesAndFillsCheques)
     EXPECT_EQ(uno("SELECT CONSECHEQ FROM BANCO WHERE BCOID = 4"), "CH00124");
     EXPECT_EQ(uno("SELECT TIPDOCUM || NRODOCUM FROM DEMOVI"), "CHCH00124");
 }
+
+TEST_F(VoucherScreenTest, F2PostsTheSelectedVouchersOneAfterTheOther)
+{
+    int ids[3];
+    for (int i = 0; i < 3; ++i) {
+        ids[i] = comprobante(QString::number(i + 1));
+        linea(ids[i], 11, "D", 100);
+        linea(ids[i], 12, "C", 100);
+    }
+    sql(QStringLiteral("UPDATE MOVI SET FECASENT = CURRENT_TIMESTAMP WHERE MOVID = %1").arg(ids[1]));
+    const auto asentado = [&](int id) {
+        return uno(QStringLiteral("SELECT COUNT(*) FROM MOVI WHERE FECASENT IS NOT NULL AND MOVID = %1").arg(id)) == "1";
+    };
+    TfrmComprobante& f = abrir();
+    for (int fila : {0, 1, 2}) f.DBGdDatos->selectRow(fila);
+    tecla(f.DBGdDatos, Qt::Key_F2);
+    EXPECT_TRUE(asentado(ids[0]));
+    EXPECT_EQ(dialogs->lastText(), "Comprobante YA ASENTADO!!!");
+    EXPECT_FALSE(asentado(ids[2]));
+
+    // with no row selected, the current voucher
+    f.DBGdDatos->clearSelection();
+    m.locate("MOVID", ids[2]);
+    tecla(f.DBGdDatos, Qt::Key_F2);
+    EXPECT_TRUE(asentado(ids[2]));
+    EXPECT_FALSE(m.field("FECASENT").isNull());
+}
