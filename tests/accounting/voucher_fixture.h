@@ -8,7 +8,9 @@
 
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
+#include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "platform/db/sql_script.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
@@ -57,6 +59,28 @@ protected:
     }
 
     db::Connection& c() { return DatosCAux().IBCBDActual; }
+
+    // Another workstation holding the rows an UPDATE touches until it is destroyed.
+    class OtraEstacion {
+    public:
+        OtraEstacion(db::Connection& empresa, const QString& update) : con_(QStringLiteral("OTRA"))
+        {
+            con_.setParams(empresa.params());
+            con_.open();
+            tr_.setDefaultConnection(&con_);
+            tr_.start();
+            db::Query(con_, update, &tr_).exec();
+        }
+        ~OtraEstacion()
+        {
+            tr_.rollback();
+            con_.close();
+        }
+
+    private:
+        db::Connection con_;
+        db::Transaction tr_{QStringLiteral("OTRA")};
+    };
     QString uno(const QString& sql) { return scalar(c(), sql); }
     // An audit line written for this branch.
     bool auditado(const QString& texto) { return auditLines().contains(texto + QStringLiteral(" Suc.: ")); }

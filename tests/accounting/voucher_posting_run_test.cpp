@@ -10,9 +10,7 @@
 #include "core/lib/lib.h"
 #include "core/services/script_events.h"
 #include "core/session/global_c.h"
-#include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "platform/db/transaction.h"
 #include "voucher_fixture.h"
 
 using namespace qor;
@@ -121,19 +119,13 @@ TEST_F(VoucherPostingRunTest, AFailedCommitOrALockedRowRollsBackAndIsReported)
     EXPECT_FALSE(GlobalC().IBCTD.isActive());
 
     // a second workstation holds the voucher's row
-    db::Connection otra(QStringLiteral("OTRA"));
-    otra.setParams(c().params());
-    otra.open();
-    db::Transaction tr(otra, QStringLiteral("OTRA"));
-    tr.start();
-    db::Query q(otra, QStringLiteral("UPDATE MOVI SET OBS = 'OCUPADO' WHERE MOVID = :M"), &tr);
-    q.bind("M", id).exec();
-    dialogs->clear();
-    EXPECT_EQ(asentarComprobante(id, false), FinAsiento::Fallido);
-    // the posting finds the row held and says so itself; the work is rolled back
-    EXPECT_TRUE(dialogs->lastText().contains("bloqueado por otro usuario")) << dialogs->lastText().toStdString();
-    tr.rollback();
-    otra.close();
+    {
+        OtraEstacion otra(c(), QStringLiteral("UPDATE MOVI SET OBS = 'OCUPADO' WHERE MOVID = %1").arg(id));
+        dialogs->clear();
+        EXPECT_EQ(asentarComprobante(id, false), FinAsiento::Fallido);
+        // the posting finds the row held and says so itself; the work is rolled back
+        EXPECT_TRUE(dialogs->lastText().contains("bloqueado por otro usuario")) << dialogs->lastText().toStdString();
+    }
     EXPECT_FALSE(asentado(id));
     EXPECT_FALSE(GlobalC().IBCTD.isActive());
 }

@@ -22,6 +22,8 @@
 #include "accounting/screens/prefix_screen.h"
 #include "accounting/voucher_entry_rules.h"
 #include "accounting/voucher_posting_run.h"
+#include "accounting/voucher_tools.h"
+#include "accounting/screens/voucher_funds_origin_dialog.h"
 #include "accounting/voucher_records.h"
 #include "core/lib/catalogue_query.h"
 #include "core/lib/conversion_error.h"
@@ -56,6 +58,7 @@ const QString kPendienteHerramientas = QStringLiteral("Se instala con las herram
 const QString kPendienteDatosLinea = QStringLiteral("Se instala con los datos tributarios del asiento");
 const QString kPendienteConceptos = QStringLiteral("Se instala con los conceptos de retención de artículos");
 const QString kPendienteDistribucion = QStringLiteral("Se instala con la distribución por centros y áreas");
+const QString kPendienteNotas = QStringLiteral("El visor de notas internas se instala con las notas del comprobante");
 const QString kModoEdicion = QStringLiteral("El registro debe estar en modo edición");
 const QString kFormatoValor = QStringLiteral("###,###,###,##0.00");
 
@@ -568,14 +571,63 @@ void TfrmComprobante::crearOpciones()
             continue;
         }
         QAction* a = Popmenu->addAction(t);
-        if (t == QLatin1String("Asentar (F2)") || t == QLatin1String("Reversar (F3)")) {
-            connect(a, &QAction::triggered, this,
-                    [this, t] { (t == QLatin1String("Asentar (F2)") ? btnAsentar : btnReversar)->click(); });
-            continue;
+        const auto al = [this, a](std::function<void()> f) {
+            connect(a, &QAction::triggered, this, [this, f] {
+                seguro([this, f] {
+                    if (movid() != 0) f();
+                    focoALista();
+                });
+            });
+        };
+        if (t == QLatin1String("Asentar (F2)")) {
+            connect(a, &QAction::triggered, btnAsentar, &QToolButton::click);
+        } else if (t == QLatin1String("Reversar (F3)")) {
+            connect(a, &QAction::triggered, btnReversar, &QToolButton::click);
+        } else if (t == QLatin1String("Notas Internas")) {
+            al([this] {
+                if (!tieneNotasInternas(movid()))
+                    ui::dialogs().information(QStringLiteral("No existen Notas Internas para este Comprobante !! "));
+                else
+                    ui::dialogs().information(kPendienteNotas);
+            });
+        } else if (t == QLatin1String("Resumir Comprobante")) {
+            al([this] {
+                resumirComprobante(movid());
+                refrescarTrasGuardar(movid(), 0);
+            });
+        } else if (t == QLatin1String("Asignar Revisado")) {
+            al([this] {
+                asignarRevisado(movid());
+                refrescarTrasGuardar(movid(), 0);
+            });
+        } else if (t == QLatin1String("Desasignar Revisado")) {
+            al([this] {
+                if (desasignarRevisado(movid())) refrescarTrasGuardar(movid(), 0);
+            });
+        } else if (t == QLatin1String("Confirmar Origen de Fondos")) {
+            al([this] {
+                TConfirmarOrigenFondos& d = Screens::get<TConfirmarOrigenFondos>();
+                d.movid = movid();
+                d.exec();
+            });
+        } else {
+            a->setEnabled(false);
+            a->setToolTip(t == QLatin1String("Factura Equivalente Rég. Simp.") ? kPendienteImpresion
+                                                                               : kPendienteHerramientas);
         }
-        a->setEnabled(false);
-        a->setToolTip(kPendientePosteo);
     }
+    // the import dialog is not installed yet, but a posted voucher is refused all the same
+    BtnImportar->setEnabled(true);
+    connect(BtnImportar, &QToolButton::clicked, this, [this] {
+        seguro([this] {
+            if (movid() == 0) return;
+            if (!encabezados().field("FECASENT").isNull())
+                ui::dialogs().warning(QStringLiteral("Comprobante Asentado. No puede importar cuenta."));
+            else
+                ui::dialogs().information(kPendienteHerramientas);
+            focoALista();
+        });
+    });
 }
 
 void TfrmComprobante::enlazarDatos()

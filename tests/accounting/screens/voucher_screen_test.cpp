@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "accounting/datos_c.h"
+#include "accounting/screens/voucher_funds_origin_dialog.h"
 #include "accounting/screens/voucher_screen.h"
 #include "accounting/voucher_fixture.h"
 #include "core/forms/form_driver.h"
@@ -307,4 +308,24 @@ TEST_F(VoucherScreenTest, F2PostsTheSelectedVouchersOneAfterTheOther)
     tecla(f.DBGdDatos, Qt::Key_F2);
     EXPECT_TRUE(asentado(ids[2]));
     EXPECT_FALSE(m.field("FECASENT").isNull());
+}
+
+TEST_F(VoucherScreenTest, TheOriginOfFundsDialogKeepsASignedFormWithoutNumberOpen)
+{
+    const int id = comprobante("1");
+    sql(QStringLiteral("UPDATE MOVI SET FIRMADO = 'NO', NUMFIRMADO = 'F-1' WHERE MOVID = %1").arg(id));
+    TConfirmarOrigenFondos d;
+    d.movid = id;
+    mostrar(d);
+    EXPECT_EQ(d.cmbFirmado->currentText(), "NO");
+    EXPECT_EQ(d.EdNumFirmado->text(), "F-1");
+    d.cmbFirmado->setCurrentText("SI");
+    d.EdNumFirmado->clear();
+    d.BtnAceptar->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(dialogs->lastText(), "Digite Numero de Formulario");
+    d.EdNumFirmado->setText("F-2");
+    d.BtnAceptar->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(uno("SELECT FIRMADO || NUMFIRMADO FROM MOVI"), "SIF-2");
 }
