@@ -229,8 +229,8 @@ void TfrmComprobante::crearEncabezado()
     lblTerDet = etiqueta(this, "lblTerDet", QString());
     layout()->addWidget(lblTerDet);
 
-    teclasCodigo(EdCodComp, EdCodPrefijo, [this] { btnTipoComp->click(); }, NavButton::Post, false);
-    teclasCodigo(EdCodPrefijo, EdCampo1, [this] { btnPrefijo->click(); }, NavButton::Post, false);
+    teclasCodigo(EdCodComp, EdCodPrefijo, [this] { btnTipoComp->click(); }, false);
+    teclasCodigo(EdCodPrefijo, EdCampo1, [this] { btnPrefijo->click(); }, false);
     alEspacio(EdAread, [this] { btnAread->click(); });
     alSalir(EdCodComp, [this] { seguro([this] { EdCodCompExit(); }); });
     alSalir(EdCodPrefijo, [this] { seguro([this] { EdCodPrefijoExit(); }); });
@@ -271,8 +271,7 @@ void TfrmComprobante::crearEncabezado()
             }));
 }
 
-void TfrmComprobante::teclasCodigo(QLineEdit* c, QWidget* siguiente, std::function<void()> selector, NavButton,
-                                   bool detalle)
+void TfrmComprobante::teclasCodigo(QLineEdit* c, QWidget* siguiente, std::function<void()> selector, bool detalle)
 {
     alTeclear(c, [this, siguiente, selector, detalle](QKeyEvent* e) {
         const auto pulsar = [this, detalle](NavButton b) { detalle ? presionarDe(b) : presionar(b); };
@@ -517,6 +516,14 @@ void TfrmComprobante::crearLineas()
                         std::pair{EdActProd, BtnActProd}})
         alEspacio(c, [b] { b->click(); });
 
+    connect(btnAntBusqueda, &QToolButton::clicked, this, [this] { irACoincidencia(-1); });
+    connect(btnSigBusqueda, &QToolButton::clicked, this, [this] { irACoincidencia(1); });
+    // Space in the lines grid opens their pop-up menu in the middle of the lines
+    alTeclear(DBGdDatosDe, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Space || e->modifiers() != Qt::NoModifier) return false;
+        PopMenuDe->popup(mapToGlobal(QPoint(width() / 2 - 85, paginas->y() + paginas->height() / 2 + 100)));
+        return true;
+    });
     PopMenuDe = new QMenu(this);
     PopMenuDe->setObjectName(QStringLiteral("PopMenuDe"));
     for (QAction* a : {PopMenuDe->addAction(QStringLiteral("Datos Adicionales")),
@@ -1483,9 +1490,23 @@ void TfrmComprobante::BuscarDe(const QString& texto)
     q.bind(QStringLiteral("MOVID"), movid());
     q.bind(QStringLiteral("BUSCAR"), parametroBusqueda(texto.toUpper(), i != 0));
     q.open();
-    if (q.eof()) return;
-    lineas().locate(QStringLiteral("DMVID"), q.field(0).asInteger());
-    ActualizalockupDe();
+    coincidencias_.clear();
+    for (; !q.eof(); q.next()) coincidencias_.push_back(q.field(0).asInteger());
+    coincidencia_ = 0;
+    irACoincidencia(0);
+}
+
+void TfrmComprobante::irACoincidencia(int paso)
+{
+    const int i = coincidencia_ + paso;
+    if (i < 0 || i >= int(coincidencias_.size())) return;
+    coincidencia_ = i;
+    try {
+        lineas().locate(QStringLiteral("DMVID"), coincidencias_[std::size_t(i)]);
+        ActualizalockupDe();
+    } catch (const std::exception&) {
+        // a line deleted meanwhile: the current line stays where it was
+    }
 }
 
 }  // namespace qor

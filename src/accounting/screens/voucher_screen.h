@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <optional>
+#include <vector>
 
 #include "accounting/voucher_search.h"
 #include "core/forms/master_detail_form.h"
@@ -203,8 +204,9 @@ private:
     void saldoTercero();
     void aplicarPaneles();
     void mostrar(QWidget* campo, bool visible);
-    void teclasCodigo(QLineEdit* caja, QWidget* siguiente, std::function<void()> selector, data::NavButton guardar,
-                      bool detalle);
+    void teclasCodigo(QLineEdit* caja, QWidget* siguiente, std::function<void()> selector, bool detalle);
+    // The previous (-1) or next (1) line found by the lines search.
+    void irACoincidencia(int paso);
 
     comprobantes::BuscarPor buscarPor_ = comprobantes::BuscarPor::TipoPrefijoNumero;
     bool periodoActual_ = false;
@@ -212,7 +214,9 @@ private:
     QString tipoAnterior_ = QStringLiteral("D");  // the line's side when its edit started
     int guardadoMovi_ = 0;      // the voucher the header save stored
     int guardadoLinea_ = 0;     // the line the line save stored
-    int lineaActual_ = 0;       // the line the user stood on when a new one was asked for
+    int lineaActual_ = 0;
+    std::vector<int> coincidencias_;  // the lines the last lines search found
+    int coincidencia_ = 0;       // the line the user stood on when a new one was asked for
 };
 
 }  // namespace qor

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "accounting/datos_c.h"
 #include "accounting/screens/voucher_funds_origin_dialog.h"
@@ -328,4 +329,28 @@ TEST_F(VoucherScreenTest, TheOriginOfFundsDialogKeepsASignedFormWithoutNumberOpe
     d.BtnAceptar->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(uno("SELECT FIRMADO || NUMFIRMADO FROM MOVI"), "SIF-2");
+}
+
+TEST_F(VoucherScreenTest, TheLinesSearchStepsThroughItsMatches)
+{
+    const int id = comprobante("1");
+    const int a = linea(id, 11, "D", 10);
+    linea(id, 12, "C", 30);
+    const int b = linea(id, 13, "D", 20);
+    TfrmComprobante& f = abrir();
+    tecla(f.DBGdDatos, Qt::Key_Return);
+    f.CboxBuscarDe->setCurrentIndex(0);
+    f.BuscarDe("11");  // "1105.01" and "1110.01"
+    EXPECT_EQ(d.field("DMVID").asInteger(), a);
+    EXPECT_EQ(f.EdCodCta->text(), "1105.01");
+    f.btnSigBusqueda->click();
+    EXPECT_EQ(d.field("DMVID").asInteger(), b);
+    EXPECT_EQ(f.EdCodCta->text(), "1110.01");
+    f.btnSigBusqueda->click();  // already at the last match
+    EXPECT_EQ(d.field("DMVID").asInteger(), b);
+    f.btnAntBusqueda->click();
+    EXPECT_EQ(d.field("DMVID").asInteger(), a);
+    f.CboxBuscarDe->setCurrentIndex(2);
+    f.BuscarDe("uno");  // the third party's name, anywhere, in capitals
+    EXPECT_EQ(d.field("DMVID").asInteger(), a);
 }
