@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <algorithm>
 #include <QComboBox>
 #include <QFormLayout>
@@ -60,6 +62,8 @@ const QString kPendienteConceptos = QStringLiteral("Se instala con los conceptos
 const QString kPendienteDistribucion = QStringLiteral("Se instala con la distribución por centros y áreas");
 const QString kPendienteNotas = QStringLiteral("El visor de notas internas se instala con las notas del comprobante");
 const QString kModoEdicion = QStringLiteral("El registro debe estar en modo edición");
+constexpr int kLargoObs = 4000;     // MOVI.OBS
+constexpr int kLargoObsTra = 300;   // DEMOVI.OBSTRA
 const QString kFormatoValor = QStringLiteral("###,###,###,##0.00");
 
 data::Dataset& encabezados()
@@ -133,6 +137,25 @@ QLineEdit* caja(QWidget* padre, const char* nombre, int largo = 0)
     return e;
 }
 
+// A concept box of several lines.
+QPlainTextEdit* memo(QWidget* padre, const char* nombre)
+{
+    auto* m = nuevo<QPlainTextEdit>(padre, nombre);
+    m->setTabChangesFocus(true);
+    m->setMaximumHeight(48);
+    return m;
+}
+
+// Enter in a concept box: at line 0, column 0 it is taken and `alInicio` runs; elsewhere a new
+// line. Other keys go on.
+bool enterEnMemo(QPlainTextEdit* m, QKeyEvent* e, const std::function<void()>& alInicio)
+{
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+    if (m->textCursor().position() == 0) alInicio();
+    else m->insertPlainText(QStringLiteral("\n"));
+    return true;
+}
+
 void pendiente(QWidget* w, const QString& motivo)
 {
     w->setEnabled(false);
@@ -200,8 +223,10 @@ void TfrmComprobante::crearEncabezado()
     EdAread->setToolTip(QStringLiteral("Area Administrativa Ejecutora"));
     ficha->addRow(QStringLiteral("Area "), pnSucursal);
     agregarCampoSinFila(EdAread);
-    EdObs = caja(pnFicha, "EdObs", 4000);
+    EdObs = memo(pnFicha, "EdObs");
     EdObs->setToolTip(QStringLiteral("Concepto del Comprobante"));
+    // Enter with the caret at the very start saves; elsewhere it starts a new line
+    alTeclear(EdObs, [this](QKeyEvent* e) { return enterEnMemo(EdObs, e, [this] { presionar(NavButton::Post); }); });
     agregarCampo(QStringLiteral("Concepto"), EdObs);
 
     // posting date, totals and the review mark
@@ -380,8 +405,11 @@ void TfrmComprobante::crearLineas()
     agregarCampoSinFilaDe(EdNitTer);
     alEspacio(EdNitTer, [this] { btnNitTer->click(); });
 
-    EdConcepto = caja(pnFichaDe, "EdConcepto", 300);
+    EdConcepto = memo(pnFichaDe, "EdConcepto");
     EdConcepto->setToolTip(QStringLiteral("Descripción detallada del asiento"));
+    // Enter with the caret at the very start moves on; elsewhere it starts a new line
+    alTeclear(EdConcepto, [this](QKeyEvent* e) { return enterEnMemo(EdConcepto, e, [this] { enfocar(EdIva); }); });
+    alEntrar(EdConcepto, [this] { EdConcepto->moveCursor(QTextCursor::Start); });
     agregarCampoDe(QStringLiteral("Concepto"), EdConcepto);
     EdIva = caja(pnFichaDe, "EdIva");
     agregarCampoDe(QStringLiteral("Iva del Gasto"), EdIva);
@@ -909,7 +937,7 @@ void TfrmComprobante::mostrarEncabezado()
     EdCodPrefijo->setText(hay ? m.field("CODPREFIJO").asString() : QString());
     const QDate f = hay ? m.field("FECHA").asDate() : QDate();
     EdFecha->setText(f.isValid() ? f.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    EdObs->setText(hay ? m.field("OBS").asString() : QString());
+    EdObs->setPlainText(hay ? m.field("OBS").asString() : QString());
     Actualizalockup();
 }
 
@@ -1065,7 +1093,7 @@ void TfrmComprobante::guardarEncabezado()
     e.numero = EdCampo1->text();
     e.fecha = QDate::fromString(EdFecha->text().trimmed(), QStringLiteral("d/M/yyyy"));
     e.area = EdAread->text().trimmed().isEmpty() ? QStringLiteral("00") : EdAread->text();
-    e.obs = EdObs->text();
+    e.obs = EdObs->toPlainText().left(kLargoObs);
     e.nuevo = encabezados().state() == DatasetState::Insert;
     const Guardado g = comprobantes::guardarEncabezado(e, e.nuevo ? 0 : movid());
     if (!g.ok()) {
@@ -1126,8 +1154,9 @@ void TfrmComprobante::limpiarLinea()
 {
     for (QLineEdit* e : {EdCodCta, EdNitTer, EdCC, EdConcdian, edtConcD, EdIva, EdActProd, EdTipIca, EdTipCree,
                          EdPorRete, EdBase, EdPorIva, DBBASEIVA, DBBaseGasto, EdAreAdm, EdControl, EdFechaComp,
-                         EdCompReten, EdValor, EdValorNIIF, EdConcepto, EdTipDoc, EdDocumen})
+                         EdCompReten, EdValor, EdValorNIIF, EdTipDoc, EdDocumen})
         e->clear();
+    EdConcepto->clear();
     for (QLabel* l : {lblNomCta, lblNomTer, lblNomCen, lblconcdian, lblNomConcD, LblActProd, LblAreAdm})
         l->clear();
     chkSinIVA->setChecked(false);
@@ -1177,7 +1206,7 @@ void TfrmComprobante::ActualizalockupDe()
     fijar(EdValor, d.field("VALORTRA").asFloat());
     fijar(EdValorNIIF, d.field("VALORTRANIIF").asFloat());
     cmbTipoDC->setCurrentText(d.field("TIPOCD").asString());
-    EdConcepto->setText(d.field("OBSTRA").asString());
+    EdConcepto->setPlainText(d.field("OBSTRA").asString());
     EdTipDoc->setText(d.field("TIPDOCUM").asString());
     EdDocumen->setText(d.field("NRODOCUM").asString());
     EdIva->setText(d.field("IVAEXO").asString());
@@ -1412,7 +1441,7 @@ void TfrmComprobante::DBNavigatorDeClick(NavButton b)
         fijar(EdValor, p.valores.valor);
         fijar(EdValorNIIF, p.valores.valorNiif);
         cmbTipoDC->setCurrentText(p.valores.tipocd);
-        EdConcepto->setText(p.obs);
+        EdConcepto->setPlainText(p.obs);
         EdTipDoc->setText(p.tipdocum);
         EdDocumen->setText(p.nrodocum);
         EdCC->setText(QStringLiteral("00"));
@@ -1464,7 +1493,7 @@ void TfrmComprobante::guardarLinea()
     l.tipocd = cmbTipoDC->currentText();
     l.valor = numero(EdValor);
     l.valorNiif = numero(EdValorNIIF);
-    l.obs = EdConcepto->text();
+    l.obs = EdConcepto->toPlainText().left(kLargoObsTra);
     l.tipdocum = EdTipDoc->text();
     l.nrodocum = EdDocumen->text();
     l.nrocontrol = EdControl->text();

@@ -20,6 +20,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QPlainTextEdit;
 
 namespace qor {
 
@@ -44,7 +45,7 @@ public:
     QLineEdit* EdAread;
     QToolButton* btnAread;
     QLabel* lblAread;
-    QLineEdit* EdObs;
+    QPlainTextEdit* EdObs;
     ui::DBText* DBText5;  // FECASENT
     ui::DBText* lblTotDB;
     ui::DBText* lblTotCR;
@@ -95,7 +96,7 @@ public:
     QLabel* lblNomTer;
     QLabel* lbl3;
     QLabel* lblsaldo;
-    QLineEdit* EdConcepto;
+    QPlainTextEdit* EdConcepto;
     QLineEdit* EdIva;
     QLineEdit* EdConcdian;
     QToolButton* btnDIAN;

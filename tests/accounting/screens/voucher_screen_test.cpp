@@ -8,7 +8,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include "accounting/datos_c.h"
@@ -92,16 +94,20 @@ TEST_F(VoucherScreenTest, ABalancedVoucherIsKeyedInThroughTheEnterChain)
     EXPECT_EQ(foco(), "EdFecha");
     teclear("10/05/2024");
     EXPECT_EQ(foco(), "EdObs");  // no areas: the area is skipped
-    teclear("PAGO A PROVEEDOR");  // Enter on the last box saves
+    escribir("PAGO A");
+    tecla(f.EdObs, Qt::Key_Return);  // inside the concept Enter starts a new line
+    escribir("PROVEEDOR");
+    f.EdObs->moveCursor(QTextCursor::Start);
+    tecla(f.EdObs, Qt::Key_Return);  // at its start it saves
     ASSERT_EQ(m.state(), DatasetState::Browse);
-    EXPECT_EQ(uno("SELECT NUMERO || '|' || PERIODO || '|' || OBS FROM MOVI"), "000042|05|PAGO A PROVEEDOR");
+    EXPECT_EQ(uno("SELECT NUMERO || '|' || PERIODO || '|' || OBS FROM MOVI"), "000042|05|PAGO A\nPROVEEDOR");
     EXPECT_EQ(m.field("NUMERO").asString(), "000042");
 
     // first line: a debit to cash
     f.DBNavigatorDe->press(NavButton::Insert);
     ASSERT_EQ(d.state(), DatasetState::Insert);
     EXPECT_EQ(foco(), "EdCodCta");
-    EXPECT_EQ(f.EdConcepto->text(), "PAGO A PROVEEDOR");  // the header's concept
+    EXPECT_EQ(f.EdConcepto->toPlainText(), "PAGO A\nPROVEEDOR");  // the header's concept
     teclear("1105.01");
     EXPECT_EQ(f.lblNomCta->text(), "CAJA GENERAL");
     EXPECT_EQ(foco(), "EdValor");
