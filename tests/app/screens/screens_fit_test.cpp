@@ -28,6 +28,7 @@
 #include "core/forms/maestra_base.h"
 #include "core/forms/screen_registry.h"
 #include "core/services/screen_openers.h"
+#include "core/services/settings_store.h"
 #include "core/session/global_c.h"
 #include "items/screens/items_menu_screens.h"
 #include "parties/screens/parties_menu_screens.h"
@@ -48,6 +49,8 @@ protected:
         GlobalC().gusuario = QStringLiteral("1");
         GlobalC().gnomusuario = QStringLiteral("ADMIN");
         GlobalC().gadmin = true;
+        // the document screens' search help was seen already: no modal box on showing them
+        SettingsStore::GrabaVar(QStringLiteral("GAYUDABUSCAR") + GlobalC().gnomusuario, QStringLiteral("S"));
         registrarPantallasContabilidad();
         registrarPantallasTerceros();
         registrarPantallasArticulos();
