@@ -8,8 +8,12 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/city_rules.h"
+#include "invoicing/document_families.h"
+#include "invoicing/document_rules.h"
 #include "parties/api/identification_types.h"
+#include "core/services/document_totals.h"
 #include "platform/db/db_error.h"
+#include "platform/db/unit_of_work.h"
 #include "platform/ui/dialog_service.h"
 
 namespace qor {
@@ -49,6 +53,69 @@ void TDatosF::DataModuleCreate()
     };
     TCiudane.setConnection(&BDActual());
     enlazarCiudades(TCiudane);
+    enlazarDocumentos();
+}
+
+void TDatosF::enlazarDocumentos()
+{
+    using documentos::familia;
+    using documentos::OpcionesLineas;
+    const OpcionesLineas enCache;
+    OpcionesLineas venta{.borradoPorSentencia = true, .limiteLineas = true,
+                         .preguntaBorrar = QStringLiteral("Eliminar Artículo de la Venta"),
+                         .textoDocumento = QStringLiteral(" en Venta No. ")};
+    struct Enlace {
+        data::ClientDataset& encabezado;
+        data::ClientDataset* lineas;
+        std::vector<data::Dataset*> companeros;
+        OpcionesLineas opciones;
+    };
+    const Enlace enlaces[] = {
+        {TVentas, &TDVentas, {&TDVentasFP, &TDVentasDto}, venta},
+        {TVtaRapida, &TDVtaRapida, {}, venta},
+        {TDevVentas, &TDDevVentas, {&TDDevVentasFP, &TDDevVentasDto}, enCache},
+        {TRemSalida, &TDRemSalida, {}, enCache},
+        {TPedVentas, &TDPedVentas, {}, enCache},
+        {TCotizacion, &TDCotizacion, {}, {.preguntaBorrar = QStringLiteral("Eliminar Artículo de la Cotización")}},
+        {TCompras, &TDCompras, {&TDComprasFP, &TDComprasDto}, enCache},
+        {TPedCompras, &TDPedCompras, {}, enCache},
+        {TDevCompras, &TDDevCompras, {&TDDevComprasDto}, enCache},
+        {TRemEntrada, &TDRemEntrada, {}, enCache},
+        {TCotizaCompra, &TDCotizaCompra, {}, enCache},
+        {TConsumos, &TDConsumos, {}, enCache},
+        {TNotasInv, &TDNotasInv, {}, enCache},
+    };
+    for (const Enlace& e : enlaces) {
+        e.encabezado.setConnection(&BDActual());
+        documentos::enlazarFamilia(*familia(e.encabezado.name()), e.encabezado, e.lineas, e.companeros, e.opciones);
+    }
+}
+
+bool TDatosF::grupovalido(const QString& codigo)
+{
+    return documentos::grupovalido(codigo);
+}
+
+void TDatosF::CalcularTotKdx(const QString& kardexid, const QString& codcomp, double retfte, double retiva,
+                             double retica, double retcree)
+{
+    DocumentTotals::CalcularTotKdx(kardexid, codcomp, retfte, retiva, retica, retcree);
+}
+
+bool TDatosF::EliminarArt(const QString& dekardexid)
+{
+    db::UnitOfWork unidad(DatosF().BDActual(), QStringLiteral("ELIMINAR_ART"));
+    if (const auto error = documentos::eliminarLinea(unidad.transaction(), dekardexid)) {
+        ui::dialogs().warning(QStringLiteral("Ocurrió la siguiente advertencia al eliminar el Artículo: ") + *error);
+        return false;  // a unit of its own rolls back as it goes; an outer one stays in the caller's hands
+    }
+    unidad.commit();
+    return true;
+}
+
+void TDatosF::BuscarTC(const QString& dekardexid, const QString& matid)
+{
+    gtallacolor = documentos::codigoTallaColor(dekardexid, matid);
 }
 
 void TDatosF::TTercerosNewRecord(Dataset& ds)

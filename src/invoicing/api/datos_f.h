@@ -5,11 +5,12 @@
 // other tables name the third party) and the report of a repeated identification number.
 // A posted edit is applied in the dataset's update transaction, so the companion rows the
 // save of a third party wrote there first (ThirdPartyStore, in the area of third parties)
-// commit or roll back with it. The datasets of the documents
-// join it as they are built.
+// commit or roll back with it. The datasets of the documents follow: each family (header,
+// lines, payment and concept rows) is declared over the shared rules of
+// invoicing/document_families.h.
 //
-// The module is created with the global objects; DataModuleCreate() binds the dataset to
-// the company connection. The screen sets the dataset's statement.
+// The module is created with the global objects; DataModuleCreate() binds the datasets to
+// the company connection. The screens set the header datasets' statements.
 
 #include <QString>
 
@@ -49,7 +50,68 @@ public:
     void TTercerosAfterDelete(data::Dataset& ds);
     data::UpdateAction TTercerosUpdateError(data::Dataset& ds, const db::DbError& e, data::UpdateKind kind);
 
+    // --- Documents (document_families.h) ---------------------------------------------------
+    // Header datasets (KARDEX, key KARDEXID; the screen sets the statement), their lines
+    // (DEKARDEX) and companions (DEKARDEXFP, DEKARDEXDTO), linked to the header on KARDEXID.
+    data::ClientDataset TVentas{QStringLiteral("TVentas")};
+    data::ClientDataset TDVentas{QStringLiteral("TDVentas")};
+    data::ClientDataset TDVentasFP{QStringLiteral("TDVentasFP")};
+    data::ClientDataset TDVentasDto{QStringLiteral("TDVentasDto")};
+    data::ClientDataset TVtaRapida{QStringLiteral("TVtaRapida")};
+    data::ClientDataset TDVtaRapida{QStringLiteral("TDVtaRapida")};
+    data::ClientDataset TDevVentas{QStringLiteral("TDevVentas")};
+    data::ClientDataset TDDevVentas{QStringLiteral("TDDevVentas")};
+    data::ClientDataset TDDevVentasFP{QStringLiteral("TDDevVentasFP")};
+    data::ClientDataset TDDevVentasDto{QStringLiteral("TDDevVentasDto")};
+    data::ClientDataset TRemSalida{QStringLiteral("TRemSalida")};
+    data::ClientDataset TDRemSalida{QStringLiteral("TDRemSalida")};
+    data::ClientDataset TPedVentas{QStringLiteral("TPedVentas")};
+    data::ClientDataset TDPedVentas{QStringLiteral("TDPedVentas")};
+    data::ClientDataset TCotizacion{QStringLiteral("TCotizacion")};
+    data::ClientDataset TDCotizacion{QStringLiteral("TDCotizacion")};
+    data::ClientDataset TCompras{QStringLiteral("TCompras")};
+    data::ClientDataset TDCompras{QStringLiteral("TDCompras")};
+    data::ClientDataset TDComprasFP{QStringLiteral("TDComprasFP")};
+    data::ClientDataset TDComprasDto{QStringLiteral("TDComprasDto")};
+    data::ClientDataset TPedCompras{QStringLiteral("TPedCompras")};
+    data::ClientDataset TDPedCompras{QStringLiteral("TDPedCompras")};
+    data::ClientDataset TDevCompras{QStringLiteral("TDevCompras")};
+    data::ClientDataset TDDevCompras{QStringLiteral("TDDevCompras")};
+    data::ClientDataset TDDevComprasDto{QStringLiteral("TDDevComprasDto")};
+    data::ClientDataset TRemEntrada{QStringLiteral("TRemEntrada")};
+    data::ClientDataset TDRemEntrada{QStringLiteral("TDRemEntrada")};
+    data::ClientDataset TCotizaCompra{QStringLiteral("TCotizaCompra")};
+    data::ClientDataset TDCotizaCompra{QStringLiteral("TDCotizaCompra")};
+    data::ClientDataset TConsumos{QStringLiteral("TConsumos")};
+    data::ClientDataset TDConsumos{QStringLiteral("TDConsumos")};
+    data::ClientDataset TNotasInv{QStringLiteral("TNotasInv")};
+    data::ClientDataset TDNotasInv{QStringLiteral("TDNotasInv")};
+
+    // Hand-over values of batch and size-colour tracking (batch, its expiry as
+    // month/day/year text, size code followed by colour code).
+    QString gcadserial, gfechalote, gcadlote;
+    // The first-scroll focus of a header screen was done (the screens clear it).
+    bool gswactivo = false;
+    // The supervisor who last authorised an operation; the barcode BuscarTC found.
+    QString gUsuaAtoriza;
+    QString gtallacolor;
+    // "S": the value calculations and the totals store whole units (the fuel-station import).
+    QString gredondearApi;
+
+    // An item-group code of two-character parts separated by one character; empty is valid.
+    static bool grupovalido(const QString& codigo);
+    // Recomputes a document's totals (the document totals service).
+    static void CalcularTotKdx(const QString& kardexid, const QString& codcomp, double retfte, double retiva,
+                               double retica, double retcree);
+    // Deletes one document line: in the caller's open unit when there is one (committing
+    // nothing), else in its own. False after the warning when it failed.
+    static bool EliminarArt(const QString& dekardexid);
+    // The barcode of the size and colour of a line, left in gtallacolor.
+    void BuscarTC(const QString& dekardexid, const QString& matid);
+
 private:
+    void enlazarDocumentos();
+
     bool nitRepetido_ = false;  // the last refused change was a repeated NITTRI (already told)
     QString ultimoError_;
 };

@@ -224,8 +224,10 @@ TEST_F(CompanyOpeningTest, TheDailyCheckRunsWhenDueAndReportsRealDuplicates)
             << c.ultimaRevision.toStdString();
     }
 
-    // a document recorded twice and the system document missing: told, and checked again next time
-    companyExec({"INSERT INTO KARDEX (KARDEXID, CODCOMP, CODPREFIJO, NUMERO, SUCID) VALUES (12, 'FV', '00', '7', 1)",
+    // a document recorded twice (a database from before document numbers were unique) and the
+    // system document missing: told, and checked again next time
+    companyExec({"DROP INDEX IDX_KARDEX_NUMERO",
+                 "INSERT INTO KARDEX (KARDEXID, CODCOMP, CODPREFIJO, NUMERO, SUCID) VALUES (12, 'FV', '00', '7', 1)",
                  "INSERT INTO KARDEX (KARDEXID, CODCOMP, CODPREFIJO, NUMERO, SUCID) VALUES (13, 'FV', '00', '7', 1)",
                  "DELETE FROM DEDOCUM WHERE DEDOCUMID = 1"});
     settings({{"GFECBASEOK", ""}});

@@ -1,0 +1,66 @@
+#pragma once
+// The document families of TDatosF declared over the shared rules (document_rules.h): each
+// family names its header dataset, its lines and companions, and its texts and events; one
+// binding gives every family the same events:
+//  - header: the one-shot refusal after an insert, the edit audit line (edit rule), the
+//    insert and the save by statement (a refused save keeps the row as typed and runs no
+//    event), the "EDIT_" event, the deletion with the number release, the first-scroll focus;
+//  - lines: the line limit, the deletion by statement (sales invoice and counter sale) or in
+//    the cache, the cached save followed by the totals, the display columns;
+//  - companions (payment and concept rows): the cached save followed by the totals.
+// What a screen shows again (its lookups, the difference of a payment) goes through the
+// owning screen (owning_screen.h); without one nothing happens.
+
+#include <QString>
+#include <vector>
+
+namespace qor::data {
+class Dataset;
+}
+
+namespace qor::documentos {
+
+enum class ReglaEdicion {
+    Completa,     // one-shot refusal, edit audit line
+    SoloRechazo,  // inventory headers: the one-shot refusal; the edit line follows the save
+    SinRechazo,   // the sales return: the audit line only
+};
+
+struct Familia {
+    QString dataset;          // the header dataset: "TVentas"
+    QString codcomp;          // "FV"
+    QString preguntaBorrar;   // "Eliminar Venta"
+    QString logBorrar;        // "Borrar Venta No. " (empty: none)
+    bool liberaNumero = false;
+    QString avisoBorrado;     // "Ocurrió la siguiente advertencia al eliminar la factura: "
+    QString logEditar;        // "Editar Venta No. " (empty: none)
+    QString eventoEditar;     // "EDIT_FACVTA" (empty: none)
+    ReglaEdicion edicion = ReglaEdicion::Completa;
+    bool leeLineasTrasEvento = true;  // the purchase return does not read its lines again
+    bool refrescaTrasBorrar = true;   // the sales invoice lets the deleted row leave the dataset
+    QString tabla = QStringLiteral("KARDEX");
+};
+
+// Every family, in the order of the data module.
+const std::vector<Familia>& familias();
+// The family of a header dataset, or nullptr.
+const Familia* familia(const QString& dataset);
+
+// How the lines of a family are deleted and limited.
+struct OpcionesLineas {
+    bool borradoPorSentencia = false;  // the sales invoice and counter sale
+    bool limiteLineas = false;         // the sales invoice and counter sale
+    QString preguntaBorrar = QStringLiteral("Eliminar Artículo");
+    QString textoDocumento;            // " en Venta No. ": the audit line of a deleted line
+};
+
+// Binds the rules of a family to its datasets: the header (KARDEX, key KARDEXID), its lines
+// (DEKARDEX, linked on KARDEXID) and its companions (linked the same way).
+void enlazarFamilia(const Familia& f, data::Dataset& encabezado, data::Dataset* lineas,
+                    const std::vector<data::Dataset*>& companeros, const OpcionesLineas& opciones);
+
+// The shared rules, one by one (the bound events call them).
+// Before edit of a header: false when the edit is refused (silently).
+bool reglaEdicion(const Familia& f, const QString& prefijo, const QString& numero);
+
+}  // namespace qor::documentos
