@@ -10,6 +10,7 @@
 #include "invoicing/city_rules.h"
 #include "invoicing/document_families.h"
 #include "invoicing/document_rules.h"
+#include "invoicing/kardex_totals.h"
 #include "parties/api/identification_types.h"
 #include "core/services/document_totals.h"
 #include "platform/db/db_error.h"
@@ -54,6 +55,7 @@ void TDatosF::DataModuleCreate()
     TCiudane.setConnection(&BDActual());
     enlazarCiudades(TCiudane);
     enlazarDocumentos();
+    installTotalesKardex();
 }
 
 void TDatosF::enlazarDocumentos()

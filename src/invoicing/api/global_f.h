@@ -26,6 +26,9 @@ public:
     bool gRecalCosNI = false;
     bool gActSoloCon = false;
     QString gcodter;             // a third party's code (NIT) as it was when its edit started
+    // Raised by the line value calculation around its totals: the VAT of the document may be
+    // recomputed on its base (GAJUSTARIVASOBREBASE, GIVASOBREBASECOMPRA).
+    bool gajustarivaventa = false;
 
     // A supervisor's authorisation of an operation the user may not do alone: the window's
     // caption, the password box's caption, the operation (for the audit line) and the mode

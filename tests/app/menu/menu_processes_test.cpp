@@ -80,7 +80,7 @@ TEST_F(MenuProcessesTest, UnpostedInvoicesOfThePeriodAndBranchAreValuedAgain)
         void CalcularTotDKdxFP(const QString&) override {}
         QStringList llamadas;
     };
-    EXPECT_FALSE(GlobalM().razon(QStringLiteral("ActValoresFV1")).isEmpty());  // no invoicing services yet
+    EXPECT_TRUE(GlobalM().razon(QStringLiteral("ActValoresFV1")).isEmpty());  // the invoicing totals are installed
     auto totales = std::make_shared<Totales>();
     setDocumentTotalsService(totales);
     TGlobalC& g = GlobalC();
