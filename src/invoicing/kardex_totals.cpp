@@ -13,6 +13,8 @@
 #include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
 #include "invoicing/api/global_f.h"
+#include "invoicing/run_settings.h"
+#include "invoicing/stored_line_values.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/unit_of_work.h"
@@ -42,17 +44,6 @@ bool en(const QString& codigo, std::initializer_list<const char*> codigos)
     for (const char* c : codigos)
         if (codigo == QLatin1String(c)) return true;
     return false;
-}
-
-// The settings this run reads from the database, in one statement.
-QHash<QString, QString> leerVariables(db::Connection& c, db::Transaction& tr)
-{
-    db::Query q(c, QStringLiteral("SELECT UPPER(VARIAB), CONTENIDO FROM VARIOS WHERE UPPER(VARIAB) IN "
-                                  "('GSUMAIUBASE', 'GCALSIEMRETENVENTA', 'GEMPAUTOICA', 'FECAUTOICA', 'FECAUTOCREE')"),
-                &tr);
-    QHash<QString, QString> out;
-    for (q.open(); !q.eof(); q.next()) out.insert(q.field(0).asString().trimmed(), q.field(1).asString().trimmed());
-    return out;
 }
 
 // A self-withholding that starts at a date: on when the date is empty or a valid date before
@@ -167,7 +158,9 @@ void calcular(db::Connection& c, db::Transaction& tr, const QString& kardexId, c
     const bool compras = en(codcomp, {"FC", "PT", "DC", "RE", "PC", "RQ"});
     const bool conceptos = en(codcomp, {"FC", "FV", "DC", "DV", "PV", "CT"});
     const bool simplificado = en(codcomp, {"FC", "PC", "DC"}) && txt(h, "REGSIMPLIF") == QLatin1String("S");
-    const QHash<QString, QString> var = leerVariables(c, tr);
+    const QHash<QString, QString> var = variablesDeCorrida(
+        c, tr, {QStringLiteral("GSUMAIUBASE"), QStringLiteral("GCALSIEMRETENVENTA"), QStringLiteral("GEMPAUTOICA"),
+                QStringLiteral("FECAUTOICA"), QStringLiteral("FECAUTOCREE")});
 
     // 2 to 6. The lines
     const QString propina = gf.gManejaPropina && gf.gComoArticulo ? gf.gartpropina.trimmed() : QString();
@@ -428,14 +421,11 @@ public:
     {
         KardexTotals::CalcularTotKdx(kardexId, codcomp, ret1, ret2, ret3, ret4);
     }
-    void CalcularTotDKdx(const QString&, double) override
+    void CalcularTotDKdx(const QString& kardexId, double factor) override
     {
-        throw std::runtime_error("El recálculo de las líneas de un documento guardado no está disponible");
+        StoredLineValues::CalcularTotDKdx(kardexId, factor);
     }
-    void CalcularTotDKdxFP(const QString&) override
-    {
-        throw std::runtime_error("El recálculo de las formas de pago de un documento guardado no está disponible");
-    }
+    void CalcularTotDKdxFP(const QString& kardexId) override { StoredLineValues::CalcularTotDKdxFP(kardexId); }
 };
 
 }  // namespace

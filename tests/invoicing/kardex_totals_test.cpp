@@ -12,6 +12,7 @@
 #include "invoicing/api/datos_f.h"
 #include "invoicing/api/global_f.h"
 #include "invoicing/kardex_totals.h"
+#include "invoicing/stored_line_values.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -200,4 +201,44 @@ TEST_F(KardexTotalsTest, JoinsTheCallersUnitAndALockedHeaderReachesTheCaller)
     EXPECT_EQ(q("SELECT COALESCE(TOTAL, -1) FROM KARDEX WHERE KARDEXID = 1"), "-1");
     totales("FV");
     EXPECT_DOUBLE_EQ(n("TOTAL"), 100);
+}
+
+TEST_F(KardexTotalsTest, StoredLinesAreValuedAgainAndPaymentRowsFollowTheNet)
+{
+    documento("FV");
+    GlobalF().gPreIncIva = true;
+    linea(1, 119, 0, 0, 19);  // price with VAT included
+    DocumentTotals::CalcularTotDKdx("1");
+    EXPECT_EQ(q("SELECT PRECIOBASE || '/' || PRECIOIVA || '/' || PRECIONETO || '/' || PARCVTA FROM DEKARDEX"),
+              "100.0000000000000/19.00000000000000/119.0000000000000/119.0000000000000");
+    totales("FV");
+    EXPECT_DOUBLE_EQ(n("VRBASE"), 100);
+    EXPECT_DOUBLE_EQ(n("VRIVA"), 19);
+    EXPECT_DOUBLE_EQ(n("NETO"), 119);
+
+    // at a new exchange factor the list price comes from the foreign-currency price
+    GlobalF().gPreIncIva = false;
+    db::runSqlScript(c(), "UPDATE DEKARDEX SET PRECIOTASA = 2.5, DESCUENTO = 10, DCTOADIC = 10");
+    DocumentTotals::CalcularTotDKdx("1", 4000);
+    EXPECT_EQ(q("SELECT PRECIOLISTA || '/' || PRECIOVTA FROM DEKARDEX"), "10000.00000000000/8100.000000000000");
+    DocumentTotals::CalcularTotDKdx("1", 1);  // a factor of 1 keeps the stored list price
+    EXPECT_EQ(q("SELECT PRECIOLISTA FROM DEKARDEX"), "10000");
+
+    db::runSqlScript(c(), "UPDATE KARDEX SET NETO = 100 WHERE KARDEXID = 1;"
+                          "INSERT INTO DEKARDEXFP (DEKARDEXFPID, KARDEXID, FORMAPAGOID, VALOR) VALUES (1, 1, 7, 80);"
+                          "INSERT INTO DEKARDEXFP (DEKARDEXFPID, KARDEXID, FORMAPAGOID, VALOR) VALUES (2, 1, 8, 50);"
+                          "INSERT INTO DEKARDEXFP (DEKARDEXFPID, KARDEXID, FORMAPAGOID, VALOR) VALUES (3, 1, 7, 5);");
+    DocumentTotals::CalcularTotDKdxFP("1");
+    EXPECT_EQ(q("SELECT LIST(CAST(VALOR AS INTEGER), ',') FROM (SELECT VALOR FROM DEKARDEXFP ORDER BY DEKARDEXFPID)"),
+              "80,20,0");
+    // a single row takes the net whatever it held
+    db::runSqlScript(c(), "DELETE FROM DEKARDEXFP WHERE DEKARDEXFPID > 1");
+    DocumentTotals::CalcularTotDKdxFP("1");
+    EXPECT_EQ(q("SELECT CAST(VALOR AS INTEGER) FROM DEKARDEXFP"), "100");
+}
+
+TEST(StoredLineValuesTest, DecimalsOfAValue)
+{
+    EXPECT_EQ(StoredLineValues::ContarDecimales(2.125), 3);
+    EXPECT_EQ(StoredLineValues::ContarDecimales(7), 0);
 }

@@ -29,6 +29,8 @@ public:
     // Raised by the line value calculation around its totals: the VAT of the document may be
     // recomputed on its base (GAJUSTARIVASOBREBASE, GIVASOBREBASECOMPRA).
     bool gajustarivaventa = false;
+    // Set by the sales invoice screen while the user has typed a line's consumption tax.
+    bool geditico = false;
 
     // A supervisor's authorisation of an operation the user may not do alone: the window's
     // caption, the password box's caption, the operation (for the audit line) and the mode
