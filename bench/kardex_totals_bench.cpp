@@ -1,7 +1,8 @@
 // Speed of the document totals on the embedded engine: N sales invoices of 10 and of 100
 // lines (with a payment row and a concept row) have their totals recomputed through the
-// document totals service, each in its own unit of work. Three rounds; prints documents per
-// second of each round and the median.
+// document totals service, each in its own unit of work; then N more are valued line by line
+// (CalValores) followed by their totals. Three rounds; prints documents per second of each
+// round and the medians.
 //
 //   kardex_totals_bench [N]   (300 by default)
 
@@ -17,6 +18,7 @@
 #include "core/services/document_totals.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
+#include "invoicing/line_values.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_script.h"
@@ -76,6 +78,7 @@ int main(int argc, char** argv)
     db::runSqlScript(c, R"(
         INSERT INTO TERCEROS (TERID, NIT, NITTRI, NOMBRE, BASERETICA) VALUES (5, '900100', '900100', 'CLIENTE', 100);
         INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (5, 'A5', 'ARTICULO');
+        INSERT INTO MATERIALSUC (MATID, SUCID, COSTO) VALUES (5, 1, 700);
         INSERT INTO FORMAPAGO (FORMAPAGOID, CODIGO, TIPO) VALUES (5, 'EF', '1');
         INSERT INTO CONCEPTO (CONCID, CODIGO, RETTIPO) VALUES (5, 'DT', 'D');
     )");
@@ -83,8 +86,9 @@ int main(int argc, char** argv)
     GlobalC().gnomusuario = QStringLiteral("BENCH");
 
     int siguiente = 1;
+    bool completos = true;
     for (int lineas : {10, 100}) {
-        std::vector<double> tasas;
+        std::vector<double> tasas, tasasValores;
         for (int ronda = 0; ronda < 3; ++ronda) {
             documentos(c, siguiente, n, lineas);
             QElapsedTimer reloj;
@@ -93,12 +97,26 @@ int main(int argc, char** argv)
                 DocumentTotals::CalcularTotKdx(QString::number(i), QStringLiteral("FV"), 2.5, 15, 9.66, 0);
             const double s = reloj.nsecsElapsed() / 1e9;
             tasas.push_back(n / s);
-            std::printf("%3d lineas, ronda %d: CalcularTotKdx %8.1f documentos/s (%.3f s)\n", lineas, ronda + 1,
-                        n / s, s);
             siguiente += n;
+
+            documentos(c, siguiente, n, lineas);
+            reloj.restart();
+            for (int i = siguiente; i < siguiente + n; ++i)
+                completos = LineValues::CalValores({.kardexId = QString::number(i), .codcomp = QStringLiteral("FV"),
+                                                    .retfte = 2.5, .retiva = 15, .retica = 9.66},
+                                                   false) &&
+                            completos;
+            const double sv = reloj.nsecsElapsed() / 1e9;
+            tasasValores.push_back(n / sv);
+            siguiente += n;
+            std::printf("%3d lineas, ronda %d: CalcularTotKdx %8.1f documentos/s (%.3f s); "
+                        "CalValores y totales %8.1f documentos/s (%.3f s)\n",
+                        lineas, ronda + 1, n / s, s, n / sv, sv);
         }
         std::sort(tasas.begin(), tasas.end());
-        std::printf("%3d lineas: mediana CalcularTotKdx %8.1f documentos/s\n", lineas, tasas[1]);
+        std::sort(tasasValores.begin(), tasasValores.end());
+        std::printf("%3d lineas: mediana CalcularTotKdx %8.1f documentos/s, CalValores y totales %8.1f documentos/s\n",
+                    lineas, tasas[1], tasasValores[1]);
     }
-    return 0;
+    return completos ? 0 : 1;
 }

@@ -2,7 +2,9 @@
 
 #include <QDate>
 
+#include "core/lib/lib.h"
 #include "core/services/audit_log.h"
+#include "core/services/document_totals.h"
 #include "core/services/master_save_protocol.h"
 #include "core/services/record_writer.h"
 #include "core/session/datos_c_aux.h"
@@ -12,8 +14,9 @@
 #include "invoicing/document_rules.h"
 #include "invoicing/kardex_totals.h"
 #include "parties/api/identification_types.h"
-#include "core/services/document_totals.h"
 #include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "platform/db/unit_of_work.h"
 #include "platform/ui/dialog_service.h"
 
@@ -113,6 +116,25 @@ bool TDatosF::EliminarArt(const QString& dekardexid)
     }
     unidad.commit();
     return true;
+}
+
+void TDatosF::CalTotNI(const QString& kardexid)
+{
+    db::UnitOfWork unidad(DatosF().BDActual(), QStringLiteral("TOTAL_NI"));
+    CalTotNI(kardexid, unidad.transaction());
+    unidad.commit();
+}
+
+void TDatosF::CalTotNI(const QString& kardexid, db::Transaction& tr)
+{
+    db::Query q(*tr.defaultConnection(),
+                QStringLiteral("UPDATE KARDEX SET TOTAL = COALESCE((SELECT SUM(PARCOSTO) FROM DEKARDEX "
+                               "WHERE KARDEXID = :ID), 0) WHERE KARDEXID = :ID"),
+                &tr);
+    q.bind(QStringLiteral("ID"), kardexid.trimmed().toLongLong());
+    Lib().ExecSQLConReintentosOError(q, 10);
+    data::Dataset& nota = DatosF().TNotasInv;
+    if (nota.active()) nota.refresh();
 }
 
 void TDatosF::BuscarTC(const QString& dekardexid, const QString& matid)

@@ -5,10 +5,11 @@
 #include "core/lib/lib.h"
 #include "core/services/audit_log.h"
 #include "core/services/document_numbering.h"
-#include "core/services/document_totals.h"
 #include "core/session/datos_c_aux.h"
 #include "invoicing/api/global_f.h"
 #include "invoicing/deleted_lines.h"
+#include "invoicing/kardex_totals.h"
+#include "invoicing/unit_savepoint.h"
 #include "platform/db/catalog.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
@@ -155,31 +156,18 @@ std::optional<QString> eliminarLinea(db::Transaction& tr, const QString& dekarde
 
 bool borrarLinea(const BorradoLinea& b)
 {
-    db::UnitOfWork unidad(empresa(), QStringLiteral("BORRAR_LINEA"));
-    db::Transaction& tr = unidad.transaction();
-    // inside a caller's unit, a failure takes back only what this deletion wrote
-    const bool ajena = !unidad.ownsTransaction();
-    auto marca = [&](const char* sql) { db::Query(empresa(), QString::fromLatin1(sql), &tr).exec(); };
     try {
-        if (ajena) marca("SAVEPOINT BORRAR_LINEA");
-        if (!copiarAlDkdxEl(tr, b.dekardexId, b.motivo, b.usuarioAut, {}))
+        UnidadConPunto unidad(empresa(), QStringLiteral("BORRAR_LINEA"));
+        if (!copiarAlDkdxEl(unidad.transaction(), b.dekardexId, b.motivo, b.usuarioAut, {}))
             throw db::DbError(QStringLiteral("No se pudo copiar el artículo a los artículos eliminados"));
-        if (const auto error = eliminarLinea(tr, b.dekardexId)) {
-            if (ajena) marca("ROLLBACK TO SAVEPOINT BORRAR_LINEA");
+        if (const auto error = eliminarLinea(unidad.transaction(), b.dekardexId)) {
             ui::dialogs().warning(QStringLiteral("Ocurrió la siguiente advertencia al eliminar el Artículo: ") + *error);
             return false;
         }
-        if (documentTotalsAvailable())
-            DocumentTotals::CalcularTotKdx(b.kardexId, b.codcomp, b.retfte, b.retiva, b.retica, b.retcree);
-        if (ajena) marca("RELEASE SAVEPOINT BORRAR_LINEA");
+        KardexTotals::CalcularTotKdx(unidad.transaction(), b.kardexId, b.codcomp, b.retfte, b.retiva, b.retica,
+                                     b.retcree);
         unidad.commit();
     } catch (const std::exception& e) {
-        if (ajena) {
-            try {
-                marca("ROLLBACK TO SAVEPOINT BORRAR_LINEA");
-            } catch (const db::DbError&) {
-            }
-        }
         ui::dialogs().error(QString::fromUtf8(e.what()));
         return false;
     }

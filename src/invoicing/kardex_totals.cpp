@@ -17,6 +17,7 @@
 #include "invoicing/stored_line_values.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "platform/db/unit_of_work.h"
 
 namespace qor {
@@ -437,6 +438,12 @@ void KardexTotals::CalcularTotKdx(const QString& kardexId, const QString& codcom
     db::UnitOfWork unidad(c, QStringLiteral("TOTALES_KDX"));
     calcular(c, unidad.transaction(), kardexId, codcomp, retfte, retiva, retica, retcree);
     unidad.commit();
+}
+
+void KardexTotals::CalcularTotKdx(db::Transaction& tr, const QString& kardexId, const QString& codcomp, double retfte,
+                                  double retiva, double retica, double retcree)
+{
+    calcular(*tr.defaultConnection(), tr, kardexId, codcomp, retfte, retiva, retica, retcree);
 }
 
 void installTotalesKardex()

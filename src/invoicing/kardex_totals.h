@@ -13,6 +13,10 @@
 
 #include <QString>
 
+namespace qor::db {
+class Transaction;
+}
+
 namespace qor {
 
 class KardexTotals {
@@ -22,6 +26,9 @@ public:
     // DbError (a lock conflict) to the caller; so does any error of a read.
     static void CalcularTotKdx(const QString& kardexId, const QString& codcomp, double retfte, double retiva,
                                double retica, double retcree);
+    // The same inside the given transaction (a service of invoicing that already holds its unit).
+    static void CalcularTotKdx(db::Transaction& tr, const QString& kardexId, const QString& codcomp, double retfte,
+                               double retiva, double retica, double retcree);
 };
 
 // Installs the invoicing implementation behind the document totals service.

@@ -20,6 +20,7 @@
 namespace qor::db {
 class Connection;
 class DbError;
+class Transaction;
 }  // namespace qor::db
 
 namespace qor {
@@ -106,6 +107,10 @@ public:
     // Deletes one document line: in the caller's open unit when there is one (committing
     // nothing), else in its own. False after the warning when it failed.
     static bool EliminarArt(const QString& dekardexid);
+    // The total of an inventory note: the sum of its lines' PARCOSTO (0 without lines), in
+    // the caller's unit when one is open; the note's dataset is read again when it is open.
+    static void CalTotNI(const QString& kardexid);
+    static void CalTotNI(const QString& kardexid, db::Transaction& tr);
     // The barcode of the size and colour of a line, left in gtallacolor.
     void BuscarTC(const QString& dekardexid, const QString& matid);
 

@@ -9,6 +9,10 @@
 #include "invoicing/api/sales_posting.h"
 #include "invoicing/api/settings_fields_f.h"
 
+namespace qor::data {
+class RecordSource;
+}
+
 namespace qor {
 
 class TGlobalF : public SingleInstance<TGlobalF>, public SettingsFieldsF, public SalesPosting {
@@ -37,6 +41,14 @@ public:
     // ("T", "A"). It goes through the one authorisation service of the program
     // (core/services/supervisor_authorisation.h); true when granted.
     bool validaUsu(const QString& caption, const QString& cajaClave, const QString& mensaje, const QString& modo);
+
+    // The values of every line of the document the header source stands on, then its totals
+    // (invoicing/line_values.h); an inventory note's lines at their cost. False after telling
+    // why (a message when progreso, else a warnings line); nothing of a failed run is kept.
+    bool CalValores(const data::RecordSource& encabezado, bool progreso);
+    bool CalValoresVta(const data::RecordSource& encabezado, bool progreso);
+    bool CalValoresNI(const data::RecordSource& encabezado, bool progreso);
+    bool CalValoresNI_TB(const data::RecordSource& encabezado, bool progreso);
 };
 
 inline TGlobalF& GlobalF()
