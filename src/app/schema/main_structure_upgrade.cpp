@@ -18,6 +18,7 @@ namespace qor {
 namespace {
 
 const QString kFolder = QStringLiteral(":/schema/upgrade/main/");
+const char* const kDocumentTablesScript = ":/schema/company/071_document_tables.sql";
 
 QString script(const char* name)
 {
@@ -103,6 +104,7 @@ void runMainStructureUpgrade(StatementSetRunner& runner, db::Connection* log)
     int maximum = 12;  // the guarded steps
     for (const char* name : lists) maximum += int(db::splitSqlScript(readSchemaResource(script(name))).size());
     maximum += int(db::splitSqlScript(readSchemaResource(QLatin1String(kLinePrioritiesScript))).size());
+    maximum += int(db::splitSqlScript(readSchemaResource(QLatin1String(kDocumentTablesScript))).size());
     runner.begin(maximum);
     db::Connection& c = runner.company();
 
@@ -188,6 +190,10 @@ void runMainStructureUpgrade(StatementSetRunner& runner, db::Connection* log)
         if (q.open().isEmpty()) return;
         createRoutines(c, tr, QStringLiteral(":/schema/company/035_account_balance_routines.sql"));
     });
+
+    // 19. The companions of the documents, the deleted lines and the keys of the document
+    // tables: the company schema's own script, so both kinds of database get the same ones.
+    runner.runList(QLatin1String(kDocumentTablesScript));
     runner.end();
 }
 
