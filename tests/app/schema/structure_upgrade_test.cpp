@@ -12,6 +12,7 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "platform/db/query.h"
+#include "platform/db/sql_script.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
 
@@ -76,6 +77,35 @@ TEST_F(StructureUpgradeTest, UpgradeRunsTwiceWithoutAMessageAndStampsTheBuildDat
     EXPECT_EQ(one(indicePrefijos), "PREFIJO.FACTELECTRONICA");
     EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
     EXPECT_FALSE(GlobalC().gUsersConnectedBD);
+}
+
+// A company from before the document companions and keys gets them, without a message.
+TEST_F(StructureUpgradeTest, AnOlderCompanyGetsTheDocumentCompanionsAndKeys)
+{
+    db::runSqlScript(company(), R"(
+        ALTER TABLE DEKARDEX DROP CONSTRAINT REL_KARDEX_DEKARDEX;
+        ALTER TABLE KARDEXSELF DROP CONSTRAINT REL_KARDEX_KARDEXSELF;
+        ALTER TABLE DEKARDEXSELF DROP CONSTRAINT REL_DEKARDEX_DEKARDEXSELF;
+        ALTER TABLE DEKARDEXCP DROP CONSTRAINT REL_DEKARDEX_DEKARDEXCP;
+        ALTER TABLE KARDEX DROP CONSTRAINT REL_TERCEROS_KARDEX;
+        DROP INDEX IDX_KARDEX_NUMERO;
+        DROP TABLE DEKARDEXFP;
+        DROP TABLE DEKARDEXDTO;
+        DROP TABLE DEKARDEXELSELF;
+        DROP TABLE DEKARDEXEL;
+        DROP GENERATOR DEKARDEXFPID_GEN;
+        DROP GENERATOR DEKARDEXDTOID_GEN;
+        DROP GENERATOR DEKARDEXELID_GEN;
+    )");
+    EXPECT_TRUE(check());
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME IN "
+                "('DEKARDEXFP', 'DEKARDEXDTO', 'DEKARDEXEL', 'DEKARDEXELSELF')"),
+              "4");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME IN "
+                "('REL_KARDEX_DEKARDEX', 'REL_KARDEX_KARDEXSELF', 'REL_TERCEROS_KARDEX', 'REL_KARDEX_DEKARDEXFP')"),
+              "4");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_KARDEX_NUMERO'"), "1");
 }
 
 TEST_F(StructureUpgradeTest, FailedStatementLeavesTheUpgradeUnstamped)
