@@ -3,6 +3,8 @@
 #include "core/services/audit_log.h"
 #include "core/services/document_totals.h"
 #include "core/services/owning_screen.h"
+#include "core/services/permissions.h"
+#include "core/services/selection_lists.h"
 #include "core/services/script_events.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
@@ -229,10 +231,41 @@ void antesDeInsertarLinea(Dataset& lineas)
     if (const auto r = validarNuevaLinea(texto(*m, "KARDEXID"), texto(*m, "CODPREFIJO"))) rechazar(lineas, *r);
 }
 
+// A line printed to the kitchen, in restaurant dispatch mode, is deleted only with a
+// supervisor's authorisation when the user lacks "XB4"; any other line after the question.
+void autorizarBorrado(const OpcionesLineas& op, Dataset& lineas)
+{
+    const bool impresa = texto(lineas, "IMPRESO") == QLatin1String("S");
+    if (op.borradoPorSentencia && impresa && GlobalF().gMostrarDespa &&
+        !Permissions::Permiso(QStringLiteral("XB4"), false)) {
+        if (GlobalF().validaUsu(QStringLiteral("Borrar Articulo"), QStringLiteral("Contraseña"),
+                                QStringLiteral("Borrar Artículo ") + texto(lineas, "codarticulo"), QStringLiteral("T")))
+            return;
+    } else if (ui::dialogs().confirm(op.preguntaBorrar)) {
+        return;
+    }
+    enfocar(lineas, QStringLiteral("DBGdDatos"));
+    data::silentAbort();
+}
+
+// The reason of the deletion, when one is required: chosen among MOTIVODEV; none stops it.
+QString motivoDeBorrado()
+{
+    if (!GlobalF().gPregMotEliArt) return {};
+    data::QueryDataset motivos(DatosF().BDActual(), QStringLiteral("SELECT CODIGO, DESCRIPCION FROM MOTIVODEV"));
+    motivos.open();
+    const auto codigo = SelectionLists::SeleccionarCodigo(
+        motivos, QStringLiteral("Seleccione el motivo de Eliminacion"),
+        {{QStringLiteral("CODIGO"), QStringLiteral("Codigo")}, {QStringLiteral("DESCRIPCION"), QStringLiteral("descripcion")}});
+    if (codigo && !codigo->trimmed().isEmpty()) return codigo->trimmed();
+    ui::dialogs().warning(QStringLiteral("No se puede eliminar Articulo,<br> no tiene motivo de eliminacion"));
+    data::silentAbort();
+}
+
 void antesDeBorrarLinea(const OpcionesLineas& op, Dataset& lineas)
 {
     Dataset* m = lineas.master();
-    if (!ui::dialogs().confirm(op.preguntaBorrar)) data::silentAbort();
+    autorizarBorrado(op, lineas);
     if (!op.borradoPorSentencia || !m) return;  // deleted in the cache, applied after delete
     TGlobalC& g = GlobalC();
     g.gFsPar1 = texto(*m, "KARDEXID");
@@ -240,6 +273,7 @@ void antesDeBorrarLinea(const OpcionesLineas& op, Dataset& lineas)
     const QString respuesta = ejecutarEventoScript(QStringLiteral("FAC_BORRARART"), g.gFsPar1, g.gFsPar2);
     if (respuesta.trimmed().toUpper() == QLatin1String("N")) data::silentAbort();
     BorradoLinea b;
+    b.motivo = motivoDeBorrado();
     b.kardexId = g.gFsPar1;
     b.dekardexId = g.gFsPar2;
     b.codcomp = texto(*m, "CODCOMP");

@@ -379,3 +379,38 @@ TEST_F(DocumentRulesTest, DisplayColumnsAndSizeAndColourOfALine)
     DatosF().BuscarTC("1", "2");
     EXPECT_EQ(DatosF().gtallacolor, "");
 }
+
+TEST_F(DocumentRulesTest, TheInvoiceLinesAreDeletedByStatementWithTheirCopyAndTheTotals)
+{
+    factura("FV0001", 1);
+    run("UPDATE DEKARDEX SET PRECIOLISTA = 10, PRECIOBASE = 10 WHERE DEKARDEXID = 1;"
+        "INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, BODID, CANLISTA, PRECIOLISTA, PRECIOBASE) "
+        "VALUES (2, 1, 7, 1, 1, 5, 5)");
+    data::Dataset& ds = abrirVentas();
+    data::Dataset& lineas = DatosF().TDVentas;
+    lineas.open();
+    ASSERT_TRUE(ds.locate("KARDEXID", 1));
+    ASSERT_TRUE(lineas.locate("DEKARDEXID", 1));
+
+    dialogs->answerNo();  // not confirmed: nothing happens
+    EXPECT_FALSE(lineas.deleteRecord());
+    EXPECT_EQ(lineas.recordCount(), 2);
+
+    // a script that answers "N" stops it
+    scriptEventRunner() = [](const QString&, const QString&, const QString&, const QString&) {
+        return std::optional<QString>(QStringLiteral("N"));
+    };
+    dialogs->answerYes();
+    EXPECT_FALSE(lineas.deleteRecord());
+    EXPECT_EQ(q("SELECT COUNT(*) FROM DEKARDEX WHERE KARDEXID = 1"), "2");
+
+    scriptEventRunner() = {};
+    dialogs->answerYes();
+    EXPECT_FALSE(lineas.deleteRecord());  // the dataset never deletes it itself: it is read again
+    EXPECT_EQ(q("SELECT COUNT(*) FROM DEKARDEX WHERE KARDEXID = 1"), "1");
+    EXPECT_EQ(q("SELECT COUNT(*) FROM DEKARDEXEL"), "1");
+    EXPECT_EQ(lineas.recordCount(), 1);
+    // the remaining line's 5 less the invoice's concept row of 1
+    EXPECT_EQ(q("SELECT TOTAL FROM KARDEX WHERE KARDEXID = 1"), "4");
+    EXPECT_EQ(ds.field("TOTAL").asString(), "4");
+}
