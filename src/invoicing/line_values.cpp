@@ -5,6 +5,7 @@
 
 #include "core/lib/lib.h"
 #include "core/lib/lib_rounding.h"
+#include "core/services/audit_log.h"
 #include "core/services/process_warnings.h"
 #include "core/services/warnings_window.h"
 #include "core/session/datos_c_aux.h"
@@ -77,6 +78,24 @@ void informar(const EncabezadoValorar& h, bool progreso, const QString& pantalla
     if (g.gLogMEMOAsenPend) warningsWindow().addLine(linea);
     else processWarnings().warn(linea);
     g.gerror = true;
+}
+
+// The end of a run that owns its unit: a commit that fails is recorded and told, and the
+// run answers false with nothing kept.
+bool confirmar(UnidadConPunto& unidad, const EncabezadoValorar& h, bool progreso, bool vta)
+{
+    try {
+        unidad.commit();
+        return true;
+    } catch (const db::DbError&) {
+        AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("No se pudo realizar el commit"));
+        informar(h, progreso,
+                 vta ? QStringLiteral("Inconvenientes al calcular valores del documento: no se pudo realizar el commit")
+                     : QStringLiteral("No se pudo realizar el commit"),
+                 vta ? QStringLiteral(": Inconsistencias al realizar commit")
+                     : QStringLiteral(": No se pudo realizar el commit"));
+        return false;
+    }
 }
 
 void ejecutar(db::Query& q)
@@ -286,8 +305,8 @@ bool calcularValores(const EncabezadoValorar& h, bool progreso, bool vta)
         }
         gf.gajustarivaventa = false;
         if (barra) barra->step();
-        unidad.commit();
-        return true;
+        barra.reset();
+        return confirmar(unidad, h, progreso, vta);
     } catch (const std::exception& e) {
         barra.reset();
         const QString texto = QString::fromUtf8(e.what());
@@ -346,8 +365,8 @@ bool valorarNota(const EncabezadoValorar& h, bool progreso, bool traslado)
             if (barra) barra->step();
         }
         TDatosF::CalTotNI(h.kardexId, tr);
-        unidad.commit();
-        return true;
+        barra.reset();
+        return confirmar(unidad, h, progreso, false);
     } catch (const std::exception& e) {
         barra.reset();
         const QString texto = QString::fromUtf8(e.what());
