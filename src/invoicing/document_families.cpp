@@ -372,6 +372,8 @@ void enlazarFamilia(const Familia& fam, Dataset& encabezado, Dataset* lineas,
     encabezado.beforePost = [&fam](Dataset& ds) { antesDeGrabarEncabezado(fam, ds); };
     encabezado.afterPost = [&fam, lineas](Dataset& ds) { trasGrabarEncabezado(fam, ds, lineas); };
     encabezado.beforeDelete = [&fam](Dataset& ds) { antesDeBorrarEncabezado(fam, ds); };
+    // the row was deleted by statement: what leaves the dataset is no change to apply
+    encabezado.afterDelete = [](Dataset& ds) { ds.mergeChangeLog(); };
     encabezado.afterScroll = &trasDesplazarEncabezado;
     for (Dataset* c : companeros) {
         const QString tabla = c->name().contains(QLatin1String("FP")) ? QStringLiteral("DEKARDEXFP")

@@ -245,6 +245,8 @@ TEST_F(DocumentRulesTest, TheInvoiceDatasetAsksBeforeDeletingAndWarnsWhenTheDele
     EXPECT_TRUE(ds.deleteRecord());
     EXPECT_EQ(filasDe(2), 0);
     EXPECT_EQ(serie(), "FV0001");
+    EXPECT_FALSE(ds.updatesPending());
+    EXPECT_FALSE(ds.locate("KARDEXID", 2));
 }
 
 TEST_F(DocumentRulesTest, ALineDeletionIsCopiedDeletedAndCommittedAsOneUnit)
