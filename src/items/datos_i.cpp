@@ -5,6 +5,7 @@
 #include "core/session/global_c.h"
 #include "items/catalogue_rules.h"
 #include "items/item_record.h"
+#include "items/purchase_requisition_rules.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -28,6 +29,8 @@ TDatosI::TDatosI()
                                                         &TCodSerPub})
         Modulo.add(*ds);
     Modulo.add(TMaterial);
+    Modulo.add(TRequisicionCompra);
+    Modulo.add(TDRequisicionCompra);
 }
 
 TDatosI::~TDatosI() = default;
@@ -54,6 +57,7 @@ void enlazarCatalogosArticulos(TDatosI& d)
     enlazarRutas(d);
     enlazarMaestrosMenores(d);
     enlazarArticulos(d);
+    enlazarRequisiciones(d);
 }
 
 bool TDatosI::grupovalido(const QString& codigo)

@@ -111,6 +111,12 @@ public:
     data::ClientDataset TMaterial{QStringLiteral("TMaterial")};
     // What the item screen leaves for the item save rules.
     ValoresEdicionArticulo valoresArticulo;
+    // --- Purchase requisitions ("RQ"): header (KARDEX with the supplier's NIT and name) and
+    // lines (DEKARDEX), their rules in purchase_requisition_rules.h ----------------------------
+    data::ClientDataset TRequisicionCompra{QStringLiteral("TRequisicionCompra")};
+    data::ClientDataset TDRequisicionCompra{QStringLiteral("TDRequisicionCompra")};
+    // The batches or serials of the last requisition line chosen for deletion.
+    QString vserialeli;
 };
 
 inline TDatosI& DatosI()

@@ -1,7 +1,9 @@
 #include "items/screens/items_menu_screens.h"
 
 #include "core/forms/menu_screens.h"
+#include "items/api/auxiliary_unit.h"
 #include "items/screens/accounting_groups_screen.h"
+#include "items/screens/auxiliary_unit_dialog.h"
 #include "items/screens/colours_screen.h"
 #include "items/screens/day_discounts_screen.h"
 #include "items/screens/item_departments_screen.h"
@@ -31,6 +33,7 @@ void registrarPantallasArticulos()
     registrarPantallaMenu<TTipoICA>(QStringLiteral("TTipoICA"));
     registrarPantallaMenu<TTipoCREE>(QStringLiteral("TTipoCREE"));
     registrarPantallaMenu<TArticulos>(QStringLiteral("TArticulos"));
+    setAbridorUnidadAuxiliar(&TUnidadAuxiliar::mostrar);
 }
 
 }  // namespace qor
