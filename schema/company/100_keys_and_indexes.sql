@@ -133,7 +133,8 @@ ALTER TABLE DEKARDEXSELF ADD CONSTRAINT REL_DEKARDEX_DEKARDEXSELF FOREIGN KEY (D
 ALTER TABLE KARDEXSELF ADD CONSTRAINT REL_KARDEX_KARDEXSELF FOREIGN KEY (KARDEXID) REFERENCES KARDEX (KARDEXID)
   ON UPDATE CASCADE ON DELETE CASCADE;
 
--- One purchase requisition per branch, prefix and number. Other document codes are not
--- compared here (the company opening reports their repeated numbers).
-CREATE UNIQUE INDEX IDX_KARDEX_NUMERO_RQ ON KARDEX
-  COMPUTED BY (IIF(CODCOMP = 'RQ', SUCID || '|' || TRIM(CODPREFIJO) || '|' || TRIM(NUMERO), NULL));
+-- One purchase requisition or delivery note per branch, code, prefix and number. Other
+-- document codes are not compared here (the company opening reports their repeated numbers).
+CREATE UNIQUE INDEX IDX_KARDEX_NUMERO_RQNE ON KARDEX
+  COMPUTED BY (IIF(CODCOMP IN ('RQ', 'NE'), SUCID || '|' || CODCOMP || '|' || TRIM(CODPREFIJO) || '|' || TRIM(NUMERO),
+                   NULL));

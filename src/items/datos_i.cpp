@@ -4,8 +4,10 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "items/catalogue_rules.h"
+#include "items/delivery_note_rules.h"
 #include "items/item_record.h"
 #include "items/purchase_requisition_rules.h"
+#include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -31,6 +33,8 @@ TDatosI::TDatosI()
     Modulo.add(TMaterial);
     Modulo.add(TRequisicionCompra);
     Modulo.add(TDRequisicionCompra);
+    Modulo.add(TNotaEntrega);
+    Modulo.add(TDNotaEntrega);
 }
 
 TDatosI::~TDatosI() = default;
@@ -58,6 +62,7 @@ void enlazarCatalogosArticulos(TDatosI& d)
     enlazarMaestrosMenores(d);
     enlazarArticulos(d);
     enlazarRequisiciones(d);
+    enlazarNotasEntrega(d);
 }
 
 bool TDatosI::grupovalido(const QString& codigo)

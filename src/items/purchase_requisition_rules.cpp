@@ -1,14 +1,12 @@
 #include "items/purchase_requisition_rules.h"
 
 #include <QDate>
-#include <algorithm>
 #include <QStringList>
 #include <memory>
 
 #include "core/lib/lib.h"
 #include "core/lib/period_names.h"
 #include "core/services/audit_log.h"
-#include "core/services/document_listings.h"
 #include "core/services/document_numbering.h"
 #include "core/services/document_totals.h"
 #include "core/services/master_save_protocol.h"
@@ -21,6 +19,7 @@
 #include "invoicing/api/global_f.h"
 #include "items/api/auxiliary_unit.h"
 #include "items/api/datos_i.h"
+#include "items/document_rule_helpers.h"
 #include "platform/data/navigator.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -37,10 +36,6 @@ namespace {
 
 constexpr int kIntentos = 10;
 const QString kCodigo = QStringLiteral("RQ");
-const QString kColumnas = QStringLiteral("k.*,t.nit,t.nombre");
-const QString kOrigen = QStringLiteral("FROM KARDEX k, terceros t WHERE k.cliente=t.terid AND ");
-const QString kOtroUsuario = QStringLiteral("Posiblemente otro usuario está editando este registro. Si no es así pulse "
-                                            "el botón refrescar antes de editarlo");
 
 db::Connection& empresa()
 {
@@ -52,39 +47,10 @@ Dataset& encabezado()
     return DatosI().TRequisicionCompra;
 }
 
-// The text of the screen's control, or without a screen the row's own value.
-QString tecleado(Dataset& ds, PantallaDuena* p, const QString& control, const QString& campo)
-{
-    return p ? p->texto(control).trimmed() : textoDe(ds, campo);
-}
-
-// The month a new requisition must be dated in: the current period, the opening one read as
-// January and the closing one as December.
-QString mesDelPeriodo()
-{
-    const int periodo = posicionDePeriodo(GlobalC().gperiodo.trimmed());
-    return periodoDePosicion(std::clamp(periodo, 1, 12));
-}
-
 // The audit identity of the header's requisition: prefix and number run together.
 QString identidad()
 {
     return textoDe(encabezado(), QStringLiteral("CODPREFIJO")) + textoDe(encabezado(), QStringLiteral("NUMERO"));
-}
-
-// The third party's key for a NIT typed on the screen (without a screen: the row's key
-// must exist).
-QString terceroDe(Dataset& ds, PantallaDuena* p, const QString& control, const QString& campo)
-{
-    if (p) return RecordWriter::Lockup(p->texto(control).trimmed(), QStringLiteral("TERCEROS"), QStringLiteral("NIT"),
-                                       QStringLiteral("TERID"));
-    return RecordWriter::Lockup(textoDe(ds, campo), QStringLiteral("TERCEROS"), QStringLiteral("TERID"),
-                                QStringLiteral("TERID"));
-}
-
-QString nitDe(const db::Value& terid)
-{
-    return RecordWriter::Lockup(terid.asString(), QStringLiteral("TERCEROS"), QStringLiteral("TERID"), QStringLiteral("NIT"));
 }
 
 // The audit lines of an edited header, kept from before post until the row is stored.
@@ -118,8 +84,8 @@ QStringList cambiosDelEncabezado(Dataset& ds)
                     {4, "VENDEDOR", "Cambia Vendedor de la Requisición No. "}};
     for (const auto& t : terceros)
         if (antes(t.columna) != ahora(t.campo))
-            l << QString::fromUtf8(t.texto) + id + QStringLiteral(" de nit ") + nitDe(q.field(t.columna)) +
-                     QStringLiteral(" a nit ") + nitDe(ds.field(QString::fromLatin1(t.campo)).value());
+            l << QString::fromUtf8(t.texto) + id + QStringLiteral(" de nit ") + nitDeTercero(q.field(t.columna)) +
+                     QStringLiteral(" a nit ") + nitDeTercero(ds.field(QString::fromLatin1(t.campo)).value());
     if (antes(5) != ahora("FORMAPAGO"))
         l << QStringLiteral("Cambia Forma de Pago de la Requisición No. ") + id + QStringLiteral(" de ") + antes(5) +
                  QStringLiteral(" a ") + ahora("FORMAPAGO");
@@ -164,15 +130,7 @@ std::optional<int> insertarEncabezado(Dataset& ds)
                                       .arg(kCodigo, prefijo));
             return std::nullopt;
         }
-        const SentenciaInsert s = RecordWriter::CampoInsert(ds);
-        db::Query q(empresa(), s.sql + QStringLiteral(" RETURNING KARDEXID"), &u.transaction());
-        for (const auto& [nombre, valor] : s.params) q.bind(nombre, valor);
-        if (!Lib().ExecSQLConReintentos(q, kIntentos)) {
-            ui::dialogs().warning(QStringLiteral("Advertencia al Insertar. Otro usuario tiene bloqueado el registro; no se "
-                                                 "pudo insertar. Intente de nuevo."));
-            return std::nullopt;
-        }
-        const int id = q.field(0).asInteger();
+        const int id = insertarConLlave(ds, u.transaction(), QStringLiteral("KARDEXID"));
         u.commit();
         return id;
     } catch (const db::DbError& e) {
@@ -182,21 +140,6 @@ std::optional<int> insertarEncabezado(Dataset& ds)
             ui::dialogs().error(e.text());
         return std::nullopt;
     }
-}
-
-// The line's batches or serials (DEKARDEXSELF.SERIALES), trimmed.
-QString serialesDe(const db::Value& dekardexid)
-{
-    db::Query q(empresa(), QStringLiteral("SELECT SERIALES FROM DEKARDEXSELF WHERE DEKARDEXID = :ID"));
-    q.bind(QStringLiteral("ID"), dekardexid).open();
-    return q.eof() ? QString() : q.field(0).asString().trimmed();
-}
-
-// The audit line of a line chosen for deletion, written once the deletion is stored.
-QString& borradoPendiente()
-{
-    static QString s;
-    return s;
 }
 
 }  // namespace
@@ -249,20 +192,12 @@ void enlazarRequisiciones(TDatosI& d)
 
 void abrirRequisiciones(Dataset& ds)
 {
-    const FiltroDocumentos filtro = ListadosDocumentos::porDocumento(kCodigo, false, QStringLiteral("k"));
-    const db::SqlCondition s = ListadosDocumentos::sentencia(
-        ListadoDocumentos{.columnas = kColumnas, .origen = kOrigen, .primeras = 0}, filtro);
-    ds.setSql(s.text);
-    ds.clearParams();
-    for (const auto& [nombre, valor] : s.params) ds.bind(nombre, valor);
-    ds.open();
+    abrirListadoDocumentos(ds, kCodigo);
 }
 
 void abrirLineasRequisicion(Dataset& lineas, Dataset& cabeza)
 {
-    lineas.setSql(QStringLiteral("SELECT * FROM DEKARDEX WHERE KARDEXID = :KARDEXID ORDER BY KARDEXID, DEKARDEXID"));
-    lineas.setMasterByParams(cabeza, {QStringLiteral("KARDEXID")});
-    lineas.open();
+    abrirLineasDocumento(lineas, cabeza);
 }
 
 // --- Header ---------------------------------------------------------------------------------
@@ -304,7 +239,7 @@ void TRequisicionCompraBeforePost(Dataset& ds)
     const QString prefijo = textoDe(ds, QStringLiteral("CODPREFIJO"));
     if (prefijo.isEmpty())
         rechazarCampo(ds, QStringLiteral("Debe asignar un Prefijo a la Requisición"), QStringLiteral("EdCodPrefijo"));
-    if (!RecordWriter::Buscar(tecleado(ds, p, QStringLiteral("EdCodPrefijo"), QStringLiteral("CODPREFIJO")),
+    if (!RecordWriter::Buscar(textoTecleado(ds, p, QStringLiteral("EdCodPrefijo"), QStringLiteral("CODPREFIJO")),
                               QStringLiteral("PREFIJO"), QStringLiteral("CODPREFIJO")))
         rechazarCampo(ds, QStringLiteral("Prefijo de Requisición NO ES VALIDO!!!"), QStringLiteral("EdCodPrefijo"));
     if (!g.gPrefPerSist.trimmed().isEmpty() && !Permissions::prefijoPermitidoSistema(prefijo))
@@ -324,10 +259,10 @@ void TRequisicionCompraBeforePost(Dataset& ds)
     ds.field(QStringLiteral("CENID")).setValue(1);
     ds.field(QStringLiteral("AREADID")).setValue(1);
 
-    const QString cliente = terceroDe(ds, p, QStringLiteral("EdNitTer"), QStringLiteral("CLIENTE"));
+    const QString cliente = terceroTecleado(ds, p, QStringLiteral("EdNitTer"), QStringLiteral("CLIENTE"));
     if (cliente.isEmpty()) rechazarCampo(ds, QStringLiteral("Cliente NO EXISTE!!!"), QStringLiteral("EdNitTer"));
     ds.field(QStringLiteral("CLIENTE")).setValue(cliente.toInt());
-    const QString vendedor = terceroDe(ds, p, QStringLiteral("EdNitTer2"), QStringLiteral("VENDEDOR"));
+    const QString vendedor = terceroTecleado(ds, p, QStringLiteral("EdNitTer2"), QStringLiteral("VENDEDOR"));
     if (vendedor.isEmpty()) rechazarCampo(ds, QStringLiteral("Vendedor NO EXISTE!!!"), QStringLiteral("EdNitTer2"));
     ds.field(QStringLiteral("VENDEDOR")).setValue(vendedor.toInt());
 
@@ -429,9 +364,7 @@ void TDRequisicionCompraNewRecord(Dataset& ds)
 void TDRequisicionCompraBeforePost(Dataset& ds)
 {
     PantallaDuena* p = pantallaDuena(ds);
-    const QString codigo = p ? p->texto(QStringLiteral("EdArticulo")).trimmed()
-                             : RecordWriter::Lockup(textoDe(ds, QStringLiteral("MATID")), QStringLiteral("MATERIAL"),
-                                                    QStringLiteral("MATID"), QStringLiteral("CODIGO"));
+    const QString codigo = articuloTecleado(ds, p);
     if (codigo.isEmpty()) rechazarCampo(ds, QStringLiteral("Debe asignar el Código del Artículo"), QStringLiteral("EdArticulo"));
     db::Query art(empresa(), QStringLiteral("SELECT M.MATID, M.FACTOR, S.INACTIVO FROM MATERIAL M LEFT JOIN MATERIALSUC S "
                                             "ON S.MATID = M.MATID AND S.SUCID = :SUCID WHERE M.CODIGO = :CODIGO"));
@@ -460,7 +393,7 @@ void TDRequisicionCompraBeforePost(Dataset& ds)
         rechazarCampo(ds, QStringLiteral("La cantidad del Artículo debe ser mayor a 0"), QStringLiteral("DBCantidad"));
 
     // the rate as a number: 19 is the type of 19.00
-    const QString tasa = tecleado(ds, p, QStringLiteral("edPorcIva"), QStringLiteral("PORCIVA"));
+    const QString tasa = textoTecleado(ds, p, QStringLiteral("edPorcIva"), QStringLiteral("PORCIVA"));
     bool numero = false;
     const double porciva = QString(tasa).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
     bool existe = false;
@@ -480,16 +413,8 @@ void TDRequisicionCompraBeforePost(Dataset& ds)
     // a new line is written at once, with the key the database gives it
     int id = 0;
     try {
-        const SentenciaInsert s = RecordWriter::CampoInsert(ds);
         db::UnitOfWork u(empresa(), QStringLiteral("LINEAREQ"));
-        db::Query q(empresa(), s.sql + QStringLiteral(" RETURNING DEKARDEXID"), &u.transaction());
-        for (const auto& [nombre, valor] : s.params) q.bind(nombre, valor);
-        if (!Lib().ExecSQLConReintentos(q, kIntentos)) {
-            ui::dialogs().warning(QStringLiteral("Advertencia al Insertar. Otro usuario tiene bloqueado el registro; no se "
-                                                 "pudo insertar. Intente de nuevo."));
-            data::silentAbort();
-        }
-        id = q.field(0).asInteger();
+        id = insertarConLlave(ds, u.transaction(), QStringLiteral("DEKARDEXID"));
         u.commit();
     } catch (const db::DbError& e) {
         avisarErrorAlInsertar(e);
@@ -522,60 +447,26 @@ void TDRequisicionCompraAfterPost(Dataset& ds)
         auditar(QStringLiteral("Editar Artículo en Requisición No.") + identidad());
         recalcularTotales();
     } else {
-        ui::dialogs().warning(kOtroUsuario);
+        ui::dialogs().warning(kOtroUsuarioLinea);
     }
     if (eventoUsuario(QStringLiteral("EDIT_DEFACREQINV"), kardexid, id)) ds.refresh();
 }
 
 void TDRequisicionCompraBeforeDelete(Dataset& ds)
 {
-    PantallaDuena* p = pantallaDuena(ds);
-    if (!ui::dialogs().confirm(QStringLiteral("Eliminar Artículo de la Requisición"))) {
-        if (p) p->enfocar({});
-        data::silentAbort();
-    }
-    QString& seriales = DatosI().vserialeli;
-    seriales = serialesDe(ds.field(QStringLiteral("DEKARDEXID")).value());
-    const QString articulo = p ? p->texto(QStringLiteral("EdArticulo")).trimmed()
-                               : RecordWriter::Lockup(textoDe(ds, QStringLiteral("MATID")), QStringLiteral("MATERIAL"),
-                                                      QStringLiteral("MATID"), QStringLiteral("CODIGO"));
-    borradoPendiente() = QStringLiteral("Borrar Artículo ") + articulo +
-                         (seriales.isEmpty() ? QString() : QStringLiteral(" con lote/Serial ") + seriales) +
-                         QStringLiteral(" en Requisición No. ") + identidad();
-    if (p) p->enfocar({});
+    confirmarBorradoLinea(ds, QStringLiteral("Eliminar Artículo de la Requisición"),
+                          QStringLiteral("Requisición No. ") + identidad());
 }
 
 void TDRequisicionCompraAfterDelete(Dataset& ds)
 {
-    const QString linea = std::exchange(borradoPendiente(), {});
-    if (!aplicarBorradoSuave(ds)) {
-        ui::dialogs().warning(kOtroUsuario);
-        data::silentAbort();
-    }
-    auditar(linea);
+    borrarLinea(ds);
     recalcularTotales();
 }
 
 void TDRequisicionCompraCalcFields(Dataset& ds)
 {
-    PantallaDuena* p = pantallaDuena(ds);
-    if (!p || !p->visible() || p->marcado(QStringLiteral("DBGdDatos"))) return;
-    if (ds.field(QStringLiteral("MATID")).isNull() || ds.field(QStringLiteral("BODID")).isNull()) return;
-    try {
-        db::Query m(empresa(), QStringLiteral("SELECT M.CODIGO, M.DESCRIP, M.UNIDAD, M.UNIMAY, B.CODIGO FROM MATERIAL M, "
-                                              "BODEGA B WHERE M.MATID = :MATID AND B.BODID = :BODID"));
-        m.bind(QStringLiteral("MATID"), ds.field(QStringLiteral("MATID")).value())
-            .bind(QStringLiteral("BODID"), ds.field(QStringLiteral("BODID")).value())
-            .open();
-        if (m.eof()) return;
-        ds.field(QStringLiteral("codarticulo")).setValue(m.field(0).asString());
-        ds.field(QStringLiteral("Nomarticulo")).setValue(m.field(1).asString());
-        const bool detal = textoDe(ds, QStringLiteral("TIPUND")) == QLatin1String("D");
-        ds.field(QStringLiteral("Nomunidad")).setValue(m.field(detal ? 2 : 3).asString().left(3));
-        ds.field(QStringLiteral("Codbodega")).setValue(m.field(4).asString());
-    } catch (const std::exception&) {
-        // the grid shows the fields as they were
-    }
+    camposArticuloBodega(ds, QStringLiteral("Nomunidad"));
 }
 
 }  // namespace qor

@@ -11,6 +11,7 @@
 // the company connection of TDatosCAux and their rules to their events. It opens nothing.
 
 #include <QString>
+#include <memory>
 
 #include "core/single_instance.h"
 #include "items/api/item_edit_values.h"
@@ -117,6 +118,17 @@ public:
     data::ClientDataset TDRequisicionCompra{QStringLiteral("TDRequisicionCompra")};
     // The batches or serials of the last requisition line chosen for deletion.
     QString vserialeli;
+
+    // --- Delivery notes ("NE"): header (KARDEX linked to its invoice by KARDEXSELF) and lines
+    // (DEKARDEX), their rules in delivery_note_rules.h -----------------------------------------
+    data::ClientDataset TNotaEntrega{QStringLiteral("TNotaEntrega")};
+    data::ClientDataset TDNotaEntrega{QStringLiteral("TDNotaEntrega")};
+    // What the note screen leaves for the line rules: the batch chosen and its expiry
+    // (dd/mm/yyyy), cleared once used, and the size-colour code chosen.
+    QString gcadserial, gfechalote, gcadlote;
+    // The comparative database the notes' invoice numbers are read from, opened once and
+    // kept while the setting names it.
+    std::unique_ptr<db::Connection> BDComparativaNotas;
 };
 
 inline TDatosI& DatosI()
