@@ -362,6 +362,17 @@ TEST_F(PurchaseRequisitionTest, ADeletedRequisitionTakesItsLines)
     EXPECT_FALSE(h.deleteRecord());
     EXPECT_EQ(uno("SELECT COUNT(*) FROM KARDEX"), "1");
 
+    // held by another user through every retry: told, and nothing is logged or deleted
+    {
+        OtraConexion otra{c()};
+        db::Query(otra.c, "UPDATE KARDEX SET OBSERV = 'OTRO' WHERE CODCOMP = 'RQ'", &otra.tr).exec();
+        dialogs->answerYes();
+        EXPECT_FALSE(h.deleteRecord());
+        EXPECT_TRUE(dialogs->lastText().startsWith("Ocurrió la siguiente advertencia al eliminar la Requisición: "));
+        EXPECT_EQ(auditLines().filter("Borrar Requisición").size(), 0);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM DEKARDEX"), "2");
+    }
+
     dialogs->answerYes();
     EXPECT_FALSE(h.deleteRecord());  // deleted in the database, not by the dataset
     EXPECT_EQ(uno("SELECT COUNT(*) FROM KARDEX"), "0");
