@@ -9,6 +9,7 @@
 #include "accounting/screens/numbering_screen.h"
 #include "accounting/screens/prefix_screen.h"
 #include "accounting/screens/voucher_screen.h"
+#include "accounting/trial_balances/screens/trial_balance_screen.h"
 #include "core/forms/menu_screens.h"
 #include "parties/api/third_party_picker.h"
 
@@ -25,6 +26,8 @@ void registrarPantallasContabilidad()
     registrarPantallaMenu<TPrefijo>(QStringLiteral("TPrefijo"));
     registrarPantallaMenu<TConsecutivos>(QStringLiteral("TConsecutivos"));
     registrarPantallaMenu<TfrmComprobante>(QStringLiteral("TfrmComprobante"));
+    registrarPantallaMenu<TfrmRepbalcoFec>(QStringLiteral("TfrmRepbalcoFec"),
+                                           [](TfrmRepbalcoFec& f, const QString& modo) { f.vtipocomprobante = modo; });
 
     PantallasDelPlan& plan = pantallasDelPlan();
     plan.centros = [] { return pick<TCentros>(); };

@@ -206,6 +206,10 @@ public:
     QString gpuertoimpCopia;
     bool glfddis = false;
     std::chrono::milliseconds esperaFin{50};  // pause before the print program's file is removed
+    // The print mode chosen in the print-mode dialog (Tfrmmodoimp): 1 graphic, 2 text, 0
+    // cancelled; gmodoimp2 keeps the last choice even while gcomcont holds gmodoimp.
+    int gmodoimp = 0;
+    int gmodoimp2 = 0;
     // The picture the QR object of a layout shows, and the dataset the value callback reads.
     QString vNomImageQR;
     data::RecordSource* QInforme = nullptr;

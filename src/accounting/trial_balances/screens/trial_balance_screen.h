@@ -1,0 +1,75 @@
+#pragma once
+// TfrmRepbalcoFec ("Balance de Comprobación", "Balance de Comprobación entre Fechas"): the
+// trial balance of the local ledger by periods or between dates, on the report-screen base.
+// The menu writes the mode into vtipocomprobante ("PERIODOS" or "FECHAS") before showing
+// it. The statement comes from TrialBalanceQuery; the rows go to the layouts
+// "RepC_balcografFec.fr3" / "RepC_balcografFecTer.fr3" or to the spreadsheet.
+
+#include <memory>
+
+#include "accounting/trial_balances/trial_balance_query.h"
+#include "core/forms/report_screen.h"
+#include "platform/db/query.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+
+namespace qor {
+
+class VariablesBalance;
+
+class TfrmRepbalcoFec : public TfrmReporte {
+    Q_OBJECT
+public:
+    explicit TfrmRepbalcoFec(QWidget* parent = nullptr);
+    ~TfrmRepbalcoFec() override;
+
+    QString vtipocomprobante = QStringLiteral("PERIODOS");
+    QString vsentenciatxt;  // the statement last run
+    double vtotsalant = 0, vtotdb = 0, vtotcr = 0, vtotnuevsal = 0;
+
+    Rango cuentas;  // Edctainicial, Edctafinal
+    QGroupBox* GbPeriodos;
+    QComboBox* Cmbperiodoini;
+    QComboBox* Cmbperiodofinal;
+    QWidget* PnFechas;
+    QLineEdit* Edfechaini;
+    QLineEdit* Edfechafin;
+    QLineEdit* Eddigitos;
+    Rango terceros;  // Chkterceros, Edterini, Edterfin
+    QCheckBox* chkMostrarNit;
+    QGroupBox* GbFiltrar;  // "Filtrar por"
+    Rango sucursales;      // Chksucur
+    Rango areas;           // Chkareas
+    Rango centros;         // Chkcc
+    QGroupBox* GbOpciones;
+    QCheckBox* Chkorden;
+    QCheckBox* Chksaldosdif;
+    QCheckBox* ChkAuxsinm;
+    QCheckBox* chktersaldo;
+    QCheckBox* chkceros;
+    QCheckBox* chkCentros;
+    QCheckBox* ChkFiscal;
+    QCheckBox* ChkNoIncCierre;
+    QLineEdit* EdTitulo;
+
+    bool porFechas() const { return vtipocomprobante == QLatin1String("FECHAS"); }
+    // The options as the filters hold them (dates and "Digitos" already checked).
+    OpcionesBalance opciones() const;
+    // The rows of the last run (the layout's dataset "Data2").
+    db::Query& filas() { return q_; }
+
+protected:
+    void FormShow() override;
+    void imprimir(bool excel) override;
+
+private:
+    bool leerFiltros(OpcionesBalance& o);
+    void salidaLayout(const VariablesBalance& vars, FormaBalance forma);
+
+    db::Query q_;
+};
+
+}  // namespace qor
