@@ -9,6 +9,7 @@
 #include "accounting/screens/numbering_screen.h"
 #include "accounting/screens/prefix_screen.h"
 #include "accounting/screens/voucher_screen.h"
+#include "accounting/trial_balances/screens/ledger_book_screen.h"
 #include "accounting/trial_balances/screens/trial_balance_screen.h"
 #include "core/forms/menu_screens.h"
 #include "parties/api/third_party_picker.h"
@@ -28,6 +29,7 @@ void registrarPantallasContabilidad()
     registrarPantallaMenu<TfrmComprobante>(QStringLiteral("TfrmComprobante"));
     registrarPantallaMenu<TfrmRepbalcoFec>(QStringLiteral("TfrmRepbalcoFec"),
                                            [](TfrmRepbalcoFec& f, const QString& modo) { f.vtipocomprobante = modo; });
+    registrarPantallaMenu<TfrmRepmaybal>(QStringLiteral("TfrmRepmaybal"));
 
     PantallasDelPlan& plan = pantallasDelPlan();
     plan.centros = [] { return pick<TCentros>(); };

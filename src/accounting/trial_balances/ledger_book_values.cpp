@@ -62,6 +62,9 @@ std::optional<db::Value> VariablesMayor::valor(const QString& n, const data::Rec
     if (n == QLatin1String("vtotaldebitos")) return db::Value(t_.debito);
     if (n == QLatin1String("vtotalcreditos")) return db::Value(t_.credito);
     if (n == QLatin1String("vnuevosal")) return db::Value(t_.saldoAnt + t_.debito - t_.credito);
+    // the company block of the page header, left out of the official book
+    if (n == QLatin1String("vempresa"))
+        return db::Value(imp_.libroOficial ? QString() : g.gnomemp + QStringLiteral("  NIT ") + g.gnitemp);
     if (n == QLatin1String("vimprimir")) return db::Value(imp_.libroOficial ? "N" : "S");
     if (n == QLatin1String("vdigitos")) return db::Value(o_.digitos);
     if (n == QLatin1String("vmayores")) return db::Value(imp_.sinMayores ? "N" : "S");

@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,14 +15,8 @@
 #include <QToolButton>
 
 #include "accounting/trial_balances/screens/trial_balance_screen.h"
-#include "accounting/trial_balances/trial_balance_fixture.h"
-#include "core/forms/form_driver.h"
-#include "core/forms/print_mode_dialog.h"
-#include "core/forms/screen_registry.h"
-#include "platform/paths/program_folder.h"
-#include "platform/report/report_renderer.h"
+#include "accounting/screens/report_screen_fixture.h"
 #include "platform/spreadsheet/workbook_reader.h"
-#include "platform/ui/desktop_service.h"
 #include "support/sheet_rows.h"
 
 using namespace qor;
@@ -31,22 +24,8 @@ using namespace qor::test;
 
 namespace {
 
-class TrialBalanceScreenTest : public TrialBalanceTest {
+class TrialBalanceScreenTest : public ReportScreenTest {
 protected:
-    void SetUp() override
-    {
-        TrialBalanceTest::SetUp();
-        paths::setProgramFolder(QFileInfo(QStringLiteral(QOR_SOURCE_LAYOUTS)).path());
-        previo_ = report::setReportRenderer(renderer);
-        GlobalC().grutausu = folder.path();
-    }
-    void TearDown() override
-    {
-        Screens::clear();
-        report::setReportRenderer(previo_);
-        paths::setProgramFolder({});
-    }
-
     TfrmRepbalcoFec& abrir(const QString& modo)
     {
         TfrmRepbalcoFec& f = Screens::get<TfrmRepbalcoFec>();
@@ -54,26 +33,7 @@ protected:
         mostrar(f);
         return f;
     }
-    // "Imprimir" with the print-mode dialog answered: 1 graphic, 2 text, 0 cancel.
-    void imprimir(TfrmRepbalcoFec& f, int modo)
-    {
-        alAparecerModal([modo](QWidget* w) {
-            auto* d = qobject_cast<Tfrmmodoimp*>(w);
-            ASSERT_NE(d, nullptr);
-            if (modo == 0) return d->btnCancelar->click();
-            (modo == 2 ? d->rbTexto : d->rbGrafico)->setChecked(true);
-            d->btnAceptar->click();
-        });
-        f.Btnimprimir->click();
-    }
-    QStringList textos() const { return renderer->outputs().back().report.texts(); }
-
-    std::shared_ptr<report::RecordingReportRenderer> renderer = std::make_shared<report::RecordingReportRenderer>();
-    std::shared_ptr<ui::HeadlessDesktopService> desk = std::make_shared<ui::HeadlessDesktopService>();
-    ui::ScopedDesktopService deskScope{desk};
-
-private:
-    std::shared_ptr<report::ReportRenderer> previo_;
+    void imprimir(TfrmRepbalcoFec& f, int modo) { ReportScreenTest::imprimir(f.Btnimprimir, modo); }
 };
 
 }  // namespace
