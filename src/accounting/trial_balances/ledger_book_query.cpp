@@ -23,18 +23,18 @@ QString sumasPorCuenta(const OpcionesMayor& o, SentenciaMayor& s)
         joins << QStringLiteral("JOIN SUCURSAL u ON u.SUCID = m.SUCID AND u.CODSUC BETWEEN %1 AND %2")
                      .arg(param("SUCINI", o.sucIni), param("SUCFIN", o.sucFin));
     const QString antes = QStringLiteral("m.PERIODO < ") + pp, en = QStringLiteral("m.PERIODO = ") + pp;
+    // the account range is read once per posting account; the grouping key is an expression so
+    // that the lines are sorted in memory, not walked through an index in account order
     return QStringLiteral(
-               "WITH L AS (SELECT d.PUCID AS PUCID,\n"
+               "WITH S AS (SELECT pc.CODIGO || '' AS CODCTA,\n"
                "  SUM(CASE WHEN %1 AND d.TIPOCD = 'D' THEN d.VALORTRA ELSE 0 END) AS TOTDB,\n"
                "  SUM(CASE WHEN %1 AND d.TIPOCD = 'C' THEN d.VALORTRA ELSE 0 END) AS TOTCR,\n"
                "  SUM(CASE WHEN %2 THEN IIF(d.TIPOCD = 'D', d.VALORTRA, -d.VALORTRA) ELSE 0 END) AS SALAN,\n"
                "  SUM(CASE WHEN %2 AND d.TIPOCD = 'D' THEN d.VALORTRA ELSE 0 END) AS ANTSALDB,\n"
                "  SUM(CASE WHEN %2 AND d.TIPOCD = 'C' THEN d.VALORTRA ELSE 0 END) AS ANTSALCR\n"
-               " FROM MOVI m JOIN DEMOVI d ON d.MOVID = m.MOVID %3\n"
-               " WHERE m.FECASENT_FLAG = '1' AND m.PERIODO <= %4\n"
-               " GROUP BY d.PUCID),\n"
-               "S AS (SELECT pc.CODIGO AS CODCTA, L.* FROM L JOIN PLANCUENTAS pc ON pc.PUCID = L.PUCID\n"
-               " WHERE pc.CODIGO BETWEEN %5 AND %6)\n")
+               " FROM MOVI m JOIN DEMOVI d ON d.MOVID = m.MOVID JOIN PLANCUENTAS pc ON pc.PUCID = d.PUCID %3\n"
+               " WHERE m.FECASENT_FLAG = '1' AND m.PERIODO <= %4 AND pc.CODIGO BETWEEN %5 AND %6\n"
+               " GROUP BY 1)\n")
         .arg(en, antes, joins.join(QLatin1Char(' ')), pp, param("CTAINI", o.ctaIni), param("CTAFIN", o.ctaFin));
 }
 

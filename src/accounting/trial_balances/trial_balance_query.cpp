@@ -141,13 +141,14 @@ SentenciaBalance TrialBalanceQuery::construir(const OpcionesBalance& o)
     if (f == FormaBalance::Terceros) detalle = QStringLiteral("d.TERID");
     else if (f == FormaBalance::Centros) detalle = QStringLiteral("d.CENID");
 
-    QStringList joins;
-    const QString area = o.areaPorLinea ? QStringLiteral("d.AREADID") : QStringLiteral("m.AREADID");
+    QStringList joins;  // of the lines
+    QString joinSucursal;  // of the vouchers
+    const QString area = o.areaPorLinea ? QStringLiteral("d.AREADID") : QStringLiteral("v.AREADID");
     if (o.areas && !o.areaIni.isEmpty() && !o.areaFin.isEmpty())
         joins << QStringLiteral("JOIN AREAD a ON a.AREADID = %1 AND a.CODAREAD BETWEEN %2 AND %3")
                      .arg(area, a.param(QStringLiteral("AREAINI"), o.areaIni), a.param(QStringLiteral("AREAFIN"), o.areaFin));
     if (o.sucursales)
-        joins << QStringLiteral("JOIN SUCURSAL s ON s.SUCID = m.SUCID AND s.CODSUC BETWEEN %1 AND %2")
+        joinSucursal = QStringLiteral("JOIN SUCURSAL s ON s.SUCID = m.SUCID AND s.CODSUC BETWEEN %1 AND %2")
                      .arg(a.param(QStringLiteral("SUCINI"), o.sucIni), a.param(QStringLiteral("SUCFIN"), o.sucFin));
     if (o.centros && !o.cenIni.isEmpty() && !o.cenFin.isEmpty())
         joins << QStringLiteral("JOIN CENTROS c ON c.CENID = d.CENID AND c.NRO BETWEEN %1 AND %2")
@@ -163,17 +164,23 @@ SentenciaBalance TrialBalanceQuery::construir(const OpcionesBalance& o)
     if (!o.sucursales) donde << QStringLiteral("m.SUCID = ") + a.param(QStringLiteral("SUCACTUAL"), o.sucursalActual);
     donde << QStringLiteral("(%1 OR %2)").arg(ap, mov);
 
+    // each voucher is placed once in its window (1 opening, 2 movement; the two never
+    // overlap), then its lines are summed per posting account
+    const bool conAbsolutos = f == FormaBalance::Terceros;
     const QString lineas =
         QStringLiteral("L AS (SELECT d.PUCID AS PUCID, %1 AS DET,\n"
-                       "  SUM(CASE WHEN %2 THEN %3 ELSE 0 END) AS SALDOANT,\n"
-                       "  SUM(CASE WHEN d.TIPOCD = 'D' AND %4 THEN %5 ELSE 0 END) AS TOTALDB,\n"
-                       "  SUM(CASE WHEN d.TIPOCD = 'C' AND %4 THEN %5 ELSE 0 END) AS TOTALCR,\n"
-                       "  SUM(CASE WHEN %2 OR (%4 AND d.TIPOCD IN ('D', 'C')) THEN ABS(%5) ELSE 0 END) AS MOVABS\n"
-                       " FROM MOVI m JOIN DEMOVI d ON d.MOVID = m.MOVID %6\n"
-                       " WHERE %7\n"
+                       "  SUM(IIF(v.VENTANA = 1, %2, 0)) AS SALDOANT,\n"
+                       "  SUM(IIF(v.VENTANA = 2 AND d.TIPOCD = 'D', %3, 0)) AS TOTALDB,\n"
+                       "  SUM(IIF(v.VENTANA = 2 AND d.TIPOCD = 'C', %3, 0)) AS TOTALCR,\n"
+                       "  %4 AS MOVABS\n"
+                       " FROM (SELECT m.MOVID AS MOVID, m.AREADID AS AREADID, IIF(%5, 1, 2) AS VENTANA\n"
+                       "   FROM MOVI m %6 WHERE %7 GROUP BY 1, 2, 3) v\n"
+                       " JOIN DEMOVI d ON d.MOVID = v.MOVID %8\n"
                        " GROUP BY 1, 2)")
-            .arg(detalle.isEmpty() ? QStringLiteral("0") : detalle, ap, firmado, mov, kImporte, joins.join(QLatin1Char(' ')),
-                 donde.join(QStringLiteral(" AND ")));
+            .arg(detalle.isEmpty() ? QStringLiteral("0") : detalle, firmado, kImporte,
+                 conAbsolutos ? QStringLiteral("SUM(IIF(v.VENTANA = 1 OR d.TIPOCD IN ('D', 'C'), ABS(%1), 0))").arg(kImporte)
+                              : QStringLiteral("0"),
+                 ap, joinSucursal, donde.join(QStringLiteral(" AND ")), joins.join(QLatin1Char(' ')));
     const QString noFiscal = QStringLiteral("(%1.TIPOFIS <> 'S' OR %1.TIPOFIS IS NULL)");
     const QString sumas =
         QStringLiteral("S AS (SELECT pc.CODIGO AS CODCTA, pc.NOMBRE AS NOMCTA, pc.MANEJATERC AS MANEJATERC, L.DET AS DET,\n"

@@ -145,6 +145,11 @@ struct PreparedStatement::InputMessage {
     }
 };
 
+QString PreparedStatement::plan() const
+{
+    return fb::call([&](ThrowStatusWrapper* st) { return QString::fromUtf8(stmt_->getPlan(st, false)).trimmed(); });
+}
+
 PreparedStatement::PreparedStatement(Connection& connection, Transaction& tr, const QString& sql)
     : connection_(connection)
 {

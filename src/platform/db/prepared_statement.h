@@ -31,6 +31,8 @@ public:
     unsigned statementType() const { return type_; }
     const std::vector<Column>& columns() const { return columns_; }
     unsigned paramCount() const { return paramCount_; }
+    // The access plan the engine chose ("PLAN ..."), for measuring.
+    QString plan() const;
 
     // Runs a statement without cursor. Fills *out with the output row of RETURNING or
     // EXECUTE PROCEDURE when the statement has one. Returns the rows affected.

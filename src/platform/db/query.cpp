@@ -182,6 +182,13 @@ Query& Query::open()
     return *this;
 }
 
+QString Query::plan()
+{
+    QString texto;
+    run([&](PreparedStatement& stmt, Transaction&) { texto = stmt.plan(); });
+    return texto;
+}
+
 qint64 Query::exec()
 {
     close();

@@ -81,6 +81,8 @@ public:
     const Row& currentRow() const;
 
     qint64 rowsAffected() const { return rowsAffected_; }
+    // The access plan of the statement, prepared but not run (benchmarks print it).
+    QString plan();
 
 private:
     void prepareText() const;
