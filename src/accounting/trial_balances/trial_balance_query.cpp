@@ -127,16 +127,31 @@ FormaBalance TrialBalanceQuery::forma(const OpcionesBalance& o)
 
 SentenciaBalance TrialBalanceQuery::construir(const OpcionesBalance& o)
 {
+    return construir(o, ventanas(o));
+}
+
+SentenciaBalance TrialBalanceQuery::construir(const OpcionesBalance& o, const VentanasBalance& v)
+{
     Armado a;
     a.s.forma = forma(o);
     const FormaBalance f = a.s.forma;
-    const VentanasBalance v = ventanas(o);
     const QDate enero(o.anoFiscal, 1, 1);
+    const bool niif = o.valores != ValoresBalance::Local;
+    // the value of a line in the opening balance and in the movement
+    const QString local = kImporte, ajuste = QStringLiteral("ROUND(COALESCE(d.VALORTRANIIF, 0), 2)"),
+                  valorNiif = QStringLiteral("ROUND(d.VALORTRA + COALESCE(d.VALORTRANIIF, 0), 2)");
+    QString valorApertura = local, valorMovimiento = local;
+    if (o.valores == ValoresBalance::Niif) valorApertura = valorMovimiento = o.noMostrarLocal ? ajuste : valorNiif;
+    if (o.valores == ValoresBalance::Ajustes) {
+        valorApertura = o.noMostrarLocal ? QStringLiteral("0") : local;
+        valorMovimiento = ajuste;
+    }
 
     // --- sums per posting account over both windows, in one pass over the lines -----------
     const QString ap = condicionVentana(a, v.apertura, QStringLiteral("AP"), enero);
     const QString mov = condicionVentana(a, v.movimiento, QStringLiteral("MV"), enero);
-    const QString firmado = QStringLiteral("CASE WHEN d.TIPOCD = 'D' THEN %1 WHEN d.TIPOCD IS NULL THEN 0 ELSE -%1 END").arg(kImporte);
+    const QString firmado =
+        QStringLiteral("CASE WHEN d.TIPOCD = 'D' THEN %1 WHEN d.TIPOCD IS NULL THEN 0 ELSE -(%1) END").arg(valorApertura);
     QString detalle;  // the second key of the sums
     if (f == FormaBalance::Terceros) detalle = QStringLiteral("d.TERID");
     else if (f == FormaBalance::Centros) detalle = QStringLiteral("d.CENID");
@@ -147,13 +162,13 @@ SentenciaBalance TrialBalanceQuery::construir(const OpcionesBalance& o)
     if (o.areas && !o.areaIni.isEmpty() && !o.areaFin.isEmpty())
         joins << QStringLiteral("JOIN AREAD a ON a.AREADID = %1 AND a.CODAREAD BETWEEN %2 AND %3")
                      .arg(area, a.param(QStringLiteral("AREAINI"), o.areaIni), a.param(QStringLiteral("AREAFIN"), o.areaFin));
-    if (o.sucursales)
+    if (o.sucursales && !o.todasSucursales)
         joinSucursal = QStringLiteral("JOIN SUCURSAL s ON s.SUCID = m.SUCID AND s.CODSUC BETWEEN %1 AND %2")
                      .arg(a.param(QStringLiteral("SUCINI"), o.sucIni), a.param(QStringLiteral("SUCFIN"), o.sucFin));
     if (o.centros && !o.cenIni.isEmpty() && !o.cenFin.isEmpty())
         joins << QStringLiteral("JOIN CENTROS c ON c.CENID = d.CENID AND c.NRO BETWEEN %1 AND %2")
                      .arg(a.param(QStringLiteral("CENINI"), o.cenIni), a.param(QStringLiteral("CENFIN"), o.cenFin));
-    if (f == FormaBalance::Terceros)
+    if (f == FormaBalance::Terceros && (o.terceroEnCuentas || !rangoPorDefecto(o.terIni, o.terFin)))
         joins << QStringLiteral("JOIN TERCEROS t ON t.TERID = d.TERID AND t.NIT BETWEEN %1 AND %2")
                      .arg(a.param(QStringLiteral("TERINI"), o.terIni), a.param(QStringLiteral("TERFIN"), o.terFin));
 
@@ -161,32 +176,51 @@ SentenciaBalance TrialBalanceQuery::construir(const OpcionesBalance& o)
     donde << QStringLiteral("m.FECASENT_FLAG = '1'")
           << QStringLiteral("m.FECHA >= ") + a.param(QStringLiteral("INICIOANO"), QDateTime(enero, QTime(0, 0)))
           << QStringLiteral("m.FECHA < ") + a.hastaDia(QStringLiteral("TOPE"), std::max(v.apertura.hasta, v.movimiento.hasta));
-    if (!o.sucursales) donde << QStringLiteral("m.SUCID = ") + a.param(QStringLiteral("SUCACTUAL"), o.sucursalActual);
+    if (!o.sucursales && !o.todasSucursales) donde << QStringLiteral("m.SUCID = ") + a.param(QStringLiteral("SUCACTUAL"), o.sucursalActual);
     donde << QStringLiteral("(%1 OR %2)").arg(ap, mov);
 
-    // each voucher is placed once in its window (1 opening, 2 movement; the two never
-    // overlap), then its lines are summed per posting account
+    // each voucher is placed once in its windows, then its lines are summed per posting account
     const bool conAbsolutos = f == FormaBalance::Terceros;
     const QString lineas =
         QStringLiteral("L AS (SELECT d.PUCID AS PUCID, %1 AS DET,\n"
-                       "  SUM(IIF(v.VENTANA = 1, %2, 0)) AS SALDOANT,\n"
-                       "  SUM(IIF(v.VENTANA = 2 AND d.TIPOCD = 'D', %3, 0)) AS TOTALDB,\n"
-                       "  SUM(IIF(v.VENTANA = 2 AND d.TIPOCD = 'C', %3, 0)) AS TOTALCR,\n"
+                       "  SUM(IIF(v.AP = 1, %2, 0)) AS SALDOANT,\n"
+                       "  SUM(IIF(v.MV = 1 AND d.TIPOCD = 'D', %3, 0)) AS TOTALDB,\n"
+                       "  SUM(IIF(v.MV = 1 AND d.TIPOCD = 'C', %3, 0)) AS TOTALCR,\n"
                        "  %4 AS MOVABS\n"
-                       " FROM (SELECT m.MOVID AS MOVID, m.AREADID AS AREADID, IIF(%5, 1, 2) AS VENTANA\n"
-                       "   FROM MOVI m %6 WHERE %7 GROUP BY 1, 2, 3) v\n"
+                       " FROM (SELECT m.MOVID AS MOVID, m.AREADID AS AREADID, IIF(%5, 1, 0) AS AP, IIF(%9, 1, 0) AS MV\n"
+                       "   FROM MOVI m %6 WHERE %7 GROUP BY 1, 2, 3, 4) v\n"
                        " JOIN DEMOVI d ON d.MOVID = v.MOVID %8\n"
                        " GROUP BY 1, 2)")
-            .arg(detalle.isEmpty() ? QStringLiteral("0") : detalle, firmado, kImporte,
-                 conAbsolutos ? QStringLiteral("SUM(IIF(v.VENTANA = 1 OR d.TIPOCD IN ('D', 'C'), ABS(%1), 0))").arg(kImporte)
+            .arg(detalle.isEmpty() ? QStringLiteral("0") : detalle, firmado, valorMovimiento,
+                 conAbsolutos ? QStringLiteral("SUM(IIF(v.AP = 1 OR (v.MV = 1 AND d.TIPOCD IN ('D', 'C')), ABS(%1), 0))")
+                                    .arg(valorMovimiento)
                               : QStringLiteral("0"),
-                 ap, joinSucursal, donde.join(QStringLiteral(" AND ")), joins.join(QLatin1Char(' ')));
+                 ap, joinSucursal, donde.join(QStringLiteral(" AND ")), joins.join(QLatin1Char(' ')), mov);
     const QString noFiscal = QStringLiteral("(%1.TIPOFIS <> 'S' OR %1.TIPOFIS IS NULL)");
+    const QString nombreNiif = QStringLiteral("IIF(%1.NOMBRENIIF <> '', %1.NOMBRENIIF, %1.NOMBRE)");
+    // the columns that name a chart row (the NIIF ledger adds the concept of an auxiliary)
+    const QString auxiliar = QStringLiteral("POSITION('.' IN p.CODIGO) > 0");
+    const QString colsPlan =
+        niif ? QStringLiteral("p.CODIGO AS CODIGO, IIF(%1, cn.CODIGO, '') AS CONCNIIF, IIF(%1, cn.NOMBRE, '') AS NOMNIIF, "
+                              "%2 AS NOMBRE")
+                   .arg(auxiliar, nombreNiif.arg(QStringLiteral("p")))
+             : QStringLiteral("p.CODIGO AS CODIGO, p.NOMBRE AS NOMBRE");
+    const QString colsDet = niif ? QStringLiteral("S.CODCTA, COALESCE(S.CONCCOD, ''), COALESCE(S.CONCNOM, ''), S.NOMCTA")
+                                 : QStringLiteral("S.CODCTA, S.NOMCTA");
+    const int nPlan = niif ? 4 : 2;
+    const auto posiciones = [](int n) {
+        QStringList l;
+        for (int i = 1; i <= n; ++i) l << QString::number(i);
+        return l.join(QStringLiteral(", "));
+    };
     const QString sumas =
-        QStringLiteral("S AS (SELECT pc.CODIGO AS CODCTA, pc.NOMBRE AS NOMCTA, pc.MANEJATERC AS MANEJATERC, L.DET AS DET,\n"
-                       "  L.SALDOANT AS SALDOANT, L.TOTALDB AS TOTALDB, L.TOTALCR AS TOTALCR, L.MOVABS AS MOVABS\n"
-                       " FROM L JOIN PLANCUENTAS pc ON pc.PUCID = L.PUCID%1)")
-            .arg(o.fiscal ? QStringLiteral(" WHERE ") + noFiscal.arg(QStringLiteral("pc")) : QString());
+        QStringLiteral("S AS (SELECT pc.CODIGO AS CODCTA, %2 AS NOMCTA, pc.MANEJATERC AS MANEJATERC, L.DET AS DET,\n"
+                       "  L.SALDOANT AS SALDOANT, L.TOTALDB AS TOTALDB, L.TOTALCR AS TOTALCR, L.MOVABS AS MOVABS%3\n"
+                       " FROM L JOIN PLANCUENTAS pc ON pc.PUCID = L.PUCID%4%1)")
+            .arg(o.fiscal ? QStringLiteral(" WHERE ") + noFiscal.arg(QStringLiteral("pc")) : QString(),
+                 niif ? nombreNiif.arg(QStringLiteral("pc")) : QStringLiteral("pc.NOMBRE"),
+                 niif ? QStringLiteral(", cs.CODIGO AS CONCCOD, cs.NOMBRE AS CONCNOM") : QString(),
+                 niif ? QStringLiteral(" LEFT JOIN CONCEPTONIIF cs ON cs.CONCEPTONIIFID = pc.CONCEPTONIIFID") : QString());
 
     // --- which chart rows are listed ----------------------------------------------------
     const auto filtroCuentas = [&](const QString& codigo, bool conDigitos) {
@@ -229,15 +263,16 @@ SentenciaBalance TrialBalanceQuery::construir(const OpcionesBalance& o)
         condicionPlan = c.join(QStringLiteral(" AND "));
     }
     const QString having = condicionPlan.isEmpty() ? QString() : QStringLiteral("\n HAVING ") + condicionPlan;
-    const QString desdePlan = QStringLiteral(" FROM S JOIN PLANCUENTAS_REL r ON r.HIJO = S.CODCTA JOIN PLANCUENTAS p ON p.CODIGO = r.PADRE\n"
-                                             " WHERE ") + filtroPlan.join(QStringLiteral(" AND "));
+    const QString desdePlan =
+        QStringLiteral(" FROM S JOIN PLANCUENTAS_REL r ON r.HIJO = S.CODCTA JOIN PLANCUENTAS p ON p.CODIGO = r.PADRE%1\n WHERE ")
+            .arg(niif ? QStringLiteral(" LEFT JOIN CONCEPTONIIF cn ON cn.CONCEPTONIIFID = p.CONCEPTONIIFID") : QString()) +
+        filtroPlan.join(QStringLiteral(" AND "));
 
     QString cuerpo;
     switch (f) {
     case FormaBalance::Simple:
     case FormaBalance::Naturaleza:
-        cuerpo = QStringLiteral("SELECT p.CODIGO AS CODIGO, p.NOMBRE AS NOMBRE, %1\n%2\n GROUP BY p.CODIGO, p.NOMBRE%3")
-                     .arg(montos, desdePlan, having);
+        cuerpo = QStringLiteral("SELECT %4, %1\n%2\n GROUP BY %5%3").arg(montos, desdePlan, having, colsPlan, posiciones(nPlan));
         if (f == FormaBalance::Naturaleza)
             cuerpo = QStringLiteral("SELECT x.* FROM (%1) x\n WHERE (LEFT(x.CODIGO, 1) IN ('1', '5', '6', '7', '8') AND x.NUEVOSALDO < 0)"
                                     " OR (LEFT(x.CODIGO, 1) IN ('2', '3', '4', '9') AND x.NUEVOSALDO > 0)\n ORDER BY x.CODIGO")
@@ -259,21 +294,22 @@ SentenciaBalance TrialBalanceQuery::construir(const OpcionesBalance& o)
                                   : (o.auxSinMov && !o.terSaldo)
                                       ? QString()
                                       : QStringLiteral("\n HAVING ") + distintoDeCero(QStringLiteral("SUM(S.MOVABS)"));
-        const QString detalle = porTercero ? QStringLiteral("t2.NITTRI, t2.NIT, t2.NOMBRE") : QStringLiteral("c2.NRO, c2.DESCRIP");
         const QString valores = porTercero
                                     ? QStringLiteral("COALESCE(t2.NITTRI, ''), COALESCE(t2.NIT, ''), COALESCE(t2.NOMBRE, '')")
-                                    : detalle;
+                                    : QStringLiteral("c2.NRO, c2.DESCRIP");
         const QString tabla = porTercero ? QStringLiteral("TERCEROS t2 ON t2.TERID = S.DET") : QStringLiteral("CENTROS c2 ON c2.CENID = S.DET");
-        const int tipoFila = 2 + int(columnas.size()) + 5;  // the column that puts the account before its detail
-        const int orden = o.ordenAlfabetico ? 2 + int(columnas.size()) : 3;  // the name of the detail, or its code
-        cuerpo = QStringLiteral("SELECT p.CODIGO AS CODIGO, p.NOMBRE AS NOMBRE, %1, %2, 0 AS TIPOFILA\n%3\n"
-                                " GROUP BY p.CODIGO, p.NOMBRE%4\n"
+        const int conDetalle = nPlan + int(columnas.size());
+        const int tipoFila = conDetalle + 5;  // the column that puts the account before its detail
+        const int orden = o.ordenAlfabetico ? conDetalle : nPlan + 1;  // the name of the detail, or its code
+        cuerpo = QStringLiteral("SELECT %10, %1, %2, 0 AS TIPOFILA\n%3\n"
+                                " GROUP BY %11%4\n"
                                 "UNION ALL\n"
-                                "SELECT S.CODCTA, S.NOMCTA, %5, %2, 1\n"
+                                "SELECT %12, %5, %2, 1\n"
                                 " FROM S JOIN %6\n WHERE %7\n"
-                                " GROUP BY S.CODCTA, S.NOMCTA, %8%9\n")
+                                " GROUP BY %8%9\n")
                      .arg(vacias.join(QStringLiteral(", ")), montos, desdePlan, having, valores, tabla,
-                          filtroDet.join(QStringLiteral(" AND ")), detalle, havingDet) +
+                          filtroDet.join(QStringLiteral(" AND ")), posiciones(conDetalle), havingDet)
+                     .arg(colsPlan, posiciones(nPlan), colsDet) +
                  QStringLiteral(" ORDER BY 1, %1, %2").arg(tipoFila).arg(orden);
         break;
     }

@@ -24,7 +24,18 @@
 
 namespace qor {
 
+// The values a trial balance sums: the local ledger (VALORTRA), the NIIF ledger (VALORTRA +
+// VALORTRANIIF), or the NIIF adjustments balance (the local value as opening balance, the
+// NIIF adjustments as debits and credits).
+enum class ValoresBalance { Local, Niif, Ajustes };
+
 struct OpcionesBalance {
+    ValoresBalance valores = ValoresBalance::Local;
+    bool noMostrarLocal = false;  // NIIF: "No Mostrar Valor Local", the adjustments alone
+    bool todasSucursales = false; // NIIF: "Incluir todas las sucursales", no branch condition
+    // The account rows of the detail by third party count only lines with a third party of
+    // the range (the local ledger); otherwise only a range typed restricts them.
+    bool terceroEnCuentas = true;
     bool porFechas = false;       // "FECHAS" mode; otherwise periods
     QDate fechaIni, fechaFin;     // date mode
     int periodoIni = 0;           // period mode: 0 "00" ... 13 "13"
@@ -101,6 +112,9 @@ public:
     static VentanasBalance ventanas(const OpcionesBalance& o);
     static FormaBalance forma(const OpcionesBalance& o);
     static SentenciaBalance construir(const OpcionesBalance& o);
+    // The statement over windows worked out elsewhere (the NIIF kinds). The two windows may
+    // overlap: a voucher counts in each window it falls in.
+    static SentenciaBalance construir(const OpcionesBalance& o, const VentanasBalance& v);
 };
 
 }  // namespace qor
