@@ -10,6 +10,7 @@
 #include "accounting/screens/prefix_screen.h"
 #include "accounting/screens/voucher_screen.h"
 #include "accounting/trial_balances/screens/ledger_book_screen.h"
+#include "accounting/trial_balances/screens/niif_trial_balance_screen.h"
 #include "accounting/trial_balances/screens/trial_balance_screen.h"
 #include "core/forms/menu_screens.h"
 #include "parties/api/third_party_picker.h"
@@ -30,6 +31,11 @@ void registrarPantallasContabilidad()
     registrarPantallaMenu<TfrmRepbalcoFec>(QStringLiteral("TfrmRepbalcoFec"),
                                            [](TfrmRepbalcoFec& f, const QString& modo) { f.vtipocomprobante = modo; });
     registrarPantallaMenu<TfrmRepmaybal>(QStringLiteral("TfrmRepmaybal"));
+    // the menu's argument: the mode, the title of the kind and a flag of the menu
+    registrarPantallaMenu<TRepbalcoFecNIIF>(QStringLiteral("TRepbalcoFecNIIF"), [](TRepbalcoFecNIIF& f, const QString& arg) {
+        f.vtipocomprobante = arg.section(QLatin1Char(';'), 0, 0);
+        f.vtitulo = arg.section(QLatin1Char(';'), 1, 1);
+    });
 
     PantallasDelPlan& plan = pantallasDelPlan();
     plan.centros = [] { return pick<TCentros>(); };

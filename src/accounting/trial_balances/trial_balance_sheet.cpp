@@ -25,25 +25,29 @@ void formatosFila(sheet::Worksheet& hoja, int fila)
 
 QString marca(double saldo) { return saldo >= 0 ? QStringLiteral("D") : QStringLiteral("C"); }
 
-}  // namespace
-
-void TrialBalanceSheet::llenar(sheet::Worksheet& hoja, data::RecordSource& filas, const VariablesBalance& vars,
-                               FormaBalance forma, bool mostrarNit)
+// Rows 1 to 6: the company, its NIT, the title band and the filters, over columns A to the
+// last one; "FECHA" in its column and today's date in the two after it.
+void encabezado(sheet::Worksheet& hoja, const VariablesBalance& vars, const QString& fecha)
 {
     const TGlobalC& g = GlobalC();
+    const QString u = QString(QChar(fecha.at(0).unicode() + 2));  // the last column
+    const auto r = [&](const QString& a, int fila, const QString& b) {
+        return hoja.range(QStringLiteral("%1%2:%3%2").arg(a, QString::number(fila), b));
+    };
     hoja.range(QStringLiteral("A1:C1")).setMergeCells(true);
-    hoja.range(QStringLiteral("A1:H1")).font().setBold(true);
+    r(QStringLiteral("A"), 1, u).font().setBold(true);
     hoja.range(QStringLiteral("A1")).setValue(g.gnomemp);
-    hoja.range(QStringLiteral("F1")).setValue(QStringLiteral("FECHA"));
-    hoja.range(QStringLiteral("G1:H1")).setMergeCells(true);
-    hoja.range(QStringLiteral("G1")).setHorizontalAlignment(sheet::xlRight);
-    hoja.range(QStringLiteral("G1")).setValue(QDate::currentDate());
+    const QString dia = QString(QChar(fecha.at(0).unicode() + 1));
+    hoja.range(fecha + QStringLiteral("1")).setValue(QStringLiteral("FECHA"));
+    r(dia, 1, u).setMergeCells(true);
+    hoja.range(dia + QStringLiteral("1")).setHorizontalAlignment(sheet::xlRight);
+    hoja.range(dia + QStringLiteral("1")).setValue(QDate::currentDate());
     const sheet::Range nit = hoja.range(QStringLiteral("A2:C2"));
     nit.setMergeCells(true);
     nit.font().setBold(true);
     hoja.range(QStringLiteral("A2")).setValue(QStringLiteral("NIT ") + g.gnitemp);
 
-    const sheet::Range titulo = hoja.range(QStringLiteral("A3:H3"));
+    const sheet::Range titulo = r(QStringLiteral("A"), 3, u);
     titulo.setMergeCells(true);
     titulo.setHorizontalAlignment(sheet::xlCenter);
     titulo.setVerticalAlignment(sheet::xlCenter);
@@ -52,7 +56,7 @@ void TrialBalanceSheet::llenar(sheet::Worksheet& hoja, data::RecordSource& filas
     titulo.font().setColor(kBlanco);
     titulo.interior().setColor(kVerdeAzulado);
     hoja.range(QStringLiteral("A3")).setValue(QStringLiteral("BALANCE DE COMPROBACION"));
-    const sheet::Range cuatro = hoja.range(QStringLiteral("A4:H4"));
+    const sheet::Range cuatro = r(QStringLiteral("A"), 4, u);
     cuatro.setMergeCells(true);
     cuatro.setHorizontalAlignment(sheet::xlCenter);
     cuatro.font().setBold(true);
@@ -61,16 +65,24 @@ void TrialBalanceSheet::llenar(sheet::Worksheet& hoja, data::RecordSource& filas
         const auto v = vars.valor(QString::fromLatin1(nombre), nullptr);
         return v ? v->asString() : QString();
     };
-    const auto bloque = [&](const QString& ref, const QString& celda, const QString& texto) {
-        const sheet::Range r = hoja.range(ref);
-        r.setMergeCells(true);
-        bordes(r);
-        hoja.range(celda).setValue(texto);
+    const auto bloque = [&](const QString& a, int fila, const QString& b, const QString& texto) {
+        const sheet::Range rr = r(a, fila, b);
+        rr.setMergeCells(true);
+        bordes(rr);
+        hoja.range(a + QString::number(fila)).setValue(texto);
     };
-    bloque(QStringLiteral("A5:C5"), QStringLiteral("A5"), QStringLiteral("PERIODO: ") + valorDe("vperiodo"));
-    bloque(QStringLiteral("D5:H5"), QStringLiteral("D5"), QStringLiteral("SUCURSAL: ") + valorDe("vsucursal"));
-    bloque(QStringLiteral("A6:C6"), QStringLiteral("A6"), QStringLiteral("AREA ADMIN.: ") + valorDe("vareas"));
-    bloque(QStringLiteral("D6:H6"), QStringLiteral("D6"), QStringLiteral("CENTROS DE COSTOS: ") + valorDe("vcentros"));
+    bloque(QStringLiteral("A"), 5, QStringLiteral("C"), QStringLiteral("PERIODO: ") + valorDe("vperiodo"));
+    bloque(QStringLiteral("D"), 5, u, QStringLiteral("SUCURSAL: ") + valorDe("vsucursal"));
+    bloque(QStringLiteral("A"), 6, QStringLiteral("C"), QStringLiteral("AREA ADMIN.: ") + valorDe("vareas"));
+    bloque(QStringLiteral("D"), 6, u, QStringLiteral("CENTROS DE COSTOS: ") + valorDe("vcentros"));
+}
+
+}  // namespace
+
+void TrialBalanceSheet::llenar(sheet::Worksheet& hoja, data::RecordSource& filas, const VariablesBalance& vars,
+                               FormaBalance forma, bool mostrarNit)
+{
+    encabezado(hoja, vars, QStringLiteral("F"));
 
     const sheet::Range cabecera = hoja.range(QStringLiteral("A7:H7"));
     cabecera.font().setBold(true);
@@ -114,12 +126,7 @@ void TrialBalanceSheet::llenar(sheet::Worksheet& hoja, data::RecordSource& filas
             c.setValue(v);
             c = c.next();
         }
-        if (VariablesBalance::sumaEnTotales(codigo, nomter, nivel)) {
-            t.saldoAnt += saldoAnt;
-            t.debito += debito;
-            t.credito += cr;
-            t.nuevoSaldo += nuevo;
-        }
+        if (VariablesBalance::sumaEnTotales(codigo, nomter, nivel)) t.sumar(saldoAnt, debito, cr, nuevo);
     }
 
     ++fila;
@@ -134,6 +141,64 @@ void TrialBalanceSheet::llenar(sheet::Worksheet& hoja, data::RecordSource& filas
     hoja.range(QStringLiteral("E%1").arg(fila)).setValue(t.debito);
     hoja.range(QStringLiteral("F%1").arg(fila)).setValue(t.credito);
     hoja.range(QStringLiteral("G%1").arg(fila)).setValue(t.nuevoSaldo);
+}
+
+void TrialBalanceSheet::llenarNiif(sheet::Worksheet& hoja, data::RecordSource& filas, const VariablesBalance& vars,
+                                   FormaBalance forma)
+{
+    encabezado(hoja, vars, QStringLiteral("G"));
+    const sheet::Range cabecera = hoja.range(QStringLiteral("A7:I7"));
+    cabecera.font().setBold(true);
+    cabecera.setHorizontalAlignment(sheet::xlCenter);
+    const std::pair<const char*, const char*> titulos[] = {
+        {"A7", "CUENTA"}, {"B7", "NOMBRE"},  {"C7", "CONCEPTO NIIF"}, {"D7", "NOMBRE NIIF"}, {"E7", "SALDO ANTERIOR"},
+        {"G7", "DEBITO"}, {"H7", "CREDITO"}, {"I7", "TOTAL"}};
+    for (const auto& [celda, texto] : titulos) hoja.range(QString::fromLatin1(celda)).setValue(QString::fromLatin1(texto));
+    const std::pair<const char*, double> anchos[] = {{"B7", 38}, {"C7", 20}, {"D7", 40}, {"E7", 20}, {"F7", 2},
+                                                     {"G7", 20}, {"H7", 20}, {"I7", 20}, {"J7", 2}};
+    for (const auto& [celda, ancho] : anchos) hoja.range(QString::fromLatin1(celda)).setColumnWidth(ancho);
+
+    const bool detalle = forma == FormaBalance::Terceros || forma == FormaBalance::Centros;
+    const int nivel = vars.vdigit();
+    TotalesBalance t;
+    int fila = 7;
+    for (filas.first(); !filas.eof(); filas.next()) {
+        ++fila;
+        hoja.range(QStringLiteral("A%1:D%1").arg(fila)).setNumberFormat(QStringLiteral("@"));
+        hoja.range(QStringLiteral("E%1:I%1").arg(fila)).setNumberFormat(kFormatoImporte);
+        hoja.range(QStringLiteral("A%1").arg(fila)).setHorizontalAlignment(sheet::xlLeft);
+        const auto texto = [&](const char* n) { return campoFila(filas, QString::fromLatin1(n)).asString(); };
+        const auto monto = [&](const char* n) { return campoFila(filas, QString::fromLatin1(n)).asFloat(); };
+        const QString codigo = texto("CODIGO"), nomter = texto("NOMTER");
+        const QString cuenta = detalle && !texto("NIT").isEmpty() ? texto("NIT") : codigo;
+        const QString nombre = detalle && !nomter.isEmpty() ? nomter : texto("NOMBRE");
+        const double saldoAnt = monto("SALDOANT"), debito = monto("TOTALDB"), credito = monto("TOTALCR"),
+                     nuevo = monto("NUEVOSALDO");
+        sheet::Range c = hoja.range(QStringLiteral("A%1").arg(fila));
+        for (const db::Value& v : {db::Value(cuenta), db::Value(nombre), db::Value(texto("CONCNIIF")), db::Value(texto("NOMNIIF")),
+                                   db::Value(saldoAnt), db::Value(marca(saldoAnt)), db::Value(debito), db::Value(credito),
+                                   db::Value(nuevo), db::Value(marca(nuevo))}) {
+            c.setValue(v);
+            c = c.next();
+        }
+        if (VariablesBalance::sumaEnTotales(codigo, nomter, nivel)) t.sumar(saldoAnt, debito, credito, nuevo);
+    }
+    ++fila;
+    hoja.range(QStringLiteral("B%1:I%1").arg(fila)).font().setBold(true);
+    hoja.range(QStringLiteral("E%1:I%1").arg(fila)).setNumberFormat(kFormatoImporte);
+    hoja.range(QStringLiteral("D%1").arg(fila)).setValue(QStringLiteral("TOTALES"));
+    hoja.range(QStringLiteral("E%1").arg(fila)).setValue(t.saldoAnt);
+    hoja.range(QStringLiteral("G%1").arg(fila)).setValue(t.debito);
+    hoja.range(QStringLiteral("H%1").arg(fila)).setValue(t.credito);
+    hoja.range(QStringLiteral("I%1").arg(fila)).setValue(t.nuevoSaldo);
+}
+
+void TrialBalanceSheet::creaExcelNiif(data::RecordSource& filas, const VariablesBalance& vars, FormaBalance forma)
+{
+    sheet::Application excel;
+    excel.setVisible(true);
+    llenarNiif(excel.workbooks().add().activeSheet(), filas, vars, forma);
+    excel.disconnect();
 }
 
 void TrialBalanceSheet::creaExcel(data::RecordSource& filas, const VariablesBalance& vars, FormaBalance forma,

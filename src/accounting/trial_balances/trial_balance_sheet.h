@@ -21,6 +21,11 @@ public:
     // Fills the sheet; the totals add the rows of the level of vdigit, as the layout does.
     static void llenar(sheet::Worksheet& hoja, data::RecordSource& filas, const VariablesBalance& vars,
                        FormaBalance forma, bool mostrarNit);
+    // The NIIF sheet: the concept code and name of each account beside its name (columns A to
+    // J, marks in F and J), the totals of the level of vdigit.
+    static void llenarNiif(sheet::Worksheet& hoja, data::RecordSource& filas, const VariablesBalance& vars,
+                           FormaBalance forma);
+    static void creaExcelNiif(data::RecordSource& filas, const VariablesBalance& vars, FormaBalance forma);
     // A new workbook filled and handed to the user.
     static void creaExcel(data::RecordSource& filas, const VariablesBalance& vars, FormaBalance forma, bool mostrarNit);
 };

@@ -63,10 +63,8 @@ TotalesBalance VariablesBalance::totales(data::RecordSource& filas) const
         if (!sumaEnTotales(campoFila(filas, QStringLiteral("CODIGO")).asString(),
                            campoFila(filas, QStringLiteral("NOMTER")).asString(), nivel))
             continue;
-        t.saldoAnt += campoFila(filas, QStringLiteral("SALDOANT")).asFloat();
-        t.debito += campoFila(filas, QStringLiteral("TOTALDB")).asFloat();
-        t.credito += campoFila(filas, QStringLiteral("TOTALCR")).asFloat();
-        t.nuevoSaldo += campoFila(filas, QStringLiteral("NUEVOSALDO")).asFloat();
+        t.sumar(campoFila(filas, QStringLiteral("SALDOANT")).asFloat(), campoFila(filas, QStringLiteral("TOTALDB")).asFloat(),
+                campoFila(filas, QStringLiteral("TOTALCR")).asFloat(), campoFila(filas, QStringLiteral("NUEVOSALDO")).asFloat());
     }
     if (antes >= 0 && antes < filas.recordCount()) filas.moveTo(antes);
     return t;
@@ -74,6 +72,7 @@ TotalesBalance VariablesBalance::totales(data::RecordSource& filas) const
 
 QString VariablesBalance::periodo() const
 {
+    if (t_.apertura) return QStringLiteral("FECHA ") + t_.fechaIni;
     if (o_.porFechas)
         return (QStringLiteral("Fecha Inicial ") + t_.fechaIni + QStringLiteral(" - ") + QStringLiteral(" Fecha Final ") +
                 t_.fechaFin)
@@ -110,6 +109,7 @@ QString VariablesBalance::centros() const
 QString VariablesBalance::titulo() const
 {
     if (!t_.titulo.isEmpty()) return t_.titulo;
+    if (t_.niif) return t_.tituloNiif.toUpper();
     return o_.porFechas ? QStringLiteral("BALANCE DE COMPROBACION ENTRE FECHAS") : QStringLiteral("BALANCE DE COMPROBACION");
 }
 
@@ -161,9 +161,16 @@ std::optional<db::Value> VariablesBalance::valor(const QString& n, const data::R
         return db::Value(detalle.isEmpty() ? fila("CODIGO").asString() : detalle);
     }
     if (n == QLatin1String("vnombrefila")) {
-        const QString nomter = fila("NOMTER").asString();
-        return db::Value(nomter.isEmpty() ? fila("NOMBRE").asString() : nomter);
+        const QString nomter = fila("NOMTER").asString(), concepto = fila("NOMNIIF").asString();
+        if (!nomter.isEmpty()) return db::Value(nomter);
+        return db::Value(t_.conConceptos && !concepto.isEmpty() ? concepto : fila("NOMBRE").asString());
     }
+    if (t_.niif && n == QLatin1String("vtipo")) return db::Value(t_.vtipo);
+    if (t_.niif && n == QLatin1String("vconcniif")) return db::Value(t_.conConceptos ? "S" : "N");
+    // the column titles: the adjustments and opening balances relabel three of them
+    if (n == QLatin1String("vtitant")) return db::Value(t_.vtipo == 1 ? "Total Local" : "SALDO ANTERIOR");
+    if (n == QLatin1String("vtitdb")) return db::Value(t_.vtipo == 1 ? "Debito NIIF" : "DEBITO");
+    if (n == QLatin1String("vtitcr")) return db::Value(t_.vtipo == 1 ? "Credito NIIF" : "CREDITO");
     if (n == QLatin1String("vmarcaant")) return db::Value(fila("SALDOANT").asFloat() >= 0 ? "D" : "C");
     if (n == QLatin1String("vmarcanuevo")) return db::Value(fila("NUEVOSALDO").asFloat() >= 0 ? "D" : "C");
     return std::nullopt;

@@ -25,6 +25,13 @@ struct TextosBalance {
     QString digitos;       // "Digitos" as typed
     QString titulo;        // "Titulo"
     bool mostrarNit = false;
+    // the NIIF screen: its kind's title, the column titles of the adjustments and opening
+    // balances (vtipo 1), "Imprimir con Conceptos Niif", and the opening balance's caption
+    bool niif = false;
+    QString tituloNiif;
+    int vtipo = 0;
+    bool conConceptos = false;
+    bool apertura = false;
 };
 
 // The sums of the totals row.
@@ -33,6 +40,13 @@ struct TotalesBalance {
     double debito = 0;
     double credito = 0;
     double nuevoSaldo = 0;
+    void sumar(double saldo, double db, double cr, double nuevo)
+    {
+        saldoAnt += saldo;
+        debito += db;
+        credito += cr;
+        nuevoSaldo += nuevo;
+    }
 };
 
 class VariablesBalance {

@@ -182,7 +182,7 @@ void TfrmReporte::rechazar(const QString& mensaje, QWidget* control)
 }
 
 bool TfrmReporte::mostrarLayout(const QString& archivo, const QString& mensajeFalta, const QString& titulo,
-                                report::Report& rep)
+                                report::Report& rep, const QString& prefijoError)
 {
     const QString ruta = report::findLayoutFile(archivo, {ReportLoading::carpetaEspecificos()});
     if (ruta.isEmpty()) {
@@ -194,7 +194,7 @@ bool TfrmReporte::mostrarLayout(const QString& archivo, const QString& mensajeFa
         rep.setTitle(titulo);
         rep.showPreview();
     } catch (const report::ReportError& e) {
-        ui::dialogs().error(e.text());
+        ui::dialogs().error(prefijoError + e.text());
         return false;
     }
     return true;

@@ -98,8 +98,10 @@ protected:
     // A refused filter: its message and the focus on the control (none: stays).
     void rechazar(const QString& mensaje, QWidget* control = nullptr);
     // The layout file: the specific folder, then the program's; missing everywhere, the
-    // warning box with the message and false. Loaded, titled and previewed otherwise.
-    bool mostrarLayout(const QString& archivo, const QString& mensajeFalta, const QString& titulo, report::Report& rep);
+    // warning box with the message and false. Loaded, titled and previewed otherwise; a layout
+    // that cannot be read shows its error after prefijoError.
+    bool mostrarLayout(const QString& archivo, const QString& mensajeFalta, const QString& titulo, report::Report& rep,
+                       const QString& prefijoError = {});
 
     // Usage tracking of one run: opened with the report's name, closed by cerrar().
     class Seguimiento {
