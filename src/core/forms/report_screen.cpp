@@ -109,6 +109,7 @@ TfrmReporte::Rango TfrmReporte::rango(QWidget* padre, const TextosRango& t, cons
         g->addWidget(new QLabel(titulo, r.panel), fila, 0);
         e = nuevo<QLineEdit>(r.panel, nombre);
         enMayusculas(e);
+        anchoMinimo(e, 10);
         g->addWidget(e, fila, 1);
         b = nuevo<QToolButton>(r.panel, (QByteArray("Btn") + nombre).constData());
         b->setText(QStringLiteral("..."));

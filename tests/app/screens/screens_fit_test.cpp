@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +50,8 @@ protected:
         GlobalC().gusuario = QStringLiteral("1");
         GlobalC().gnomusuario = QStringLiteral("ADMIN");
         GlobalC().gadmin = true;
+        GlobalC().ganofis = QString::number(QDate::currentDate().year());  // as the login leaves them
+        GlobalC().gperiodo = QStringLiteral("%1").arg(QDate::currentDate().month(), 2, 10, QLatin1Char('0'));
         // the document screens' search help was seen already: no modal box on showing them
         SettingsStore::GrabaVar(QStringLiteral("GAYUDABUSCAR") + GlobalC().gnomusuario, QStringLiteral("S"));
         registrarPantallasContabilidad();
