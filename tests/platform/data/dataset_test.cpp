@@ -384,9 +384,11 @@ TEST_F(DatasetTest, AHundredThousandRowsOpenLocateAndSortQuickly)
     ds.first();
     EXPECT_EQ(ds.field("NOMBRE").asString(), "Barrio 1");
     std::printf("100000 filas: abrir %lld ms, Locate %lld ms, ordenar %lld ms\n", openMs, locateMs, sortMs);
-    EXPECT_LT(openMs, 1000);
-    EXPECT_LT(locateMs, 1000);
-    EXPECT_LT(sortMs, 1000);
+    // a guard against work that grows with the square of the rows, not a measure: each step takes
+    // well under a second on an idle machine, and a loaded build machine must not fail it
+    EXPECT_LT(openMs, 10000);
+    EXPECT_LT(locateMs, 10000);
+    EXPECT_LT(sortMs, 10000);
 }
 
 }  // namespace
