@@ -178,6 +178,16 @@ QString renombreDescEsp(Dataset& ds)
     return antes == ahora ? ahora : antes + QStringLiteral(" como ") + ahora;
 }
 
+// A date field of a special discount left with the empty mask as its text is cleared, and
+// its control shows the empty mask.
+void vaciarFechaDescEsp(Dataset& ds, const QString& campo, const QString& control)
+{
+    if (ds.state() != data::DatasetState::Edit && ds.state() != data::DatasetState::Insert) return;
+    if (ds.field(campo).displayText().trimmed() != QLatin1String("/  /")) return;
+    if (PantallaDuena* p = pantallaDuena(ds)) p->fijarTexto(control, QStringLiteral("  /  /    "));
+    ds.field(campo).clear();
+}
+
 // --- Fair discounts -----------------------------------------------------------------------
 
 void comprobarDescFerias(Dataset& ds)
@@ -274,6 +284,26 @@ void comprobarPuntos(Dataset& ds)
 }
 
 }  // namespace
+
+void TDatosI::TDescEspFECHAINISetText(const QString&)
+{
+    TDescEspFECHAINIChange();
+}
+
+void TDatosI::TDescEspFECHAINIChange()
+{
+    vaciarFechaDescEsp(TDescEsp, QStringLiteral("FECHAINI"), QStringLiteral("DBFechaini"));
+}
+
+void TDatosI::TDescEspFECHAFINSetText(const QString&)
+{
+    TDescEspFECHAFINChange();
+}
+
+void TDatosI::TDescEspFECHAFINChange()
+{
+    vaciarFechaDescEsp(TDescEsp, QStringLiteral("FECHAFIN"), QStringLiteral("DBFechafin"));
+}
 
 void enlazarPromociones(TDatosI& d)
 {

@@ -127,6 +127,13 @@ TEST_F(PromotionRulesTest, DatesAndHoursOfASpecialRuleComeInPairsInOrder)
     nuevaRegla(ds, "F2");
     pantalla.textos["DBFechaini"] = pantalla.textos["DBFechafin"] = "15/03/2025";
     pantalla.textos["DBhoraini"] = pantalla.textos["DBhorafin"] = "08:30";
+    // a date typed into a field is not stored there: the save takes both from the controls
+    d.TDescEspFECHAINISetText("01/01/2030");
+    d.TDescEspFECHAFINSetText("02/01/2030");
+    d.TDescEspFECHAINIChange();
+    EXPECT_TRUE(ds.field("FECHAINI").isNull());
+    EXPECT_TRUE(ds.field("FECHAFIN").isNull());
+    EXPECT_EQ(pantalla.textos["DBFechaini"], "15/03/2025");
     EXPECT_TRUE(grabar(ds).isEmpty());
     EXPECT_EQ(uno("SELECT CAST(FECHAINI AS DATE) || ' ' || FECHAFIN || ' ' || HORAINI || ' ' || HORAFIN FROM DESCESP "
                   "WHERE CODIGO = 'F2'"),

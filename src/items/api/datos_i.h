@@ -84,6 +84,15 @@ public:
     data::ClientDataset TTipoComi{QStringLiteral("TTipoComi")};          // TIPOCOMI
     data::ClientDataset TCodSerPub{QStringLiteral("TCodSerPub")};        // CODSERPUB
 
+    // The set-text and change events of the special discount's date fields, run by the
+    // discount screen: a typed date is not stored (the save takes both dates from the
+    // screen's DBFechaini and DBFechafin); a field whose text is the empty mask ("/  /") is
+    // cleared and its control shows the empty mask again.
+    void TDescEspFECHAINISetText(const QString& texto);
+    void TDescEspFECHAINIChange();
+    void TDescEspFECHAFINSetText(const QString& texto);
+    void TDescEspFECHAFINChange();
+
     // "LUNES" to "DOMINGO" for 1 to 7; empty for any other day.
     static QString nombreDia(int dia);
 
