@@ -51,6 +51,7 @@ struct Guardado {
     {
         if (!d.sistema.alEditar.isEmpty() && esSistema(ds))
             rechazarCampo(ds, d.sistema.alEditar, {}, ui::MessageKind::Information);
+        if (d.marcaEdicion) GlobalC().ginslog = true;
         auditarSi(d.textos.alEditar, identidad(ds));
     }
 

@@ -87,6 +87,8 @@ struct DeclaracionGuardado {
     // ("Ocurrió la siguiente advertencia al eliminar la Actividad Comercial: "); empty: the
     // dataset deletes.
     QString borradoDirecto;
+    // An edit that begins raises TGlobalC.ginslog.
+    bool marcaEdicion = false;
     // The owning screen's refresh run after a new row is stored ("Actualizalockup").
     QString refrescoAlInsertar;
     // Run with the row on the dataset after a new row is stored and after an edited row

@@ -107,6 +107,7 @@ void enlazarBorradoDirecto(TDatosI& d)
                       .filaEntera = true,
                       .borradoDirecto =
                           QStringLiteral("Ocurrió la siguiente advertencia al eliminar la Actividad Comercial: "),
+                      .marcaEdicion = true,
                       .refrescoAlInsertar = kActualizalockup});
 
     declararGuardado(d.TmarcaArt,
@@ -125,6 +126,7 @@ void enlazarBorradoDirecto(TDatosI& d)
                                  .alCancelar = QStringLiteral("Cancelar Edición de Marca del Artículo No. ")},
                       .filaEntera = true,
                       .borradoDirecto = QStringLiteral("Ocurrió la siguiente advertencia al eliminar la Marca: "),
+                      .marcaEdicion = true,
                       .refrescoAlInsertar = kActualizalockup});
 
     declararGuardado(d.TMotivoDev,
@@ -173,6 +175,7 @@ void enlazarBorradoDirecto(TDatosI& d)
                                  .alCancelar = QStringLiteral("Cancelar Edición de Consumo Promedio Estrato No. ")},
                       .filaEntera = true,
                       .borradoDirecto = QStringLiteral("Ocurrió la siguiente advertencia al eliminar el Consumo Promedio: "),
+                      .marcaEdicion = true,
                       .refrescoAlInsertar = kActualizalockup});
 }
 

@@ -231,6 +231,9 @@ void enlazarMaestrosMenores(TDatosI& d)
                       .textos = {.insertar = QStringLiteral("Insertar Código de Servicio Publicos  "),
                                  .editar = QStringLiteral("Editar Código de Servicios Publicos No. "),
                                  .borrar = QStringLiteral("Borrar Código de Servicio Publico ")}});
+    // Its changes find the row by the code; every other column as read (the id among them)
+    // still keeps a code that two rows share to the edited row.
+    d.TCodSerPub.setKeyFields(QStringLiteral("CODIGO"));
 }
 
 }  // namespace qor

@@ -4,6 +4,7 @@
 #include "core/services/master_save_protocol.h"
 #include "core/services/owning_screen.h"
 #include "core/services/record_writer.h"
+#include "core/session/global_c.h"
 #include "items/api/datos_i.h"
 #include "items/catalogue_rules.h"
 #include "items/catalogue_save_pattern.h"
@@ -112,6 +113,7 @@ void comprobarVehiculo(Dataset& ds)
     }
     ds.field(QStringLiteral("TIPOCARID")).setValue(1);
     if (ds.state() != data::DatasetState::Edit) return;
+    GlobalC().ginslog = true;
     const QString placa = textoDe(ds, QStringLiteral("PLACA"));
     const QString placaAntes = ds.field(QStringLiteral("PLACA")).oldValue().asString().trimmed();
     if (placa != placaAntes) auditar(QStringLiteral("Cambia vehículo ") + placaAntes + QStringLiteral(" a ") + placa);
@@ -146,7 +148,8 @@ void enlazarVehiculos(TDatosI& d)
                                            .borrar = QStringLiteral("Borrar Marca de Vehiculo No. "),
                                            .alEditar = QStringLiteral("Editar Marca de Vehiculo No. "),
                                            .alCancelar = QStringLiteral("Cancelar Edición de Marca de Vehiculo No. ")},
-                                .alFallar = AlFallarGuardado::Refrescar});
+                                .alFallar = AlFallarGuardado::Refrescar,
+                                .marcaEdicion = true});
 
     declararGuardado(d.TLinea, {.tabla = QStringLiteral("LINEA"),
                                 .llave = QStringLiteral("LINEAID"),
@@ -193,7 +196,15 @@ void enlazarVehiculos(TDatosI& d)
                                  .alCancelar = QStringLiteral("Cancelar Edición de Vehiculo No. ")},
                       .filaEntera = true,
                       .borradoDirecto = QStringLiteral("Ocurrió la siguiente advertencia al eliminar el Vehiculo: "),
+                      .marcaEdicion = true,
                       .refrescoAlInsertar = QStringLiteral("Act_VehLookup")});
+    d.TVehiculo.onNewRecord = [](Dataset& ds) {
+        PantallaDuena* p = pantallaDuena(ds);
+        if (!p) return;
+        for (const char* control : {"edcolor", "edlinea", "edempresa", "edconductor", "edtenedor"})
+            p->fijarTexto(QString::fromLatin1(control), QStringLiteral("00"));
+        p->fijarTexto(QStringLiteral("edpropietario"), QString());
+    };
 }
 
 }  // namespace qor

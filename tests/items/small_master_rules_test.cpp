@@ -65,9 +65,11 @@ TEST_F(SmallMasterRulesTest, ACommercialActivityInUseOrLockedElsewhereStaysAndIs
     EXPECT_EQ(uno("SELECT COUNT(*) FROM ACTCOMER"), "2");
     EXPECT_TRUE(textos("Borrar").empty());
 
-    // an edit logs its start and, once stored, the store
+    // an edit logs its start (raising ginslog) and, once stored, the store
     ASSERT_TRUE(ds.locate("CODIGO", QString("0111")));
+    GlobalC().ginslog = false;
     ASSERT_TRUE(ds.edit());
+    EXPECT_TRUE(GlobalC().ginslog);
     ds.field("DESCRIP").setValue("AGRO");
     EXPECT_TRUE(grabar(ds).isEmpty());
     EXPECT_EQ(uno("SELECT DESCRIP FROM ACTCOMER WHERE ACTCOMERID = 2"), "AGRO");
@@ -134,10 +136,13 @@ TEST_F(SmallMasterRulesTest, VehiclesTakeTheirCodesAndLogEachChangedValue)
     abrir(ds, "SELECT v.*,m.desmarca,l.deslinea,c.descolor,t.destipocar FROM vehiculo v , linea l, marca m, color c, "
               "tipocar t WHERE  v.lineaid=l.lineaid and l.marcaid=m.marcaid and v.colorid=c.colorid  and "
               "v.tipocarid=t.tipocarid ORDER BY placa");
-    for (const char* control : {"edlinea", "edcolor", "edempresa", "edtenedor", "edconductor"})
-        pantalla.textos[control] = "00";
-    pantalla.textos["edpropietario"] = "";
+    // a new vehicle starts with its codes at "00" and no owner, whatever the screen held
+    pantalla.textos["edlinea"] = "NPR";
+    pantalla.textos["edpropietario"] = "800";
     ASSERT_TRUE(ds.append());
+    for (const char* control : {"edlinea", "edcolor", "edempresa", "edtenedor", "edconductor"})
+        EXPECT_EQ(pantalla.textos[control], "00") << control;
+    EXPECT_EQ(pantalla.textos["edpropietario"], "");
     ds.field("PLACA").setValue("ABC123");
     EXPECT_EQ(grabar(ds), "Linea de Vehiculo NO EXISTE!!!");
     EXPECT_EQ(pantalla.enfocado, "edlinea");
@@ -151,8 +156,10 @@ TEST_F(SmallMasterRulesTest, VehiclesTakeTheirCodesAndLogEachChangedValue)
               "ABC123 1 5 31 1");
     EXPECT_EQ(ds.field("descolor").asString(), "ROJO");
 
-    // only the colour changes: one line, with the descriptions
+    // only the colour changes: one line, with the descriptions; the edit raises ginslog
+    GlobalC().ginslog = false;
     ASSERT_TRUE(ds.edit());
+    EXPECT_TRUE(GlobalC().ginslog);
     pantalla.textos["edcolor"] = "AZ";
     EXPECT_TRUE(grabar(ds).isEmpty());
     EXPECT_EQ(textos("Cambia"), "Cambia Color del Vehículo con Placa. ABC123 de ROJO a AZUL");
@@ -349,4 +356,17 @@ TEST_F(SmallMasterRulesTest, CommissionPercentagesStayWithinAHundredAndServiceCo
     EXPECT_TRUE(grabar(servicios).isEmpty());
     EXPECT_EQ(GlobalC().gFsPar1, uno("SELECT CODSERPUBID FROM CODSERPUB WHERE CODIGO = 'ALC'"));
     EXPECT_EQ(textos("Servicio"), "Insertar Código de Servicio Publicos  ALC");
+
+    // updates find the row by its code, and a code two rows share changes only the edited one
+    db::runSqlScript(c(), "INSERT INTO CODSERPUB (CODIGO, NOMBRE) VALUES ('ALC', 'OTRO');");
+    abrir(servicios, "SELECT * FROM CODSERPUB ORDER BY CODSERPUBID");
+    EXPECT_EQ(servicios.keyFields(), QStringList{"CODIGO"});
+    ASSERT_TRUE(servicios.edit());
+    servicios.field("CODIGO").setValue("ACU");
+    servicios.field("NOMBRE").setValue("ACUEDUCTO");
+    EXPECT_TRUE(grabar(servicios).isEmpty());
+    EXPECT_EQ(uno("SELECT LIST(TRIM(CODIGO) || ' ' || COALESCE(TRIM(NOMBRE), '-'), ',') FROM "
+                  "(SELECT CODIGO, NOMBRE FROM CODSERPUB ORDER BY CODSERPUBID)"),
+              "ACU ACUEDUCTO,ALC OTRO");
+    EXPECT_EQ(textos("Editar C"), "Editar Código de Servicios Publicos No. ACU");
 }

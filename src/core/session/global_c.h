@@ -165,6 +165,9 @@ public:
     // One-shot flag: set by the insert of a detail row, it makes the master's next edit be
     // refused once, without a message (the master's before-edit rule clears it).
     bool geninsert = false;
+    // Raised by the save rules when an edit of a master or a document begins or its changes
+    // are logged; pickers lower it before they show a master screen.
+    bool ginslog = false;
     // Parameters the script of an event reads (set by the caller before the run).
     QString gFsPar1;
     QString gFsPar2;
