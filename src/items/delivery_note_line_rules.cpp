@@ -191,6 +191,7 @@ void TDNotaEntregaBeforePost(Dataset& ds)
     ds.refresh();
     ds.locate(QStringLiteral("DEKARDEXID"), id);
     if (p) p->refrescar(QStringLiteral("Act_DNotaEntregaLookup"));
+    siguienteLinea(ds, p);
     data::silentAbort();
 }
 

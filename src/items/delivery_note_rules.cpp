@@ -286,11 +286,12 @@ void TNotaEntregaNewRecord(Dataset& ds)
     fijar("CENID", RecordWriter::Lockup(QStringLiteral("00"), QStringLiteral("CENTROS"), QStringLiteral("NRO"),
                                         QStringLiteral("CENID")).toInt());
     fijar("USUACREA", g.gnomusuario.left(10));
-    if (PantallaDuena* p = pantallaDuena(ds)) p->refrescar(QStringLiteral("NuevaNotaEntrega"));  // names cleared, NITs "00"
+    if (PantallaDuena* p = pantallaDuena(ds)) tercerosNuevoDocumento(*p);
 }
 
 void TNotaEntregaBeforeEdit(Dataset& ds)
 {
+    GlobalC().ginslog = true;
     auditar(QStringLiteral("Editar Nota de Entrega No. ") + textoDe(ds, QStringLiteral("CODPREFIJO")) +
             textoDe(ds, QStringLiteral("NUMERO")));
     guardados() = {textoDe(ds, QStringLiteral("CODPREFIJO")), textoDe(ds, QStringLiteral("NUMERO")),
@@ -355,6 +356,7 @@ void TNotaEntregaBeforePost(Dataset& ds)
             data::silentAbort();
         }
         if (importar) auditar(lineaImportacion(ds));
+        g.ginslog = true;
         cambiosPendientes() = cambiosDeLaNota(ds);
         RecordWriter::ValidaUpdate(ds);
         return;

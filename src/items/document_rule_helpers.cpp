@@ -10,8 +10,10 @@
 #include "core/services/record_writer.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
+#include "invoicing/api/global_f.h"
 #include "items/api/datos_i.h"
 #include "platform/data/dataset.h"
+#include "platform/data/navigator.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
@@ -27,6 +29,12 @@ QString mesDelPeriodo()
 QString textoTecleado(data::Dataset& ds, PantallaDuena* p, const QString& control, const QString& campo)
 {
     return p ? p->texto(control).trimmed() : textoDe(ds, campo);
+}
+
+void tercerosNuevoDocumento(PantallaDuena& p)
+{
+    for (const char* nit : {"EdNitTer", "EdNitTer2"}) p.fijarTexto(QString::fromLatin1(nit), QStringLiteral("00"));
+    for (const char* nombre : {"lblNomTer", "lblNomTer2"}) p.fijarTexto(QString::fromLatin1(nombre), QString());
 }
 
 QString terceroTecleado(data::Dataset& ds, PantallaDuena* p, const QString& control, const QString& campo)
@@ -88,6 +96,15 @@ void abrirLineasDocumento(data::Dataset& lineas, data::Dataset& cabeza)
     lineas.setSql(QStringLiteral("SELECT * FROM DEKARDEX WHERE KARDEXID = :KARDEXID ORDER BY KARDEXID, DEKARDEXID"));
     lineas.setMasterByParams(cabeza, {QStringLiteral("KARDEXID")});
     lineas.open();
+}
+
+void siguienteLinea(data::Dataset& lineas, PantallaDuena* p)
+{
+    if (!p || !GlobalF().gInsAutoArt) return;
+    p->alTerminar([&lineas] {
+        if (lineas.active() && lineas.state() == data::DatasetState::Browse)
+            data::pressOrRun(nullptr, lineas, data::NavButton::Insert);
+    });
 }
 
 QString articuloTecleado(data::Dataset& ds, PantallaDuena* p)

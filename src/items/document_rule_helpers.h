@@ -28,6 +28,10 @@ QString mesDelPeriodo();
 // The text of the owning screen's control, or without a screen the row's own value.
 QString textoTecleado(data::Dataset& ds, PantallaDuena* p, const QString& control, const QString& campo);
 
+// A new document on its screen: both NIT edits (EdNitTer, EdNitTer2) show "00" and their
+// name labels (lblNomTer, lblNomTer2) are empty.
+void tercerosNuevoDocumento(PantallaDuena& p);
+
 // The third party's key for the NIT typed in the screen's control (without a screen: the
 // row's key in that field must exist); empty when there is none.
 QString terceroTecleado(data::Dataset& ds, PantallaDuena* p, const QString& control, const QString& campo);
@@ -63,6 +67,10 @@ void confirmarBorradoLinea(data::Dataset& ds, const QString& pregunta, const QSt
 void borrarLinea(data::Dataset& ds);
 // The warning of a line another user changed or deleted first.
 extern const QString kOtroUsuarioLinea;
+
+// After a new line was stored, with GINSAUTOART on: the next line starts once the save of
+// this one has ended (the owning screen runs it; nothing without a screen).
+void siguienteLinea(data::Dataset& lineas, PantallaDuena* p);
 
 // The grid's fields of a line while the owning screen shows one document with its lines:
 // codarticulo, Nomarticulo, Codbodega and the unit's first three characters (campoUnidad,

@@ -218,14 +218,16 @@ void TRequisicionCompraNewRecord(Dataset& ds)
         fijar(campo, 0.0);
     fijar("USUACREA", g.gnomusuario.left(10));
     if (PantallaDuena* p = pantallaDuena(ds)) {
+        tercerosNuevoDocumento(*p);
         p->fijarIndice(QStringLiteral("cmbFormapago"), 0);
-        p->refrescar(QStringLiteral("NuevaRequisicion"));  // names cleared, NITs "00", cash panel shown
+        p->refrescar(QStringLiteral("NuevaRequisicion"));  // the cash panel shown, the credit one hidden
     }
 }
 
 void TRequisicionCompraBeforeEdit(Dataset& ds)
 {
     rechazarEdicionUnaVez();
+    GlobalC().ginslog = true;
     auditar(QStringLiteral("Editar Requisición de Compra No. ") + textoDe(ds, QStringLiteral("CODPREFIJO")) +
             textoDe(ds, QStringLiteral("NUMERO")));
 }
@@ -272,6 +274,7 @@ void TRequisicionCompraBeforePost(Dataset& ds)
     if (forma == QLatin1String("CO")) ds.field(QStringLiteral("BCOID")).setValue(1);
 
     if (!nuevo) {
+        g.ginslog = true;
         cambiosPendientes() = cambiosDelEncabezado(ds);
         RecordWriter::ValidaUpdate(ds);
         return;
@@ -436,6 +439,7 @@ void TDRequisicionCompraBeforePost(Dataset& ds)
         ds.locate(QStringLiteral("DEKARDEXID"), id);
         recalcularTotales();
     }
+    siguienteLinea(ds, p);
     data::silentAbort();
 }
 

@@ -111,13 +111,20 @@ protected:
     QString serie() { return uno("SELECT CONSECUTIVO FROM CONSECUTIVO WHERE SUCID = 1 AND CODCOMP = 'NE' AND CODPREFIJO = '00'"); }
     int notas() { return uno("SELECT COUNT(*) FROM KARDEX WHERE CODCOMP = 'NE'").toInt(); }
 
+    // A new note: the screen shows "00" in both NIT edits, then the user types the NITs
+    // that were on it again.
+    void nuevo()
+    {
+        const QString proveedor = pantalla.textos["EdNitTer"], vendedor = pantalla.textos["EdNitTer2"];
+        ASSERT_TRUE(h.append());
+        pantalla.textos["EdNitTer"] = proveedor;
+        pantalla.textos["EdNitTer2"] = vendedor;
+    }
     // A note keyed in and saved, the copy answered as asked (when it is asked); true when a
     // note was stored.
     bool nota(const QString& numero, QDate fecha = {2024, 1, 15}, bool copiar = false, bool pregunta = true)
     {
-        if (h.state() == DatasetState::Browse) {
-            EXPECT_TRUE(h.append());
-        }
+        if (h.state() == DatasetState::Browse) nuevo();
         h.field("NUMERO").setValue(numero);
         h.field("FECHA").setValue(QDateTime(fecha, QTime(0, 0)));
         const int antes = notas();
@@ -169,13 +176,23 @@ TEST_F(DeliveryNoteTest, TheMonthCheckAndTheInvoiceLookup)
     h.cancel();
     abrirNotasEntrega(h);
     ASSERT_TRUE(h.locate("NUMERO", QString("10")));
+    GlobalC().ginslog = false;
     ASSERT_TRUE(h.edit());
+    EXPECT_TRUE(GlobalC().ginslog);
     h.field("FECHA").setValue(QDateTime(QDate(2024, 2, 3), QTime(0, 0)));
     dialogs->answerNo();
     EXPECT_TRUE(h.post());
     EXPECT_EQ(uno("SELECT PERIODO FROM KARDEX WHERE CODCOMP = 'NE' AND NUMERO = '10'"), "02");
 
+    // a new note shows "00" in both NIT edits and no names
+    pantalla.textos["lblNomTer"] = "CLIENTE";
+    pantalla.textos["lblNomTer2"] = "VENDEDOR";
     ASSERT_TRUE(h.append());
+    EXPECT_EQ(QStringList({pantalla.textos["EdNitTer"], pantalla.textos["EdNitTer2"], pantalla.textos["lblNomTer"],
+                           pantalla.textos["lblNomTer2"]}),
+              QStringList({"00", "00", "", ""}));
+    pantalla.textos["EdNitTer"] = "900";
+    pantalla.textos["EdNitTer2"] = "800";
     const struct {
         const char* factura;
         const char* mensaje;
@@ -330,8 +347,14 @@ TEST_F(DeliveryNoteTest, LineChecksSerialsBatchesAndTheirAudit)
     EXPECT_FALSE(linea("A1", -1));
     EXPECT_EQ(dialogs->lastText(), "La cantidad del Artículo no debe ser menor a 0");
     EXPECT_EQ(pantalla.enfocado, "DBCantidad");
+    // with GINSAUTOART on the next line starts once the save has returned, not inside it
+    GlobalF().gInsAutoArt = true;
     EXPECT_FALSE(linea("SV", -1));
     EXPECT_EQ(uno("SELECT COUNT(*) FROM DEKARDEX WHERE MATID = 12 AND CANLISTA = -1 AND PRIORIDAD = '4'"), "1");
+    EXPECT_EQ(l.state(), DatasetState::Browse);
+    pantalla.terminar();
+    EXPECT_EQ(l.state(), DatasetState::Insert);
+    GlobalF().gInsAutoArt = false;
 
     // a batch item goes through the batch step with GPRECIOSLOTE off
     EXPECT_FALSE(linea("LT", 1));

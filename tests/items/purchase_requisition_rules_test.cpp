@@ -97,13 +97,20 @@ protected:
     db::Connection& c() { return DatosCAux().IBCBDActual; }
     QString uno(const QString& sql) { return scalar(c(), sql); }
 
+    // A new requisition: the screen shows "00" in both NIT edits, then the user types the NITs
+    // that were on it again.
+    void nuevo()
+    {
+        const QString proveedor = pantalla.textos["EdNitTer"], vendedor = pantalla.textos["EdNitTer2"];
+        ASSERT_TRUE(h.append());
+        pantalla.textos["EdNitTer"] = proveedor;
+        pantalla.textos["EdNitTer2"] = vendedor;
+    }
     // A requisition keyed in and saved (the dataset's own post always stops); true when a
     // row was stored.
     bool requisicion(const QString& numero, QDate fecha = {2024, 1, 15}, const QString& forma = "CO")
     {
-        if (h.state() == DatasetState::Browse) {
-            EXPECT_TRUE(h.append());
-        }
+        if (h.state() == DatasetState::Browse) nuevo();
         h.field("NUMERO").setValue(numero);
         h.field("FECHA").setValue(QDateTime(fecha, QTime(0, 0)));
         h.field("FORMAPAGO").setValue(forma);
@@ -187,6 +194,18 @@ TEST_F(PurchaseRequisitionTest, TheDateBelongsToThePeriodWhenNewAndToTheFiscalYe
 
 TEST_F(PurchaseRequisitionTest, PartiesPaymentFormAndTheFixedCentreAndArea)
 {
+    // a new requisition shows "00" in both NIT edits, no names and the cash payment form
+    pantalla.textos["lblNomTer"] = "PROVEEDOR";
+    pantalla.textos["lblNomTer2"] = "VENDEDOR";
+    pantalla.indices["cmbFormapago"] = 1;
+    ASSERT_TRUE(h.append());
+    EXPECT_EQ(QStringList({pantalla.textos["EdNitTer"], pantalla.textos["EdNitTer2"], pantalla.textos["lblNomTer"],
+                           pantalla.textos["lblNomTer2"]}),
+              QStringList({"00", "00", "", ""}));
+    EXPECT_EQ(pantalla.indices["cmbFormapago"], 0);
+    h.cancel();
+    pantalla.textos["EdNitTer2"] = "800";
+
     pantalla.textos["EdNitTer"] = "999";  // the seller is valid
     EXPECT_FALSE(requisicion("9"));
     EXPECT_EQ(dialogs->lastText(), "Cliente NO EXISTE!!!");
@@ -212,7 +231,9 @@ TEST_F(PurchaseRequisitionTest, PartiesPaymentFormAndTheFixedCentreAndArea)
     // an edit that changes the supplier writes one audit line with both NITs; none when
     // nothing changes
     db::runSqlScript(c(), "INSERT INTO TERCEROS (TERID, NIT, NITTRI, NOMBRE, TIPODOCIDEN) VALUES (12, '700', '700', 'OTRO', 'N')");
+    GlobalC().ginslog = false;
     editar();
+    EXPECT_TRUE(GlobalC().ginslog);
     pantalla.textos["EdNitTer"] = "700";
     EXPECT_TRUE(h.post());
     EXPECT_EQ(auditLines().filter("Cambia").join("|"),
@@ -315,8 +336,14 @@ TEST_F(PurchaseRequisitionTest, ANewLineOpensTheAuxiliaryUnitOnceAndEveryChangeR
     ASSERT_TRUE(h.post());
 
     db::runSqlScript(c(), "ALTER SEQUENCE DEKARDEXID_GEN RESTART WITH 500");
+    // with GINSAUTOART on the next line starts once the save has returned, not inside it
+    GlobalF().gInsAutoArt = true;
     EXPECT_FALSE(linea("A1", 2, 100));
     EXPECT_TRUE(dialogos.isEmpty());
+    EXPECT_EQ(l.state(), DatasetState::Browse);
+    pantalla.terminar();
+    EXPECT_EQ(l.state(), DatasetState::Insert);
+    GlobalF().gInsAutoArt = false;
     // another requisition's line with a higher key does not take the new line's place
     db::runSqlScript(c(), "INSERT INTO KARDEX (KARDEXID, SUCID, CODCOMP, CODPREFIJO, NUMERO) VALUES (900, 1, 'RQ', '00', '1');"
                           "INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID) VALUES (9000, 900, 1)");

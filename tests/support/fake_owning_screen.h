@@ -10,8 +10,10 @@
 #include <QByteArray>
 #include <QHash>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/services/owning_screen.h"
@@ -37,6 +39,12 @@ public:
     data::NavigatorButtons* navegador() override { return nullptr; }
     void refrescar(const QString& rutina) override { refrescos << rutina; }
     bool visible() const override { return mostrada; }
+    void alTerminar(std::function<void()> accion) override { pendientes.push_back(std::move(accion)); }
+    // Runs what the rules left for the end of the event, as the screen's event loop would.
+    void terminar()
+    {
+        for (auto acciones = std::exchange(pendientes, {}); auto& accion : acciones) accion();
+    }
 
     QHash<QString, QString> textos;
     QHash<QString, bool> marcas;
@@ -46,6 +54,7 @@ public:
     QString pagina;  // the page last shown
     QStringList refrescos;
     bool mostrada = true;
+    std::vector<std::function<void()>> pendientes;
 
 private:
     std::vector<std::unique_ptr<RegistroPantalla>> registros_;

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWidget>
 
 #include "core/forms/base_form.h"
@@ -119,6 +120,11 @@ void ControlesDePantalla::refrescar(const QString& rutina)
 bool ControlesDePantalla::visible() const
 {
     return raiz_.isVisible();
+}
+
+void ControlesDePantalla::alTerminar(std::function<void()> accion)
+{
+    QTimer::singleShot(0, &raiz_, std::move(accion));
 }
 
 }  // namespace qor

@@ -49,6 +49,7 @@ public:
     data::NavigatorButtons* navegador() override;
     void refrescar(const QString& rutina) override;
     bool visible() const override;
+    void alTerminar(std::function<void()> accion) override;
 
 private:
     QWidget* control(const QString& nombre) const;

@@ -1,5 +1,6 @@
 #include "core/services/owning_screen.h"
 
+#include <QTimer>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -15,6 +16,11 @@ std::map<const data::Dataset*, std::vector<PantallaDuena*>>& registro()
 }
 
 }  // namespace
+
+void PantallaDuena::alTerminar(std::function<void()> accion)
+{
+    QTimer::singleShot(0, std::move(accion));
+}
 
 PantallaDuena* pantallaDuena(const data::Dataset& ds)
 {

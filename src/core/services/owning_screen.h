@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace qor::data {
 class Dataset;
@@ -45,6 +46,9 @@ public:
     virtual void refrescar(const QString& rutina) = 0;
     // The screen is shown.
     virtual bool visible() const = 0;
+    // Runs the action once the event being handled has returned (a save under way has
+    // ended); by default the application's event loop runs it next.
+    virtual void alTerminar(std::function<void()> accion);
 };
 
 // The screen registered for the dataset, or nullptr.
