@@ -2,17 +2,23 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "core/forms/form_controls.h"
 #include "core/forms/screen_registry.h"
+#include "platform/data/abort.h"
 #include "platform/ui/dialog_service.h"
+#include "platform/widgets/db_navigator.h"
 
 namespace qor {
+
+using data::NavButton;
 
 namespace {
 
@@ -41,6 +47,23 @@ THistorialCRMTer::THistorialCRMTer(QWidget* parent) : BaseForm(parent)
     setWindowTitle(QStringLiteral("Historial de Contacto No."));
     resize(720, 560);
     auto* v = new QVBoxLayout(this);
+    auto* barra = new QHBoxLayout;
+    DBNavigator = nuevo<ui::DBNavigator>(this, "DBNavigator");
+    DBNavigator->setVisibleButtons({NavButton::First, NavButton::Prior, NavButton::Next, NavButton::Last, NavButton::Refresh});
+    QAnterior.addField({.name = QStringLiteral("LLAMADAID"), .type = data::FieldType::String, .size = 20});
+    DBNavigator->setDataset(&QAnterior);
+    EdBuscar = cajaMayusculas(this, "EdBuscar", QStringLiteral("Texto a Buscar"));
+    cboxBuscar = nuevo<QComboBox>(this, "cboxBuscar");
+    bbtnBuscar = nuevo<QPushButton>(this, "bbtnBuscar");
+    bbtnBuscar->setText(QStringLiteral("Buscar"));
+    bbtnBuscar->setFocusPolicy(Qt::NoFocus);
+    barra->addWidget(DBNavigator);
+    barra->addWidget(etiqueta(this, "lblBuscar", QStringLiteral("Buscar")));
+    barra->addWidget(EdBuscar);
+    barra->addWidget(cboxBuscar);
+    barra->addWidget(bbtnBuscar);
+    barra->addStretch(1);
+    v->addLayout(barra);
     DBGdDatos = nuevo<QTableWidget>(this, "DBGdDatos");
     DBGdDatos->setColumnCount(6);
     DBGdDatos->setHorizontalHeaderLabels({QStringLiteral("Fecha CRM"), QString::fromUtf8("Número CRM"),
@@ -66,7 +89,19 @@ THistorialCRMTer::THistorialCRMTer(QWidget* parent) : BaseForm(parent)
     cmbclasificacion->setEnabled(false);
     f->addRow(QString::fromUtf8("Clasificación "), cmbclasificacion);
     v->addLayout(f);
-    connect(DBGdDatos, &QTableWidget::currentCellChanged, this, [this] { mostrarDetalle(); });
+    connect(DBGdDatos, &QTableWidget::currentCellChanged, this, [this](int fila) {
+        if (QAnterior.active() && fila >= 0 && fila != QAnterior.recNo()) QAnterior.moveTo(fila);
+        mostrarDetalle();
+    });
+    DBNavigator->beforeAction = [this](NavButton b) {
+        if (b != NavButton::Refresh) return;
+        releer();
+        data::silentAbort();  // the list was read again; the in-memory rows have nothing to refresh
+    };
+    DBNavigator->onClick = [this](NavButton) {
+        DBGdDatos->setCurrentCell(QAnterior.recNo(), 0);
+        mostrarDetalle();
+    };
 }
 
 QLineEdit* THistorialCRMTer::campo(const char* nombre)
@@ -77,6 +112,15 @@ QLineEdit* THistorialCRMTer::campo(const char* nombre)
 void THistorialCRMTer::cargar(const QString& nit, std::vector<CasoCrm> casos)
 {
     casos_ = std::move(casos);
+    nit_ = nit;
+    QAnterior.close();
+    QAnterior.open();
+    for (const CasoCrm& c : casos_) {
+        QAnterior.append();
+        QAnterior.field(QStringLiteral("LLAMADAID")).setValue(c.llamadaId);
+        QAnterior.post();
+    }
+    QAnterior.first();
     setWindowTitle(QStringLiteral("Historial de Contacto No. ") + nit);
     DBGdDatos->setRowCount(int(casos_.size()));
     for (int i = 0; i < int(casos_.size()); ++i) {
@@ -106,6 +150,11 @@ void THistorialCRMTer::mostrarDetalle()
     DBSolucion->setPlainText(c.solucion);
     cmbclasificacion->setCurrentIndex(c.clasificacion >= 0 && c.clasificacion < cmbclasificacion->count() ? c.clasificacion
                                                                                                          : 0);
+}
+
+void THistorialCRMTer::releer()
+{
+    if (std::optional<std::vector<CasoCrm>> casos = CrmHistory::casos(nit_)) cargar(nit_, std::move(*casos));
 }
 
 void THistorialCRMTer::mostrar(const QString& nit)

@@ -10,12 +10,18 @@
 
 #include "core/forms/base_form.h"
 #include "parties/crm_history.h"
+#include "platform/data/dataset.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTableWidget;
+
+namespace qor::ui {
+class DBNavigator;
+}
 
 namespace qor {
 
@@ -24,6 +30,12 @@ class THistorialCRMTer : public BaseForm {
 public:
     explicit THistorialCRMTer(QWidget* parent = nullptr);
 
+    // The bar: first, prior, next, last and refresh (the cases read again); the search
+    // box, its column list and its button are there but do nothing.
+    ui::DBNavigator* DBNavigator;
+    QLineEdit* EdBuscar;
+    QComboBox* cboxBuscar;
+    QPushButton* bbtnBuscar;
     QTableWidget* DBGdDatos;
     QComboBox* cmbclasificacion;
     QPlainTextEdit* DBSolucion;
@@ -40,7 +52,12 @@ public:
 
 private:
     QLineEdit* campo(const char* nombre);
+    // Reads the cases of the third party shown again (the navigator's refresh).
+    void releer();
     std::vector<CasoCrm> casos_;
+    QString nit_;
+    // The cases' keys, one row a line, under the navigator.
+    data::MemTable QAnterior{QStringLiteral("QAnterior")};
 };
 
 }  // namespace qor

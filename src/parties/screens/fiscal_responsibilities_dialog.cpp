@@ -7,10 +7,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/forms/form_controls.h"
 #include "core/forms/screen_registry.h"
 #include "core/session/global_c.h"
+#include "platform/ui/progress.h"
 
 namespace qor {
 
@@ -57,9 +59,16 @@ void TSelecResponsabilidades::FormShow()
 
 void TSelecResponsabilidades::BtnAceptarClick()
 {
-    for (int i = 0; i < lstResponsabilidades->count() && i < int(lineas_.size()); ++i)
-        lineas_[std::size_t(i)].marcada = lstResponsabilidades->item(i)->checkState() == Qt::Checked;
-    GlobalC().gexporta = FiscalResponsibilities::respuesta(lineas_);
+    {
+        const int n = std::min(lstResponsabilidades->count(), int(lineas_.size()));
+        ui::ProgressScope barra(QStringLiteral("Responsabilidad Fiscal"), n);
+        ui::progress().setItem(QStringLiteral("Un momento por favor"));
+        for (int i = 0; i < n; ++i) {
+            lineas_[std::size_t(i)].marcada = lstResponsabilidades->item(i)->checkState() == Qt::Checked;
+            barra.step();
+        }
+        GlobalC().gexporta = FiscalResponsibilities::respuesta(lineas_);
+    }
     aceptado_ = true;
     close();
 }

@@ -33,6 +33,7 @@
 #include "platform/data/dataset.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_script.h"
+#include "platform/ui/progress.h"
 #include "platform/widgets/db_navigator.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
@@ -269,13 +270,33 @@ TEST_F(ThirdPartyGeneralTabsTest, TheResponsibilitiesPickerAnswersTheTickedCodes
             if (l->item(i)->checkState() == Qt::Checked) m << l->item(i)->text().left(8).trimmed();
         return m;
     };
+    // the accept runs under the progress window, one step a line, closed at the end
+    struct Progreso : ui::ProgressReporter {
+        void show(const QString& m) override { textos << m; }
+        void setItem(const QString& i) override { textos << i; }
+        void setMaximum(int m) override { maximo = m; }
+        void setPosition(int p) override { posicion = p; }
+        void close() override { textos << "cerrada"; }
+        QStringList textos;
+        int maximo = -1;
+        int posicion = -1;
+    };
+    auto progreso = std::make_shared<Progreso>();
+    const std::shared_ptr<ui::ProgressReporter> anterior = ui::setProgressReporter(progreso);
     QStringList vistas;
+    int lineas = 0;
     alAparecerModal([&](QWidget* w) {
         vistas = marcadas(w);
+        lineas = w->findChild<QListWidget*>("lstResponsabilidades")->count();
         w->findChild<QPushButton*>("BtnAceptar")->click();
     });
     EXPECT_EQ(TSelecResponsabilidades::elegir("R-99-PN;O-13"), "O-13;R-99-PN");
+    ui::setProgressReporter(anterior);
     EXPECT_EQ(vistas, QStringList({"O-13", "R-99-PN"}));  // "R-99" is not part of "R-99-PN"
+    EXPECT_EQ(progreso->textos, QStringList({"Responsabilidad Fiscal", "Un momento por favor", "cerrada"}));
+    EXPECT_GT(lineas, vistas.size());
+    EXPECT_EQ(progreso->maximo, lineas);  // every line of the list, ticked or not
+    EXPECT_EQ(progreso->posicion, lineas);
     alAparecerModal([&](QWidget* w) {
         auto* l = w->findChild<QListWidget*>("lstResponsabilidades");
         for (int i = 0; i < l->count(); ++i) l->item(i)->setCheckState(Qt::Unchecked);
@@ -336,11 +357,40 @@ TEST_F(ThirdPartyGeneralTabsTest, TheCrmHistoryListsEachCaseWithItsLatestFollowU
     EXPECT_EQ((*casos)[1].numero, "C-2");
     EXPECT_EQ((*casos)[1].reasNit, "");
 
-    alAparecerModal([](QWidget* w) {
+    alAparecerModal([&p](QWidget* w) {
         auto* f = static_cast<THistorialCRMTer*>(w);
         EXPECT_EQ(f->windowTitle(), "Historial de Contacto No. 10");
         EXPECT_EQ(f->DBGdDatos->rowCount(), 2);
         EXPECT_EQ(f->cmbclasificacion->currentText(), "Reclamo Comercial");
+        // the navigator moves through the cases and shows each one's detail
+        for (NavButton b : {NavButton::Insert, NavButton::Delete, NavButton::Edit, NavButton::Post, NavButton::Cancel})
+            EXPECT_FALSE(f->DBNavigator->isButtonVisible(b));
+        const auto numero = [f] { return f->findChild<QLineEdit*>("EdNumCrm")->text(); };
+        f->DBNavigator->press(NavButton::Last);
+        EXPECT_EQ(f->DBGdDatos->currentRow(), 1);
+        EXPECT_EQ(numero(), "C-2");
+        EXPECT_EQ(f->cmbclasificacion->currentText(), "Correspondencia");
+        f->DBNavigator->press(NavButton::Prior);
+        EXPECT_EQ(numero(), "C-1");
+        f->DBGdDatos->setCurrentCell(1, 0);  // a click in the list moves the navigator too
+        EXPECT_FALSE(f->DBNavigator->button(NavButton::Next)->isEnabled());
+        // the search controls do nothing
+        f->EdBuscar->setText("C-2");
+        f->bbtnBuscar->click();
+        EXPECT_EQ(f->DBGdDatos->rowCount(), 2);
+        // refresh reads the cases again
+        db::Connection otra;
+        otra.setParams(p);
+        otra.open();
+        db::runSqlScript(otra, R"(
+            INSERT INTO LLAMADAS VALUES (3, 'C-3', '2026-03-10', 50);
+            INSERT INTO DELLAMADAS VALUES (5, 3, '2026-03-10', '12:00:00', '12:05:00', 'NUEVO', 1, NULL, NULL, 51, 51, 2);
+        )");
+        otra.close();
+        f->DBNavigator->press(NavButton::Refresh);
+        EXPECT_EQ(f->DBGdDatos->rowCount(), 3);
+        f->DBNavigator->press(NavButton::Last);
+        EXPECT_EQ(numero(), "C-3");
         w->close();
     });
     THistorialCRMTer::mostrar("10");
