@@ -17,6 +17,10 @@ using data::DatasetState;
 
 namespace {
 
+// A change or a deletion that met the row changed by another workstation.
+const QString kOtroUsuario = QStringLiteral(
+    "Posiblemente otro usuario está editando este registro. Si no es así pulse el botón refrescar antes de editarlo");
+
 QString control(const Dataset& ds, const char* nombre)
 {
     const PantallaDuena* p = pantallaDuena(ds);
@@ -97,8 +101,10 @@ void antesDeGrabar(Dataset& ds)
 
 void trasGrabar(Dataset& ds)
 {
-    aplicarEdicion(ds, QStringLiteral("Editar Ciudad de Detalle Suc. del Tercero ") +
-                           textoDe(ds, QStringLiteral("CIUDAD")) + QStringLiteral(" de Tercero ") + nitDe(ds));
+    aplicarEdicion(ds,
+                   QStringLiteral("Editar Ciudad de Detalle Suc. del Tercero ") + textoDe(ds, QStringLiteral("CIUDAD")) +
+                       QStringLiteral(" de Tercero ") + nitDe(ds),
+                   kOtroUsuario, ui::MessageKind::Warning);
 }
 
 void antesDeBorrar(Dataset& ds)
@@ -110,11 +116,7 @@ void antesDeBorrar(Dataset& ds)
 
 void trasBorrar(Dataset& ds)
 {
-    aplicarBorrado(ds, [] {
-        return QStringLiteral(
-            "Posiblemente otro usuario está editando este registro. Si no es así pulse el botón "
-            "refrescar antes de editarlo");
-    });
+    aplicarBorrado(ds, [] { return kOtroUsuario; });
 }
 
 void calcular(Dataset& ds)

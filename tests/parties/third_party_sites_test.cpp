@@ -146,3 +146,24 @@ TEST_F(ThirdPartySitesTest, OnlyTheSitesOfTheThirdPartyAreRead)
     EXPECT_TRUE(ds.sql().contains(":TERID"));
     for (ds.first(); !ds.eof(); ds.next()) EXPECT_EQ(ds.field("TERID").asInteger(), 100);
 }
+
+TEST_F(ThirdPartySitesTest, AnEditMadeStaleByAnotherWorkstationTellsTheSitesWordingAndKeepsNothing)
+{
+    sql("INSERT INTO DETERSUC (DETERSUCID, TERID, SEDE, CIUDAD, CIUDANEID, DIRECC1) VALUES (1, 100, 1, 'MEDELLIN', 7, "
+        "'CALLE 1')");
+    pantalla.textos["vterid"] = "100";
+    pantalla.textos["edciudad"] = "05001";
+    pantalla.marcas["sedeHabilitada"] = true;
+    ThirdPartySites::abrir(100);
+    ASSERT_TRUE(ds.locate("DETERSUCID", 1));
+    ASSERT_TRUE(ds.edit());
+    sql("UPDATE DETERSUC SET DIRECC1 = 'DE OTRO' WHERE DETERSUCID = 1");
+    ds.field("DIRECC1").setValue("MIA");
+    EXPECT_FALSE(ds.post());
+    EXPECT_EQ(dialogs->lastText(), "Posiblemente otro usuario está editando este registro. Si no es así pulse el botón "
+                                   "refrescar antes de editarlo");
+    EXPECT_EQ(uno("SELECT DIRECC1 FROM DETERSUC WHERE DETERSUCID = 1"), "DE OTRO");
+    ASSERT_TRUE(ds.locate("DETERSUCID", 1));
+    EXPECT_EQ(ds.field("DIRECC1").asString(), "DE OTRO");  // the list was read again
+    EXPECT_FALSE(auditLines().join('\n').contains("Editar Ciudad de Detalle Suc. del Tercero"));
+}

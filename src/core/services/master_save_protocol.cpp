@@ -130,10 +130,10 @@ void rechazarEdicionUnaVez()
     data::silentAbort();
 }
 
-void aplicarEdicion(data::Dataset& ds, const QString& lineaLog)
+void aplicarEdicion(data::Dataset& ds, const QString& lineaLog, const QString& conflicto, ui::MessageKind tipo)
 {
     if (!aplicarEnTransaccion(ds)) {
-        ui::dialogs().message(QStringLiteral("Los datos han sido modificados por otro usuario"));
+        mostrar(tipo, conflicto);
         ds.refresh();
         data::silentAbort();
     }

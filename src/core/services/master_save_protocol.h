@@ -88,8 +88,11 @@ void rechazarEdicionUnaVez();
 // transaction is committed. When the row was changed by another workstation meanwhile
 // (or any change fails), nothing is kept: "Los datos han sido modificados por otro
 // usuario", the dataset shows the database again and the operation stops. Otherwise the
-// audit line is written (none when empty).
-void aplicarEdicion(data::Dataset& ds, const QString& lineaLog);
+// audit line is written (none when empty). A screen with its own wording of the conflict
+// passes it with its kind.
+void aplicarEdicion(data::Dataset& ds, const QString& lineaLog,
+                    const QString& conflicto = QStringLiteral("Los datos han sido modificados por otro usuario"),
+                    ui::MessageKind tipo = ui::MessageKind::Plain);
 // The soft variant: a failed change is dropped with its notice, without reloading or
 // stopping; a stored one writes the audit line. True when it was stored.
 bool aplicarEdicionSuave(data::Dataset& ds, const QString& lineaLog);

@@ -160,6 +160,9 @@ public:
     // --- Answers between screens and services --------------------------------------------
     // Picker answer: the caller empties it, shows a picker, reads the chosen key.
     QString gexporta;
+    // A second value of the same answer where a picker gives two (the sites picker: the
+    // address in gexporta, the site's key here).
+    QString gexporta2;
     // A code prefix a caller leaves for the chart-of-accounts picker (emptied once used).
     QString gCodIndice;
     // One-shot flag: set by the insert of a detail row, it makes the master's next edit be

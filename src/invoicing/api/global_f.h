@@ -30,6 +30,10 @@ public:
     bool gRecalCosNI = false;
     bool gActSoloCon = false;
     QString gcodter;             // a third party's code (NIT) as it was when its edit started
+    // Raised (and left so) by the detailed sales and purchases items of the screen of third
+    // parties: those reports then take the current third party's code as their customer or
+    // supplier code.
+    int gTomCodcli = 0;
     // Raised by the line value calculation around its totals: the VAT of the document may be
     // recomputed on its base (GAJUSTARIVASOBREBASE, GIVASOBREBASECOMPRA).
     bool gajustarivaventa = false;

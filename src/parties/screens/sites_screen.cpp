@@ -180,8 +180,12 @@ bool TDeSucTer::Buscar(const QString& texto)
 void TDeSucTer::btnExportaClick()
 {
     data::Dataset& ds = sitios();
-    GlobalC().gexporta =
-        ds.active() && !ds.isEmpty() ? ds.field(QStringLiteral("DIRECC1")).asString().trimmed() : QString();
+    const bool hay = ds.active() && !ds.isEmpty();
+    const auto valor = [&](const char* campo) {
+        return hay ? ds.field(QString::fromLatin1(campo)).asString().trimmed() : QString();
+    };
+    GlobalC().gexporta = valor("DIRECC1");
+    GlobalC().gexporta2 = valor("DETERSUCID");
     close();
 }
 

@@ -9,6 +9,7 @@
 #include "core/services/script_events.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
+#include "invoicing/api/global_f.h"
 #include "parties/api/third_party_windows.h"
 #include "parties/screens/sites_screen.h"
 #include "parties/screens/third_parties_screen.h"
@@ -51,6 +52,14 @@ void abrir(const F& ventana, A&&... args)
         ventana(std::forward<A>(args)...);
     else
         ui::dialogs().information(kVentanaNoDisponible);
+}
+
+// A detailed sales or purchases report told to take the third party's code as its own
+// (the flag stays raised for the report to read).
+void abrirConCodigo(const std::function<void(const QString& nit)>& ventana, const QString& nit)
+{
+    GlobalF().gTomCodcli = 1;
+    abrir(ventana, nit);
 }
 
 QAction* item(TTerceros& t, const char* texto)
@@ -141,9 +150,9 @@ void instalarAccionesTerceros(TTerceros& t)
                  ScriptEvents::EjecutarEvento(QStringLiteral("EDIT_TERADIC2"));
              }));
     conectar(t, "Ventas Detalladas por Cliente Vendedor/Articulo", "D94", Foco::Ninguno,
-             [&v](const Actual& a) { abrir(v.ventasDetalladas, a.nit); });
+             [&v](const Actual& a) { abrirConCodigo(v.ventasDetalladas, a.nit); });
     conectar(t, "Compras Detalladas por Proveedor - Articulo", "D95", Foco::Ninguno,
-             [&v](const Actual& a) { abrir(v.comprasDetalladas, a.nit); });
+             [&v](const Actual& a) { abrirConCodigo(v.comprasDetalladas, a.nit); });
     conectar(t, "Presupuesto de Ventas", "D96", Foco::Ninguno,
              conTercero([&v](const Actual& a) { abrir(v.presupuestoVentas, a.terid, a.nombre); }));
     conectar(t, "Factura de la Cartera Actual", "N03", Foco::Ninguno,

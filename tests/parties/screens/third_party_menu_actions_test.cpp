@@ -11,12 +11,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "core/forms/form_driver.h"
 #include "core/forms/screen_registry.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
+#include "invoicing/api/global_f.h"
 #include "parties/api/third_party_movement_reports.h"
 #include "parties/api/third_party_windows.h"
 #include "parties/screens/sites_screen.h"
@@ -179,9 +181,27 @@ TEST_F(ThirdPartyMenuActionsTest, TheSellerItemShowsForCustomersOnlyAndWindowsNo
     EXPECT_EQ(terid, 100);
 }
 
+TEST_F(ThirdPartyMenuActionsTest, DetailedSalesAndPurchasesTakeTheThirdPartysCode)
+{
+    TTerceros& f = abrir();
+    buscar(f, "CLI");
+    QStringList abiertos;
+    VentanasTercero& v = ventanasTercero();
+    v.ventasDetalladas = [&](const QString& nit) { abiertos << "V" + nit + QString::number(GlobalF().gTomCodcli); };
+    v.comprasDetalladas = [&](const QString& nit) { abiertos << "C" + nit + QString::number(GlobalF().gTomCodcli); };
+    for (const char* i : {"Ventas Detalladas por Cliente Vendedor/Articulo", "Compras Detalladas por Proveedor - Articulo"}) {
+        GlobalF().gTomCodcli = 0;
+        item(f, i)->trigger();
+        EXPECT_EQ(GlobalF().gTomCodcli, 1) << i;  // still raised for the report
+    }
+    EXPECT_EQ(abiertos, QStringList({"VC11", "CC11"}));
+    GlobalF().gTomCodcli = 0;
+}
+
 TEST_F(ThirdPartyMenuActionsTest, SitesOpenOnTheThirdPartyAndAnUnknownCityEmptiesItsName)
 {
-    sql("INSERT INTO DETERSUC (TERID, SEDE, CIUDAD, CIUDANEID, DIRECC1) VALUES (100, 1, 'MEDELLIN', 7, 'CALLE 1')");
+    sql("INSERT INTO DETERSUC (DETERSUCID, TERID, SEDE, CIUDAD, CIUDANEID, DIRECC1) "
+        "VALUES (5, 100, 1, 'MEDELLIN', 7, ' CALLE 1 ')");
     sql("INSERT INTO DETERSUC (TERID, SEDE, CIUDAD, DIRECC1) VALUES (1, 1, 'OTRA', 'CALLE 2')");
     TTerceros& f = abrir();
     buscar(f, "CLI");
@@ -199,8 +219,10 @@ TEST_F(ThirdPartyMenuActionsTest, SitesOpenOnTheThirdPartyAndAnUnknownCityEmptie
         s->DBNavigator->press(data::NavButton::Post);
         EXPECT_EQ(QApplication::focusWidget(), s->EdCampo1);
         s->DBNavigator->press(data::NavButton::Cancel);
-        s->close();
+        s->btnExporta->click();  // the picker's answer: the address and the site's key
     });
     item(f, "Sucursales")->trigger();
     EXPECT_EQ(dialogs->lastText(), "Debe asignar la Ciudad al Detalle de Suc. del Tercero");
+    EXPECT_EQ(GlobalC().gexporta, "CALLE 1");
+    EXPECT_EQ(GlobalC().gexporta2, "5");
 }
