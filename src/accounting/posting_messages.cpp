@@ -32,4 +32,10 @@ void reportar(const QString& pantalla, const QString& lote, bool vprog)
     else ui::dialogs().warning(pantalla);
 }
 
+QString comprobanteBloqueado(const QString& documento, bool asentar)
+{
+    return QStringLiteral("El Comprobante %1 está bloqueado por otro usuario. No se puede %2")
+        .arg(documento, asentar ? QStringLiteral("Asentar") : QStringLiteral("Reversar"));
+}
+
 }  // namespace qor::asiento

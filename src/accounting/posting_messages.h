@@ -15,5 +15,8 @@ void reportar(const QString& pantalla, const QString& lote, bool vprog);
 void advertir(const QString& linea);
 // Adds a text to vmensajeweb (a line break between texts).
 void mensajeWeb(const QString& texto);
+// What a posting (asentar) or a reversal of `documento` (type, prefix and number) says when
+// another user holds the voucher past every retry.
+QString comprobanteBloqueado(const QString& documento, bool asentar);
 
 }  // namespace qor::asiento

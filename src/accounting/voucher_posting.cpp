@@ -152,8 +152,7 @@ private:
     bool ejecutarConReintentos(db::Query& q)
     {
         if (Lib().ExecSQLConReintentos(q, kIntentos)) return true;
-        const QString texto = QStringLiteral("El Comprobante %1 está bloqueado por otro usuario. No se puede %2")
-                                  .arg(documento(), modo_ ? QStringLiteral("Asentar") : QStringLiteral("Reversar"));
+        const QString texto = asiento::comprobanteBloqueado(documento(), modo_);
         asiento::reportar(texto, etiqueta() + QLatin1Char(' ') + texto, prog_);
         return false;
     }

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "accounting/api/voucher_posting.h"
+#include "accounting/posting_messages.h"
 #include "accounting/voucher_entry_rules.h"
 #include "accounting/voucher_rules.h"
 #include "core/lib/lib.h"
@@ -20,6 +21,8 @@
 namespace qor::comprobantes {
 
 namespace {
+
+constexpr int kIntentos = 10;
 
 db::Connection& empresa()
 {
@@ -91,6 +94,19 @@ QString importado(const QString& tipo)
     if (tipo == QLatin1String("RS"))
         return QStringLiteral("Comprobante Importado de Remisiones de \nSalida - Facturación. No se puede Reversar!!!");
     return QStringLiteral("Comprobante Importado de Otro Módulo. No se puede Reversar!!!");
+}
+
+// Takes the voucher's row in the posting's transaction before anything is written, so that
+// another workstation holding it (after every retry) ends the unit of work as an error.
+void tomarFila(int movid, bool reversar, db::Transaction& tr)
+{
+    db::Query q(empresa(), QStringLiteral("SELECT MOVID FROM MOVI WHERE MOVID = :MOVID WITH LOCK"), &tr);
+    q.bind(QStringLiteral("MOVID"), movid);
+    if (Lib().ExecSQLConReintentos(q, kIntentos)) return;
+    const std::optional<Comprobante> c = leer(movid);
+    const QString documento =
+        c ? c->tipo + QLatin1Char(' ') + c->prefijo + QLatin1Char(' ') + c->numero : QString::number(movid);
+    throw db::DbError(asiento::comprobanteBloqueado(documento, !reversar));
 }
 
 }  // namespace
@@ -184,6 +200,7 @@ FinAsiento asentarComprobante(int movid, bool reversar, const Confirmacion& conf
     FinAsiento fin = FinAsiento::Fallido;
     lib.StartTr(empresa(), g.IBCTD);
     try {
+        tomarFila(movid, reversar, g.IBCTD);
         if (!VoucherPosting::Asentar(id, !reversar, true, &g.IBCTD)) {
             lib.RollbackTr(g.IBCTD, false);  // the posting said why
         } else if (!(confirmar ? confirmar(g.IBCTD) : lib.CommitTr(g.IBCTD, false))) {

@@ -3,10 +3,10 @@
 // the checks before the transaction (one function over the voucher and the user's state,
 // answering the refusal and whether it abandons the run or stops it after the current row),
 // the question on a voucher dated after today, the user script "ASEN_MOVI" (posting only),
-// then one unit of work on the company connection: TGlobalC.Asentar, the commit and, after
-// it, "ASEN_MOVIDES". A commit that still fails after its retries, or an error inside, is
-// rolled back and reported as "Aborta Transaccion." with the error: the voucher is never
-// left posted half-way. Vouchers committed earlier in the run stay committed.
+// then one unit of work on the company connection: the voucher's row taken, TGlobalC.Asentar,
+// the commit and, after it, "ASEN_MOVIDES". A row another workstation holds past every retry,
+// a commit that still fails after its retries, or an error inside, is rolled back and
+// reported as "Aborta Transaccion." with the error: the voucher is never left posted half-way. Vouchers committed earlier in the run stay committed.
 
 #include <QString>
 #include <QStringList>

@@ -123,11 +123,25 @@ TEST_F(VoucherPostingRunTest, AFailedCommitOrALockedRowRollsBackAndIsReported)
         OtraEstacion otra(c(), QStringLiteral("UPDATE MOVI SET OBS = 'OCUPADO' WHERE MOVID = %1").arg(id));
         dialogs->clear();
         EXPECT_EQ(asentarComprobante(id, false), FinAsiento::Fallido);
-        // the posting finds the row held and says so itself; the work is rolled back
-        EXPECT_TRUE(dialogs->lastText().contains("bloqueado por otro usuario")) << dialogs->lastText().toStdString();
+        // the row is taken before the posting writes anything: the unit of work aborts
+        EXPECT_EQ(dialogs->lastText(), "Aborta Transaccion.\n\rEl Comprobante CC 00 5 está bloqueado por otro usuario. "
+                                       "No se puede Asentar");
+        EXPECT_FALSE(GlobalC().IBCTD.isActive());
     }
     EXPECT_FALSE(asentado(id));
     EXPECT_FALSE(GlobalC().IBCTD.isActive());
+
+    // the same for a reversal; once the row is free the voucher posts and reverses
+    ASSERT_EQ(asentarComprobante(id, false), FinAsiento::Hecho);
+    {
+        OtraEstacion otra(c(), QStringLiteral("UPDATE MOVI SET OBS = 'OCUPADO' WHERE MOVID = %1").arg(id));
+        EXPECT_EQ(asentarComprobante(id, true), FinAsiento::Fallido);
+        EXPECT_EQ(dialogs->lastText(), "Aborta Transaccion.\n\rEl Comprobante CC 00 5 está bloqueado por otro usuario. "
+                                       "No se puede Reversar");
+    }
+    EXPECT_TRUE(asentado(id));
+    EXPECT_EQ(asentarComprobante(id, true), FinAsiento::Hecho);
+    EXPECT_FALSE(asentado(id));
 }
 
 TEST_F(VoucherPostingRunTest, ImportedAndReviewedVouchersAreNotReversedHere)
