@@ -333,7 +333,8 @@ Guardado guardarLinea(int movid, const Linea& l, int dmvid, const QString& banco
             "OBSTRA = :OBSTRA, TIPDOCUM = :TIPDOCUM, NRODOCUM = :NRODOCUM, NROCONTROL = :NROCONTROL, CENID = :CENID, "
             "FUENTERECID = :FUENTERECID, AREADID = :AREADID, BASERET = :BASERET, PORCRET = :PORCRET, PORIVA = :PORIVA, "
             "TIPOICA2ID = :TIPOICA2ID, TIPOCREEID = :TIPOCREEID, CONDCREE = :CONDCREE, ACTPRODID = :ACTPRODID, "
-            "IVAEXO = :IVAEXO, CONCDIANID = :CONCDIANID, BSINIVA = :BSINIVA");
+            "IVAEXO = :IVAEXO, CONCDIANID = :CONCDIANID, BSINIVA = :BSINIVA, BASEGASTO = :BASEGASTO, "
+            "BASECALIVA = :BASECALIVA, FECHACOMP = :FECHACOMP, COMPRETEN = :COMPRETEN");
         db::Query q(empresa(), &u.tr());
         if (nueva) {
             // a new line gets the columns of the assignment list, in the same order
@@ -375,7 +376,11 @@ Guardado guardarLinea(int movid, const Linea& l, int dmvid, const QString& banco
             .bind(QStringLiteral("ACTPRODID"), v.actprodid)
             .bind(QStringLiteral("IVAEXO"), v.ivaexo)
             .bind(QStringLiteral("CONCDIANID"), v.concdianid)
-            .bind(QStringLiteral("BSINIVA"), v.bsiniva);
+            .bind(QStringLiteral("BSINIVA"), v.bsiniva)
+            .bind(QStringLiteral("BASEGASTO"), v.baseGasto)
+            .bind(QStringLiteral("BASECALIVA"), v.baseIva)
+            .bind(QStringLiteral("FECHACOMP"), v.fechaComp)
+            .bind(QStringLiteral("COMPRETEN"), v.compReten);
         if (!ejecutar(q) || (!nueva && q.rowsAffected() != 1)) {
             ui::dialogs().warning(kModificado);
             return {Rechazo{kModificado, QStringLiteral("EdCodCta")}, 0};

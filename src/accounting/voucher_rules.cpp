@@ -1,5 +1,6 @@
 #include "accounting/voucher_rules.h"
 
+#include <QDateTime>
 #include <algorithm>
 
 #include "accounting/account_centre_list.h"
@@ -253,13 +254,30 @@ std::variant<Rechazo, LineaValida> validarLinea(const Linea& l)
         if (auto* x = std::get_if<Rechazo>(&r)) return *x;
         v.*o.destino = std::get<db::Value>(r);
     }
-    const QString iva = l.ivaGasto.trimmed();
-    if (!iva.isEmpty()) {
+    const struct {
+        const QString& texto;
+        const char* mensaje;
+        const char* control;
+        db::Value LineaValida::*destino;
+    } numeros[] = {
+        {l.ivaGasto, "El IVA del gasto debe ser un número", "EdIva", &LineaValida::ivaexo},
+        {l.baseGasto, "La Base del Gasto debe ser un número", "DBBaseGasto", &LineaValida::baseGasto},
+        {l.baseIva, "La Base del IVA debe ser un número", "DBBASEIVA", &LineaValida::baseIva},
+    };
+    for (const auto& n : numeros) {
+        const QString texto = n.texto.trimmed();
+        if (texto.isEmpty()) continue;
         bool ok = false;
-        const double valor = iva.toDouble(&ok);
-        if (!ok) return rechazo(QStringLiteral("El IVA del gasto debe ser un número"), "EdIva");
-        v.ivaexo = valor;
+        const double valor = texto.toDouble(&ok);
+        if (!ok) return rechazo(QString::fromUtf8(n.mensaje), n.control);
+        v.*n.destino = valor;
     }
+    if (const QString fecha = l.fechaComp.trimmed(); !fecha.isEmpty()) {
+        const QDate d = QDate::fromString(fecha, QStringLiteral("d/M/yyyy"));
+        if (!d.isValid()) return rechazo(QStringLiteral("'%1' no es una fecha válida").arg(fecha), "EdFechaComp");
+        v.fechaComp = QDateTime(d, QTime(0, 0));
+    }
+    v.compReten = l.compReten.trimmed().left(25);
     auto concepto = opcional(l.conceptoIva, "CONCDIAN", "CODIGO", "CONCDIANID", QStringLiteral("Concepto DIAN IVA NO EXISTE!!!"),
                              "EdConcdian");
     if (auto* x = std::get_if<Rechazo>(&concepto)) return *x;

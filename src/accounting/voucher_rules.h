@@ -92,6 +92,11 @@ struct Linea {
     double valorNiif = 0;  // VALORTRANIIF
     QString obs;           // OBSTRA
     QString tipdocum, nrodocum, nrocontrol;  // the supporting document and the control number
+    // The expense base (DBBaseGasto) and the VAT base (DBBASEIVA) as numbers, empty for none.
+    QString baseGasto, baseIva;
+    // The supporting voucher's date "dd/mm/aaaa" (EdFechaComp, empty for none) and the number of
+    // the withholding voucher (EdCompReten).
+    QString fechaComp, compReten;
     int areaEncabezado = 0;  // the header's AREADID
 };
 
@@ -104,6 +109,8 @@ struct LineaValida {
     int fuenterecid = 0;
     // Optional concepts: NULL when the box is empty.
     db::Value tipoica2id, tipocreeid, condcree, actprodid, ivaexo, concdianid;
+    db::Value baseGasto, baseIva, fechaComp;  // NULL when the box is empty
+    QString compReten;  // trimmed
     QString bsiniva;  // "S" or "N"
     QString obs;      // trimmed
 };

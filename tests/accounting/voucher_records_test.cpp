@@ -23,6 +23,18 @@ protected:
     {
         return guardarEncabezado(Encabezado{"CC", "00", numero, QDate(2024, 5, 2), "00", "", true});
     }
+    // A cash line of the third party 900100 with the same value in both books.
+    static Linea lineaCaja(const char* tipo, double valor)
+    {
+        Linea l;
+        l.cuenta = "1105.01";
+        l.nit = "900100";
+        l.tipocd = tipo;
+        l.valor = valor;
+        l.valorNiif = valor;
+        l.areaEncabezado = 1;
+        return l;
+    }
     QString serie() { return uno("SELECT CONSECUTIVO FROM CONSECUTIVO WHERE SUCID = 1 AND CODCOMP = 'CC' AND CODPREFIJO = '00'"); }
     void fijarSerie(const QString& v)
     {
@@ -154,6 +166,49 @@ TEST_F(VoucherRecordsTest, LinesStoreTheTotalsAndTheChequeCounterAndAreAudited)
     EXPECT_TRUE(auditado("Borrar Asiento No. 1105.01"));
 }
 
+TEST_F(VoucherRecordsTest, LinesStoreTheExpenseAndVatBasesAndTheSupportingVoucher)
+{
+    const int movid = nuevo("1").id;
+    Linea l = lineaCaja("D", 100);
+    l.baseGasto = "1500.50";
+    l.baseIva = "10000";
+    l.fechaComp = "7/3/2024";
+    l.compReten = " CR-15 ";
+    const QString columnas = "SELECT COALESCE(CAST(BASEGASTO AS NUMERIC(18, 2)) || '', '-') || '|' || "
+                             "COALESCE(CAST(BASECALIVA AS NUMERIC(18, 2)) || '', '-') || '|' || "
+                             "COALESCE(CAST(FECHACOMP AS DATE) || '', '-') || '|' || COALESCE(COMPRETEN, '-') "
+                             "FROM DEMOVI WHERE DMVID = %1";
+    const Guardado d = guardarLinea(movid, l);
+    ASSERT_TRUE(d.ok());
+    EXPECT_EQ(uno(columnas.arg(d.id)), "1500.50|10000.00|2024-03-07|CR-15");
+
+    // emptied boxes clear the columns on a rewrite
+    l.baseGasto = l.baseIva = l.fechaComp = l.compReten = "";
+    ASSERT_TRUE(guardarLinea(movid, l, d.id).ok());
+    EXPECT_EQ(uno(columnas.arg(d.id)), "-|-|-|");
+
+    // what is not a number or a date is refused on its box, and nothing is written
+    const struct {
+        QString Linea::*campo;
+        const char* valor;
+        const char* control;
+        const char* mensaje;
+    } malos[] = {
+        {&Linea::baseGasto, "1.500,00", "DBBaseGasto", "La Base del Gasto debe ser un número"},
+        {&Linea::baseIva, "diez", "DBBASEIVA", "La Base del IVA debe ser un número"},
+        {&Linea::fechaComp, "31/02/2024", "EdFechaComp", "'31/02/2024' no es una fecha válida"},
+    };
+    for (const auto& k : malos) {
+        Linea m = l;
+        m.*k.campo = k.valor;
+        const Guardado g = guardarLinea(movid, m, d.id);
+        ASSERT_FALSE(g.ok()) << k.valor;
+        EXPECT_EQ(g.rechazo->control, k.control);
+        EXPECT_EQ(dialogs->lastText(), k.mensaje);
+    }
+    EXPECT_EQ(uno(columnas.arg(d.id)), "-|-|-|");
+}
+
 TEST_F(VoucherRecordsTest, InternalNoteNumbersAreUniqueButANoteKeepsItsOwn)
 {
     const int movid = comprobante("1");
@@ -196,16 +251,6 @@ QString volcado(db::Connection& c, const QString& sql)
 // balances stay as they were; the same writes on an open, unposted voucher go through.
 TEST_F(VoucherRecordsTest, PostedVouchersAndLockedPeriodsRefuseEveryWrite)
 {
-    const auto lineaDe = [](const char* tipo, double valor) {
-        Linea l;
-        l.cuenta = "1105.01";
-        l.nit = "900100";
-        l.tipocd = tipo;
-        l.valor = valor;
-        l.valorNiif = valor;
-        l.areaEncabezado = 1;
-        return l;
-    };
     const auto encabezado = [](const QString& numero, const QDate& fecha) {
         return Encabezado{"CC", "00", numero, fecha, "00", "", false};
     };
@@ -219,8 +264,8 @@ TEST_F(VoucherRecordsTest, PostedVouchersAndLockedPeriodsRefuseEveryWrite)
         bool alPeriodo3 = false;  // the write takes the voucher into period 03
         bool elimina = false;
     } escrituras[] = {
-        {"editar linea", [&](const Voucher& v) { return guardarLinea(v.movid, lineaDe("D", 250), v.debito).ok(); }},
-        {"agregar linea", [&](const Voucher& v) { return guardarLinea(v.movid, lineaDe("D", 150)).ok(); }},
+        {"editar linea", [&](const Voucher& v) { return guardarLinea(v.movid, lineaCaja("D", 250), v.debito).ok(); }},
+        {"agregar linea", [&](const Voucher& v) { return guardarLinea(v.movid, lineaCaja("D", 150)).ok(); }},
         {"borrar linea", [&](const Voucher& v) { return dialogs->answerYes(), borrarLinea(v.debito); }},
         {"cambiar fecha",
          [&](const Voucher& v) { return guardarEncabezado(encabezado(v.numero, QDate(2024, 5, 20)), v.movid).ok(); }},
