@@ -172,6 +172,8 @@ TfrmComprobante::TfrmComprobante(QWidget* parent) : TfrmMaestraMD(parent)
     crearLineas();
     crearOpciones();
     enlazarDatos();
+    GlobalC().genComp = true;
+    GlobalC().gswactivo = false;  // the list's first move hands it the focus
 }
 
 TfrmComprobante::~TfrmComprobante()
@@ -488,16 +490,6 @@ void TfrmComprobante::crearLineas()
     nombre(EdActProd, LblActProd, "ACTPROD", "CODIGO", "NOMBRE");
     nombre(edtConcD, lblNomConcD, "CONCDIAN", "CODIGO", "NOMBRE");
     nombre(EdConcdian, lblconcdian, "CONCDIAN", "CODIGO", "NOMBRE");
-    // the base's edit shows the expense base when it is empty
-    alTeclear(EdBase, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
-        const QString t = EdBase->text().trimmed();
-        const bool sinBase = t.isEmpty() || t == QLatin1String("0") || t == QLatin1String(".00");
-        pnBaseGasto->setVisible(sinBase);
-        if (!sinBase && lineaEditando()) DBBaseGasto->setText(QStringLiteral("0"));
-        enfocar(EdPorRete);
-        return true;
-    });
 
     // pickers of the line
     const auto enEdicion = [this](const std::function<void()>& f) {
@@ -560,6 +552,14 @@ void TfrmComprobante::crearLineas()
         a->setEnabled(false);
         a->setToolTip(a->text() == QLatin1String("Datos Adicionales") ? kPendienteDatosLinea : kPendienteDistribucion);
     }
+    // Enter follows the line panel's own chain rather than the order the boxes were added in
+    teclasCamposDe.remove(Qt::Key_Return);
+    teclasCamposDe.remove(Qt::Key_Enter);
+    for (QWidget* w : std::initializer_list<QWidget*>{EdTipIca, EdTipCree, DBBASEIVA, EdPorIva, EdBase, EdPorRete,
+                                                      DBBaseGasto, EdValor, EdValorNIIF, cmbTipoDC, EdNitTer, EdIva,
+                                                      EdConcdian, chkSinIVA, edtConcD, EdTipDoc, EdDocumen, EdRecurso,
+                                                      EdCC, EdAreAdm, EdControl, EdFechaComp, EdCompReten, EdActProd})
+        alTeclear(w, [this, w](QKeyEvent* e) { return teclaDeLinea(w, e); });
     habilitarLinea(false);
 }
 
@@ -581,6 +581,10 @@ void TfrmComprobante::crearOpciones()
     connect(btnReversar, &QToolButton::clicked, this, [this] { seguro([this] { btnReversarClick(); }); });
     for (QWidget* w : std::initializer_list<QWidget*>{DBGdDatos, EdBuscar, DBGdDatosDe, EdBuscarDe})
         alTeclear(w, [this](QKeyEvent* e) {
+            if (e->modifiers() == Qt::ControlModifier && e->key() == Qt::Key_I) {
+                btnImprimir->click();
+                return true;
+            }
             if (e->modifiers() != Qt::NoModifier || (e->key() != Qt::Key_F2 && e->key() != Qt::Key_F3)) return false;
             (e->key() == Qt::Key_F2 ? btnAsentar : btnReversar)->click();
             return true;
@@ -618,6 +622,19 @@ void TfrmComprobante::crearOpciones()
             connect(a, &QAction::triggered, btnAsentar, &QToolButton::click);
         } else if (t == QLatin1String("Reversar (F3)")) {
             connect(a, &QAction::triggered, btnReversar, &QToolButton::click);
+        } else if (t == QLatin1String("Copiar Comprobante como...")) {
+            connect(a, &QAction::triggered, this, [this] {
+                seguro([this] {
+                    const QString clave = QStringLiteral("GNOCOPICOMPC") + GlobalC().gnomusuario;
+                    if (SettingsStore::LeeVar(clave) == QLatin1String("S"))
+                        ui::dialogs().warning(
+                            QStringLiteral("Este Usuario No tiene Permiso para Copiar Comprobantes de Contabilidad "));
+                    else if (btnGuardar->isEnabled())
+                        btnGuardar->click();
+                    else
+                        ui::dialogs().information(kPendienteHerramientas);
+                });
+            });
         } else if (t == QLatin1String("Notas Internas")) {
             al([this] {
                 if (!tieneNotasInternas(movid()))
@@ -717,7 +734,10 @@ void TfrmComprobante::enlazarDatos()
     DBGridDe = DBGdDatosDe;
     SetEnableMultiSelect(true);
 
-    m.afterScroll = [this](data::Dataset&) { mostrarEncabezado(); };
+    m.afterScroll = [this](data::Dataset&) {
+        mostrarEncabezado();
+        alMoverEncabezado();
+    };
     m.afterOpen = [this](data::Dataset&) { mostrarEncabezado(); };
     m.afterCancel = [this](data::Dataset&) { mostrarEncabezado(); };
     m.beforePost = [this](data::Dataset&) { guardarEncabezado(); };
@@ -827,11 +847,49 @@ void TfrmComprobante::FormShow()
     aplicarPaneles();
     grpReten->hide();
     EdValorNIIF->setEnabled(!g.gnomanNIIF);
+    GlobalC().genComp = true;
 }
 
 void TfrmComprobante::FormClose()
 {
     TfrmMaestraMD::FormClose();
+    GlobalC().genComp = false;
+}
+
+void TfrmComprobante::resizeEvent(QResizeEvent* e)
+{
+    TfrmMaestraMD::resizeEvent(e);
+    if (GlobalC().gmoduloactivo == QLatin1String("CONTABILIDAD")) GlobalC().gswactivo = false;
+}
+
+void TfrmComprobante::alMoverEncabezado()
+{
+    if (!DBGdDatos->isVisible()) return;
+    const QString modo = SettingsStore::LeeVar(QStringLiteral("GBTERCEROCONTA")).trimmed();
+    if (modo.isEmpty() || modo == QLatin1String("N")) lblTerDet->setText(terceroDeLinea());
+    TGlobalC& g = GlobalC();
+    if (!g.gswactivo) {
+        enfocar(EdBuscar);
+        enfocar(DBGdDatos);
+        g.gswactivo = true;
+    }
+}
+
+QString TfrmComprobante::terceroDeLinea() const
+{
+    const int id = movid();
+    if (id == 0) return {};
+    // until the lines follow the header, its first line stands for the current one
+    data::Dataset& d = lineas();
+    const bool propia = d.active() && !d.isEmpty() && d.state() == DatasetState::Browse &&
+                        d.field("MOVID").asInteger() == id;
+    db::Query q(empresa(), propia ? QStringLiteral("SELECT T.NOMBRE FROM DEMOVI D JOIN TERCEROS T ON T.TERID = D.TERID "
+                                                   "WHERE D.DMVID = :ID")
+                                  : QStringLiteral("SELECT FIRST 1 T.NOMBRE FROM DEMOVI D "
+                                                   "LEFT JOIN TERCEROS T ON T.TERID = D.TERID WHERE D.MOVID = :ID "
+                                                   "ORDER BY D.DMVID"));
+    q.bind(QStringLiteral("ID"), propia ? d.field("DMVID").asInteger() : id).open();
+    return q.eof() ? QString() : q.field(0).asString();
 }
 
 void TfrmComprobante::bbtnBuscarClick()
@@ -884,9 +942,18 @@ void TfrmComprobante::btnListaClick()
     const bool aFicha = modoLista();
     TfrmMaestraMD::btnListaClick();
     if (aFicha) {
-        Actualizalockup();
+        // the header is read again as it stands now, without an audit line
+        data::Dataset& m = encabezados();
+        if (m.state() == DatasetState::Browse && !m.isEmpty() && !m.field("NUMERO").asString().trimmed().isEmpty()) {
+            TGlobalC& g = GlobalC();
+            g.ginslog = false;
+            m.refresh();
+            g.ginslog = true;
+        }
+        mostrarEncabezado();
         lineas().first();
     }
+    lblTerDet->setText(terceroDeLinea());
     mostrarTitulo();
 }
 
@@ -1168,6 +1235,8 @@ void TfrmComprobante::ActualizalockupDe()
 {
     if (lineaEditando()) return;
     limpiarLinea();
+    // the record view's status text; the list shows its own (alMoverEncabezado)
+    if (!modoLista()) lblTerDet->clear();
     data::Dataset& d = lineas();
     if (!d.active() || d.isEmpty()) {
         ActualizarReten();
@@ -1215,8 +1284,11 @@ void TfrmComprobante::ActualizalockupDe()
                         std::pair{DBBaseGasto, "BASEGASTO"}, std::pair{DBBASEIVA, "BASECALIVA"}})
         c->setText(d.field(QString::fromLatin1(f)).isNull() ? QString() : d.field(QString::fromLatin1(f)).asString());
     EdControl->setText(d.field("NROCONTROL").asString());
+    const QDate fechaComp = d.field("FECHACOMP").isNull() ? QDate() : d.field("FECHACOMP").asDate();
+    EdFechaComp->setText(fechaComp.isValid() ? fechaComp.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    EdCompReten->setText(d.field("COMPRETEN").asString());
     ActualizarReten();
-    lblTerDet->setText(lblNomTer->text());
+    if (!modoLista()) lblTerDet->setText(lblNomTer->text());
     cuentaVista_ = EdCodCta->text().trimmed();
 }
 
@@ -1428,6 +1500,7 @@ void TfrmComprobante::DBNavigatorDeBeforeAction(NavButton b)
 void TfrmComprobante::DBNavigatorDeClick(NavButton b)
 {
     TfrmMaestraMD::DBNavigatorDeClick(b);
+    GlobalC().ginslog = true;
     if (b == NavButton::Insert) {
         limpiarLinea();
         habilitarLinea(true);
@@ -1465,6 +1538,64 @@ void TfrmComprobante::DBNavigatorDeClick(NavButton b)
     }
 }
 
+bool TfrmComprobante::teclaDeLinea(QWidget* w, QKeyEvent* e)
+{
+    const int k = e->key();
+    if (e->modifiers() & ~Qt::KeypadModifier) return false;
+    if ((w == EdValorNIIF || w == cmbTipoDC) && (k == Qt::Key_C || k == Qt::Key_D)) {
+        cmbTipoDC->setCurrentText(k == Qt::Key_C ? QStringLiteral("C") : QStringLiteral("D"));
+        return true;
+    }
+    if (k != Qt::Key_Return && k != Qt::Key_Enter) return false;
+    const TGlobalC& g = GlobalC();
+    const auto visible = [this](const QWidget* p) { return p->isVisibleTo(pnFichaDe); };
+    // After the document: the first of these boxes shown from `desde` on; none saves the line.
+    const auto cola = [&](int desde) -> QWidget* {
+        const std::pair<bool, QWidget*> pasos[] = {{g.gmancen && visible(pnCentro), EdCC},
+                                                   {visible(PnAreAdm), EdAreAdm},
+                                                   {g.gFcControl, EdControl},
+                                                   {visible(pnFC), EdFechaComp},
+                                                   {visible(PnActividadProd), EdActProd}};
+        for (int i = desde; i < int(std::size(pasos)); ++i)
+            if (pasos[i].first) return pasos[i].second;
+        return nullptr;
+    };
+    // the local value, or the NIIF one while the local value takes nothing
+    QWidget* valor = EdValor->isEnabled() ? static_cast<QWidget*>(EdValor) : EdValorNIIF;
+    // the boxes whose next one is always the same
+    const std::pair<QWidget*, QWidget*> fijos[] = {
+        {EdTipIca, EdBase},        {EdTipCree, EdBase},         {EdPorIva, EdBase},       {DBBaseGasto, valor},
+        {EdRecurso, valor},        {EdValorNIIF, cmbTipoDC},    {cmbTipoDC, EdNitTer},    {EdNitTer, EdConcepto},
+        {EdIva, EdConcdian},       {EdConcdian, chkSinIVA},     {chkSinIVA, edtConcD},    {edtConcD, EdTipDoc},
+        {EdTipDoc, EdDocumen},     {EdControl, EdFechaComp},    {EdFechaComp, EdCompReten}};
+    const auto fijo = std::find_if(std::begin(fijos), std::end(fijos), [w](const auto& p) { return p.first == w; });
+    QWidget* siguiente = nullptr;
+    if (fijo != std::end(fijos)) {
+        siguiente = fijo->second;
+    } else if (w == DBBASEIVA) {
+        siguiente = visible(EdPorIva) ? static_cast<QWidget*>(EdPorIva) : EdBase;
+    } else if (w == EdBase) {
+        // no base: the expense base is asked; a base clears it
+        const QString t = EdBase->text().trimmed();
+        const bool sinBase = t.isEmpty() || t == QLatin1String("0") || t == QLatin1String(".00");
+        mostrar(pnBaseGasto, sinBase);
+        if (!sinBase && lineaEditando()) DBBaseGasto->setText(QStringLiteral("0"));
+        siguiente = EdPorRete;
+    } else if (w == EdPorRete) {
+        const bool soloNiifCuenta = buscar(EdCodCta->text(), "PLANCUENTAS", "CODIGO", "TIPOC") == QLatin1String("N");
+        siguiente = visible(pnBaseGasto) ? static_cast<QWidget*>(DBBaseGasto) : soloNiifCuenta ? EdValorNIIF : valor;
+    } else if (w == EdValor) {
+        siguiente = EdValorNIIF->isEnabled() ? static_cast<QWidget*>(EdValorNIIF) : cmbTipoDC;
+    } else if (w == EdDocumen || w == EdCC || w == EdAreAdm || w == EdCompReten) {
+        siguiente = cola(w == EdDocumen ? 0 : w == EdCC ? 1 : w == EdAreAdm ? 2 : 4);
+    } else if (w != EdActProd) {
+        return false;  // not a box of the chain
+    }
+    if (siguiente) enfocar(siguiente);
+    else presionarDe(NavButton::Post);
+    return true;
+}
+
 void TfrmComprobante::guardarLinea()
 {
     // the exits of the box the save leaves from run first
@@ -1497,6 +1628,13 @@ void TfrmComprobante::guardarLinea()
     l.tipdocum = EdTipDoc->text();
     l.nrodocum = EdDocumen->text();
     l.nrocontrol = EdControl->text();
+    const auto texto = [](const QLineEdit* e) {
+        return e->text().trimmed().isEmpty() ? QString() : QString::number(numero(e), 'f', 2);
+    };
+    l.baseGasto = texto(DBBaseGasto);
+    l.baseIva = texto(DBBASEIVA);
+    l.fechaComp = EdFechaComp->text();
+    l.compReten = EdCompReten->text();
     l.areaEncabezado = encabezados().field("AREADID").asInteger();
     const Guardado g = comprobantes::guardarLinea(movid(), l, lineaNuevaEnCurso() ? 0 : dmvid(), gbancoid);
     if (!g.ok()) {

@@ -175,6 +175,7 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void crearEncabezado();
@@ -206,6 +207,13 @@ private:
     void aplicarPaneles();
     void mostrar(QWidget* campo, bool visible);
     void teclasCodigo(QLineEdit* caja, QWidget* siguiente, std::function<void()> selector, bool detalle);
+    // Enter along the line panel's chain from control w (C and D in the NIIF value and the side
+    // choose the side); false for any other key.
+    bool teclaDeLinea(QWidget* w, QKeyEvent* e);
+    // The name of the current line's third party, empty when it has none.
+    QString terceroDeLinea() const;
+    // The list's status text and its first focus after a move among the headers.
+    void alMoverEncabezado();
     // The previous (-1) or next (1) line found by the lines search.
     void irACoincidencia(int paso);
 

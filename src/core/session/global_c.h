@@ -169,8 +169,15 @@ public:
     // refused once, without a message (the master's before-edit rule clears it).
     bool geninsert = false;
     // Raised by the save rules when an edit of a master or a document begins or its changes
-    // are logged; pickers lower it before they show a master screen.
+    // are logged (before a screen's change is written to the audit log); pickers lower it
+    // before they show a master screen, and the voucher screen while it reads its current
+    // header again on the way to the record view.
     bool ginslog = false;
+    // The voucher screen is open (raised when it is created and shown, lowered when it closes).
+    bool genComp = false;
+    // The voucher list has taken the focus after its first move (lowered when the screen is
+    // created or resized, so that the next move hands it the focus again).
+    bool gswactivo = false;
     // Parameters the script of an event reads (set by the caller before the run).
     QString gFsPar1;
     QString gFsPar2;

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -359,4 +361,143 @@ TEST_F(VoucherScreenTest, TheLinesSearchStepsThroughItsMatches)
     f.CboxBuscarDe->setCurrentIndex(2);
     f.BuscarDe("uno");  // the third party's name, anywhere, in capitals
     EXPECT_EQ(d.field("DMVID").asInteger(), a);
+}
+
+TEST_F(VoucherScreenTest, TheLinePanelsEnterChainReachesEveryPanelShownAndStoresIt)
+{
+    TGlobalC& g = GlobalC();
+    g.gmancen = true;
+    g.gFcControl = true;
+    ajuste("GCHKMANPRODABC", "S");
+    comprobante("1");
+    TfrmComprobante& f = abrir();
+    tecla(f.DBGdDatos, Qt::Key_Return);
+    f.DBNavigatorDe->press(NavButton::Insert);
+    teclear("5105.01");
+    EXPECT_EQ(foco(), "EdValor");
+    teclear("100");
+    EXPECT_EQ(foco(), "EdValorNIIF");
+    tecla(f.EdValorNIIF, Qt::Key_C, Qt::NoModifier, "c");  // C and D choose the side
+    EXPECT_EQ(f.cmbTipoDC->currentText(), "C");
+    tecla(f.EdValorNIIF, Qt::Key_Return);
+    EXPECT_EQ(foco(), "cmbTipoDC");
+    tecla(f.cmbTipoDC, Qt::Key_D, Qt::NoModifier, "d");
+    EXPECT_EQ(f.cmbTipoDC->currentText(), "D");
+    tecla(f.cmbTipoDC, Qt::Key_Return);
+    EXPECT_EQ(foco(), "EdNitTer");
+    teclear("900100");
+    EXPECT_EQ(foco(), "EdConcepto");
+    tecla(f.EdConcepto, Qt::Key_Return);
+    // the resource is not on the way: it is reached by hand and goes on to the value
+    for (const char* siguiente : {"EdConcdian", "chkSinIVA", "edtConcD", "EdTipDoc", "EdDocumen", "EdCC"}) {
+        tecla(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(foco(), siguiente);
+    }
+    teclear("15");  // no line areas: on to the control number
+    EXPECT_EQ(foco(), "EdControl");
+    teclear("C-1");
+    EXPECT_EQ(foco(), "EdFechaComp");
+    teclear("07/03/2024");
+    EXPECT_EQ(foco(), "EdCompReten");
+    teclear("CR-9");
+    EXPECT_EQ(foco(), "EdActProd");
+    enfocar(f.EdRecurso);
+    tecla(f.EdRecurso, Qt::Key_Return);
+    EXPECT_EQ(foco(), "EdValor");
+    enfocar(f.EdActProd);
+    tecla(f.EdActProd, Qt::Key_Return);  // the last box saves
+    ASSERT_EQ(d.state(), DatasetState::Browse);
+    EXPECT_EQ(uno("SELECT TIPOCD || '|' || CENID || '|' || NROCONTROL || '|' || CAST(FECHACOMP AS DATE) || '|' || "
+                  "COMPRETEN FROM DEMOVI"),
+              "D|15|C-1|2024-03-07|CR-9");
+    EXPECT_EQ(f.EdFechaComp->text(), "07/03/2024");
+    EXPECT_EQ(f.EdCompReten->text(), "CR-9");
+
+    // a VAT withholding: its base and percentage give the base; a base leaves no expense base
+    f.DBNavigatorDe->press(NavButton::Insert);
+    teclear("2367.01");
+    EXPECT_EQ(foco(), "DBBASEIVA");
+    teclear("10000");
+    EXPECT_EQ(foco(), "EdPorIva");
+    teclear("19");
+    EXPECT_EQ(foco(), "EdBase");
+    EXPECT_EQ(f.EdBase->text(), "1900.00");
+    tecla(f.EdBase, Qt::Key_Return);
+    EXPECT_FALSE(f.pnBaseGasto->isVisibleTo(&f));
+    EXPECT_EQ(foco(), "EdPorRete");
+    teclear("15");
+    EXPECT_EQ(foco(), "EdValor");
+    EXPECT_EQ(f.EdValor->text(), "285.00");
+    f.EdNitTer->setText("900100");
+    f.DBNavigatorDe->press(NavButton::Post);
+    ASSERT_EQ(d.state(), DatasetState::Browse);
+    EXPECT_EQ(uno("SELECT CAST(BASECALIVA AS INTEGER) || '|' || CAST(BASERET AS INTEGER) || '|' || "
+                  "CAST(BASEGASTO AS INTEGER) || '|' || CAST(VALORTRA AS INTEGER) FROM DEMOVI D "
+                  "JOIN PLANCUENTAS P ON P.PUCID = D.PUCID WHERE P.CODIGO = '2367.01'"),
+              "10000|1900|0|285");
+
+    // a withholding without base asks for the expense base, which is stored
+    f.DBNavigatorDe->press(NavButton::Insert);
+    teclear("2365.01");
+    EXPECT_EQ(foco(), "EdBase");
+    teclear("");
+    EXPECT_TRUE(f.pnBaseGasto->isVisibleTo(&f));
+    teclear("2.5");
+    EXPECT_EQ(foco(), "DBBaseGasto");
+    teclear("40000");
+    EXPECT_EQ(foco(), "EdValor");
+    f.EdNitTer->setText("800900");  // the tax office's line needs no base
+    f.DBNavigatorDe->press(NavButton::Post);
+    ASSERT_EQ(d.state(), DatasetState::Browse);
+    EXPECT_EQ(uno("SELECT CAST(BASEGASTO AS INTEGER) FROM DEMOVI D JOIN PLANCUENTAS P ON P.PUCID = D.PUCID "
+                  "WHERE P.CODIGO = '2365.01'"),
+              "40000");
+}
+
+TEST_F(VoucherScreenTest, TheListShowsTheLinesThirdPartyAndTakesTheFocusOnce)
+{
+    const int a = comprobante("1");
+    linea(a, 11, "D", 100, 5);
+    const int b = comprobante("2");
+    linea(b, 12, "C", 100, 7);
+    TfrmComprobante& f = abrir();
+    TGlobalC& g = GlobalC();
+    EXPECT_TRUE(g.genComp);
+    g.gswactivo = false;
+    enfocar(f.EdBuscar);
+    m.locate("MOVID", b);
+    EXPECT_EQ(f.lblTerDet->text(), "PROVEEDOR");
+    EXPECT_EQ(foco(), "DBGdDatos");  // the first move hands the list the focus, once
+    EXPECT_TRUE(g.gswactivo);
+    enfocar(f.EdBuscar);
+    m.locate("MOVID", a);
+    EXPECT_EQ(f.lblTerDet->text(), "CLIENTE UNO");
+    EXPECT_EQ(foco(), "EdBuscar");
+    f.resize(f.width() + 20, f.height());
+    QApplication::processEvents();
+    EXPECT_FALSE(g.gswactivo);
+    ajuste("GBTERCEROCONTA", "S");
+    m.locate("MOVID", b);
+    EXPECT_EQ(f.lblTerDet->text(), "CLIENTE UNO");
+
+    // Ctrl+I prints from the list; the copy is refused to a user without it
+    int impresos = 0;
+    f.btnImprimir->setEnabled(true);
+    QObject::connect(f.btnImprimir, &QToolButton::clicked, [&] { ++impresos; });
+    tecla(f.DBGdDatos, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(impresos, 1);
+    ajuste("GNOCOPICOMPCANA", "S");
+    for (QAction* x : f.Popmenu->actions())
+        if (x->text() == "Copiar Comprobante como...") x->trigger();
+    EXPECT_EQ(dialogs->lastText(), "Este Usuario No tiene Permiso para Copiar Comprobantes de Contabilidad ");
+
+    // the record view reads its header again and shows the line's third party
+    g.ginslog = false;
+    sql(QStringLiteral("UPDATE MOVI SET OBS = 'OTRA ESTACION' WHERE MOVID = %1").arg(b));
+    tecla(f.DBGdDatos, Qt::Key_Return);
+    EXPECT_TRUE(g.ginslog);
+    EXPECT_EQ(f.EdObs->toPlainText(), "OTRA ESTACION");
+    EXPECT_EQ(f.lblTerDet->text(), "PROVEEDOR");
+    f.close();
+    EXPECT_FALSE(g.genComp);
 }
