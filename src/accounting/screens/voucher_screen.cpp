@@ -532,8 +532,10 @@ void TfrmComprobante::crearLineas()
                     EdActProd->setText(*c);
                 LblActProd->setText(buscar(EdActProd->text(), "ACTPROD", "CODIGO", "NOMBRE"));
             }));
+    // Space opens the box's picker and goes no further (a picker not installed yet does nothing)
     for (auto [c, b] : {std::pair{EdCC, btnCentro}, std::pair{EdRecurso, btnRecurso}, std::pair{EdAreAdm, BtnAreAdm},
-                        std::pair{EdActProd, BtnActProd}})
+                        std::pair{EdActProd, BtnActProd}, std::pair{EdTipIca, BtnTipIca}, std::pair{EdTipCree, BtnCreeV},
+                        std::pair{EdConcdian, btnDIAN}, std::pair{edtConcD, BtnConcD}})
         alEspacio(c, [b] { b->click(); });
 
     connect(btnAntBusqueda, &QToolButton::clicked, this, [this] { irACoincidencia(-1); });

@@ -393,6 +393,8 @@ TEST_F(VoucherScreenTest, TheLinePanelsEnterChainReachesEveryPanelShownAndStores
         tecla(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(foco(), siguiente);
     }
+    tecla(f.edtConcD, Qt::Key_Space, Qt::NoModifier, " ");  // its picker's key: never typed
+    EXPECT_EQ(f.edtConcD->text(), "");
     teclear("15");  // no line areas: on to the control number
     EXPECT_EQ(foco(), "EdControl");
     teclear("C-1");
