@@ -65,10 +65,30 @@ void TDatosF::enlazarDocumentos()
 {
     using documentos::familia;
     using documentos::OpcionesLineas;
-    const OpcionesLineas enCache;
+    const auto enCache = [](const char* pregunta, const char* documento) {
+        return OpcionesLineas{.preguntaBorrar = QString::fromUtf8(pregunta),
+                              .textoDocumento = QString::fromUtf8(documento)};
+    };
+    const QString retencion = QStringLiteral("Eliminar  Retención ");
     OpcionesLineas venta{.borradoPorSentencia = true, .limiteLineas = true,
                          .preguntaBorrar = QStringLiteral("Eliminar Artículo de la Venta"),
-                         .textoDocumento = QStringLiteral(" en Venta No. ")};
+                         .textoDocumento = QStringLiteral(" en Venta No. "),
+                         .preguntaBorrarFP = QStringLiteral("Eliminar Forma de Pago de la Venta"),
+                         .preguntaBorrarDto = retencion};
+    OpcionesLineas devolucion = enCache("Eliminar Artículo de Devolución en Venta", " en Devolución en Venta No. ");
+    devolucion.preguntaBorrarFP = QStringLiteral("Eliminar Forma de Pago de la Devolución de Venta");
+    devolucion.textoBorrarFP = QStringLiteral(" en Devolución de Venta No. ");
+    devolucion.preguntaBorrarDto = retencion;
+    OpcionesLineas compra = enCache("Eliminar Artículo de la Compra", " en Compra No. ");
+    compra.preguntaBorrarFP = QStringLiteral("Eliminar Forma de Pago de la Compra");
+    compra.textoBorrarFP = QStringLiteral(" en Compra No. ");
+    compra.preguntaBorrarDto = retencion;
+    compra.logBorrarDto = QStringLiteral("Borrar Retención en Compra No. ");
+    OpcionesLineas devCompra = enCache("Eliminar Artículo de la Devolución en Compra", " en Devolución en Compra No. ");
+    devCompra.preguntaBorrarDto = retencion;
+    devCompra.logBorrarDto = QStringLiteral("Borrar Retención en Dev. en Compra No. ");
+    OpcionesLineas cotizaCompra = enCache("Eliminar Artículo de la Cotización", " en Cotización No. ");
+    cotizaCompra.conSerial = QStringLiteral("  con lote/Serial ");
     struct Enlace {
         data::ClientDataset& encabezado;
         data::ClientDataset* lineas;
@@ -78,17 +98,20 @@ void TDatosF::enlazarDocumentos()
     const Enlace enlaces[] = {
         {TVentas, &TDVentas, {&TDVentasFP, &TDVentasDto}, venta},
         {TVtaRapida, &TDVtaRapida, {}, venta},
-        {TDevVentas, &TDDevVentas, {&TDDevVentasFP, &TDDevVentasDto}, enCache},
-        {TRemSalida, &TDRemSalida, {}, enCache},
-        {TPedVentas, &TDPedVentas, {}, enCache},
-        {TCotizacion, &TDCotizacion, {}, {.preguntaBorrar = QStringLiteral("Eliminar Artículo de la Cotización")}},
-        {TCompras, &TDCompras, {&TDComprasFP, &TDComprasDto}, enCache},
-        {TPedCompras, &TDPedCompras, {}, enCache},
-        {TDevCompras, &TDDevCompras, {&TDDevComprasDto}, enCache},
-        {TRemEntrada, &TDRemEntrada, {}, enCache},
-        {TCotizaCompra, &TDCotizaCompra, {}, enCache},
-        {TConsumos, &TDConsumos, {}, enCache},
-        {TNotasInv, &TDNotasInv, {}, enCache},
+        {TDevVentas, &TDDevVentas, {&TDDevVentasFP, &TDDevVentasDto}, devolucion},
+        {TRemSalida, &TDRemSalida, {},
+         enCache("Eliminar Artículo de la Remisión de Salida", " en Remisión de Salida No. ")},
+        {TPedVentas, &TDPedVentas, {}, enCache("Eliminar Artículo del Pedido de Venta", " en Pedido de Venta No. ")},
+        {TCotizacion, &TDCotizacion, {}, enCache("Eliminar Artículo de la Cotización", " en Cotización No. ")},
+        {TCompras, &TDCompras, {&TDComprasFP, &TDComprasDto}, compra},
+        {TPedCompras, &TDPedCompras, {},
+         enCache("Eliminar Artículo del Pedido de Compra", " en Pedido de Compra No. ")},
+        {TDevCompras, &TDDevCompras, {&TDDevComprasDto}, devCompra},
+        {TRemEntrada, &TDRemEntrada, {},
+         enCache("Eliminar Artículos de la Remisión de Entrada", " en Remisión de Entrada No. ")},
+        {TCotizaCompra, &TDCotizaCompra, {}, cotizaCompra},
+        {TConsumos, &TDConsumos, {}, enCache("Eliminar Artículo del Consumo", " en Consumo No. ")},
+        {TNotasInv, &TDNotasInv, {}, enCache("Eliminar Artículo de la Nota de Inventario", " en Nota Inv. No. ")},
     };
     for (const Enlace& e : enlaces) {
         e.encabezado.setConnection(&BDActual());

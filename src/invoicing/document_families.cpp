@@ -4,6 +4,7 @@
 #include "core/services/document_totals.h"
 #include "core/services/owning_screen.h"
 #include "core/services/permissions.h"
+#include "core/services/record_writer.h"
 #include "core/services/selection_lists.h"
 #include "core/services/script_events.h"
 #include "core/session/global_c.h"
@@ -13,7 +14,11 @@
 #include "platform/data/dataset.h"
 #include "platform/data/navigator.h"
 #include "platform/db/catalog.h"
+#include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
+
+#include <memory>
+#include <utility>
 
 namespace qor::documentos {
 
@@ -84,6 +89,16 @@ std::vector<Familia> construirFamilias()
 QString texto(Dataset& ds, const char* campo)
 {
     return ds.field(QString::fromLatin1(campo)).asString().trimmed();
+}
+
+// A display column of a line: its calculated field, also where DEKARDEX stores a column of
+// the same name (CODARTICULO, CODBARRA).
+data::Field columna(Dataset& ds, const char* nombre)
+{
+    const QString n = QString::fromLatin1(nombre);
+    for (int i = ds.fieldCount() - 1; i >= 0; --i)
+        if (!ds.fieldDef(i).isData() && ds.fieldDef(i).name.compare(n, Qt::CaseInsensitive) == 0) return ds.field(i);
+    return ds.field(n);
 }
 
 // The values of the row that are columns of the table: every data field after the key; an
@@ -215,13 +230,40 @@ void trasGrabarFila(Dataset& ds)
     if (Dataset* m = ds.master()) recalcularTotales(*m);
 }
 
-void trasBorrarFila(Dataset& ds)
+// The audit line of a deletion asked for before it, written once the deletion is stored.
+using LineaPendiente = std::shared_ptr<QString>;
+
+void trasBorrarFila(Dataset& ds, const LineaPendiente& pendiente)
 {
+    const QString linea = pendiente ? std::exchange(*pendiente, {}) : QString();
     if (!guardarEnCache(ds)) {
         ds.refresh();
         data::silentAbort();
     }
+    if (!linea.isEmpty()) AuditLog::AddLog(QStringLiteral("000"), linea);
     if (Dataset* m = ds.master()) recalcularTotales(*m);
+}
+
+// The item code the screen shows for the line, or without it the code of the line's item.
+QString codigoMostrado(Dataset& lineas)
+{
+    const QString mostrado = columna(lineas, "codarticulo").asString().trimmed();
+    if (!mostrado.isEmpty()) return mostrado;
+    return RecordWriter::Lockup(texto(lineas, "MATID"), QStringLiteral("MATERIAL"), QStringLiteral("MATID"),
+                                QStringLiteral("CODIGO"))
+        .trimmed();
+}
+
+// The serials or batch of a line (DEKARDEXSELF.SERIALES), kept in vserialeli.
+QString serialesDeLinea(const QString& dekardexId)
+{
+    QString& seriales = DatosF().vserialeli;
+    seriales.clear();
+    if (dekardexId.isEmpty()) return seriales;
+    db::Query q(DatosF().BDActual(), QStringLiteral("SELECT SERIALES FROM DEKARDEXSELF WHERE DEKARDEXID = :ID"));
+    q.bind(QStringLiteral("ID"), dekardexId.toLongLong()).open();
+    if (!q.eof()) seriales = q.field(0).asString().trimmed();
+    return seriales;
 }
 
 void antesDeInsertarLinea(Dataset& lineas)
@@ -238,8 +280,10 @@ void autorizarBorrado(const OpcionesLineas& op, Dataset& lineas)
     const bool impresa = texto(lineas, "IMPRESO") == QLatin1String("S");
     if (op.borradoPorSentencia && impresa && GlobalF().gMostrarDespa &&
         !Permissions::Permiso(QStringLiteral("XB4"), false)) {
-        if (GlobalF().validaUsu(QStringLiteral("Borrar Articulo"), QStringLiteral("Contraseña"),
-                                QStringLiteral("Borrar Artículo ") + texto(lineas, "codarticulo"), QStringLiteral("T")))
+        const QString codigo = columna(lineas, "codarticulo").asString().trimmed();
+        const QString mensaje = QStringLiteral("Borrar Artículo ") + codigo;
+        if (GlobalF().validaUsu(QStringLiteral("Borrar Articulo"), QStringLiteral("Contraseña"), mensaje,
+                                QStringLiteral("T")))
             return;
     } else if (ui::dialogs().confirm(op.preguntaBorrar)) {
         return;
@@ -254,19 +298,32 @@ QString motivoDeBorrado()
     if (!GlobalF().gPregMotEliArt) return {};
     data::QueryDataset motivos(DatosF().BDActual(), QStringLiteral("SELECT CODIGO, DESCRIPCION FROM MOTIVODEV"));
     motivos.open();
-    const auto codigo = SelectionLists::SeleccionarCodigo(
+    // the picker answers its first column, the description: the reason stored is its code
+    const auto elegido = SelectionLists::SeleccionarCodigo(
         motivos, QStringLiteral("Seleccione el motivo de Eliminacion"),
-        {{QStringLiteral("CODIGO"), QStringLiteral("Codigo")}, {QStringLiteral("DESCRIPCION"), QStringLiteral("descripcion")}});
-    if (codigo && !codigo->trimmed().isEmpty()) return codigo->trimmed();
+        {{QStringLiteral("DESCRIPCION"), QStringLiteral("descripcion")},
+         {QStringLiteral("CODIGO"), QStringLiteral("Codigo")}});
+    if (elegido && !elegido->isEmpty() && motivos.locate(QStringLiteral("DESCRIPCION"), db::Value(*elegido))) {
+        const QString codigo = texto(motivos, "CODIGO");
+        if (!codigo.isEmpty()) return codigo;
+    }
     ui::dialogs().warning(QStringLiteral("No se puede eliminar Articulo,<br> no tiene motivo de eliminacion"));
     data::silentAbort();
 }
 
-void antesDeBorrarLinea(const OpcionesLineas& op, Dataset& lineas)
+void antesDeBorrarLinea(const OpcionesLineas& op, Dataset& lineas, const LineaPendiente& pendiente)
 {
     Dataset* m = lineas.master();
     autorizarBorrado(op, lineas);
-    if (!op.borradoPorSentencia || !m) return;  // deleted in the cache, applied after delete
+    const QString lineaLog =
+        m ? lineaBorrado(op, codigoMostrado(lineas), serialesDeLinea(texto(lineas, "DEKARDEXID")),
+                         texto(*m, "CODPREFIJO"), texto(*m, "NUMERO"))
+          : QString();
+    if (!op.borradoPorSentencia || !m) {  // deleted in the cache: applied, then logged, after the delete
+        *pendiente = lineaLog;
+        if (PantallaDuena* p = pantallaDuena(lineas)) p->enfocar({});
+        return;
+    }
     TGlobalC& g = GlobalC();
     g.gFsPar1 = texto(*m, "KARDEXID");
     g.gFsPar2 = texto(lineas, "DEKARDEXID");
@@ -282,9 +339,7 @@ void antesDeBorrarLinea(const OpcionesLineas& op, Dataset& lineas)
     b.retica = m->field(QStringLiteral("RETICA")).asFloat();
     b.retcree = m->field(QStringLiteral("RETCREE")).asFloat();
     b.usuarioAut = DatosF().gUsuaAtoriza;
-    if (!op.textoDocumento.isEmpty())
-        b.lineaLog = QStringLiteral("Borrar Artículo ") + texto(lineas, "codarticulo") + op.textoDocumento +
-                     texto(*m, "CODPREFIJO") + texto(*m, "NUMERO");
+    b.lineaLog = lineaLog;
     const db::Value id = m->value(0);
     if (borrarLinea(b)) {
         lineas.cancelUpdates();
@@ -297,22 +352,23 @@ void antesDeBorrarLinea(const OpcionesLineas& op, Dataset& lineas)
 
 void calcularLinea(Dataset& ds, bool conValores)
 {
+    // only while the screen shows one document with its lines (its browse grid hidden)
     PantallaDuena* p = pantallaDuena(ds);
-    if (!p || !p->visible()) return;
+    if (!p || !p->visible() || p->marcado(QStringLiteral("DBGdDatos"))) return;
     const ColumnasLinea c = columnasLinea(ds.field(QStringLiteral("MATID")).value(),
                                           ds.field(QStringLiteral("BODID")).value(), texto(ds, "TIPUND"),
                                           texto(ds, "TALLACOLOR"), conValores && GlobalF().greferencia);
-    ds.field(QStringLiteral("codarticulo")).setValue(c.codarticulo);
-    ds.field(QStringLiteral("Nomarticulo")).setValue(c.nomarticulo);
-    ds.field(QStringLiteral("Codbodega")).setValue(c.codbodega);
-    ds.field(QStringLiteral("Nomunidad")).setValue(c.nomunidad);
-    ds.field(QStringLiteral("destalla")).setValue(c.destalla);
-    ds.field(QStringLiteral("descolor")).setValue(c.descolor);
-    ds.field(QStringLiteral("codbarra")).setValue(c.codbarra);
+    columna(ds, "codarticulo").setValue(c.codarticulo);
+    columna(ds, "Nomarticulo").setValue(c.nomarticulo);
+    columna(ds, "Codbodega").setValue(c.codbodega);
+    columna(ds, "Nomunidad").setValue(c.nomunidad);
+    columna(ds, "destalla").setValue(c.destalla);
+    columna(ds, "descolor").setValue(c.descolor);
+    columna(ds, "codbarra").setValue(c.codbarra);
     if (!conValores) return;
     const double cantidad = ds.field(QStringLiteral("CANLISTA")).asFloat();
-    ds.field(QStringLiteral("VrBase")).setValue(ds.field(QStringLiteral("PRECIOBASE")).asFloat() * cantidad);
-    ds.field(QStringLiteral("VrIva")).setValue(ds.field(QStringLiteral("PRECIOIVA")).asFloat() * cantidad);
+    columna(ds, "VrBase").setValue(ds.field(QStringLiteral("PRECIOBASE")).asFloat() * cantidad);
+    columna(ds, "VrIva").setValue(ds.field(QStringLiteral("PRECIOIVA")).asFloat() * cantidad);
 }
 
 void declararColumnasLinea(Dataset& ds, bool conValores)
@@ -331,7 +387,29 @@ void enlazarDetalle(Dataset& detalle, Dataset& encabezado, const QString& tabla)
     detalle.setUpdateTable(tabla);
     detalle.setMasterByParams(encabezado, {QStringLiteral("KARDEXID")});
     detalle.afterPost = &trasGrabarFila;
-    detalle.afterDelete = &trasBorrarFila;
+}
+
+// The question of a companion row and, once its deletion is stored, its audit line.
+void enlazarBorradoCompanero(Dataset& c, Dataset& encabezado, const OpcionesLineas& op)
+{
+    auto pendiente = std::make_shared<QString>();
+    const bool pago = c.name().contains(QLatin1String("FP"));
+    c.beforeDelete = [op, pago, pendiente, &encabezado](Dataset& ds) {
+        if (!ui::dialogs().confirm(pago ? op.preguntaBorrarFP : op.preguntaBorrarDto)) {
+            enfocar(ds, QStringLiteral("DBGdDatos"));
+            data::silentAbort();
+        }
+        const QString documento = texto(encabezado, "CODPREFIJO") + texto(encabezado, "NUMERO");
+        if (pago && !op.textoBorrarFP.isEmpty())
+            *pendiente = QStringLiteral("Borrar Forma de Pago ") +
+                         RecordWriter::Lockup(texto(ds, "FORMAPAGOID"), QStringLiteral("FORMAPAGO"),
+                                              QStringLiteral("FORMAPAGOID"), QStringLiteral("CODIGO"))
+                             .trimmed() +
+                         op.textoBorrarFP + documento;
+        else if (!pago && !op.logBorrarDto.isEmpty())
+            *pendiente = op.logBorrarDto + documento;
+    };
+    c.afterDelete = [pendiente](Dataset& ds) { trasBorrarFila(ds, pendiente); };
 }
 
 }  // namespace
@@ -347,6 +425,14 @@ const Familia* familia(const QString& dataset)
     for (const Familia& x : familias())
         if (x.dataset == dataset) return &x;
     return nullptr;
+}
+
+QString lineaBorrado(const OpcionesLineas& op, const QString& codigo, const QString& seriales, const QString& prefijo,
+                     const QString& numero)
+{
+    if (op.textoDocumento.isEmpty()) return {};
+    return QStringLiteral("Borrar Artículo ") + codigo + (seriales.isEmpty() ? QString() : op.conSerial + seriales) +
+           op.textoDocumento + prefijo + numero;
 }
 
 bool reglaEdicion(const Familia& fam, const QString& prefijo, const QString& numero)
@@ -379,9 +465,7 @@ void enlazarFamilia(const Familia& fam, Dataset& encabezado, Dataset* lineas,
         const QString tabla = c->name().contains(QLatin1String("FP")) ? QStringLiteral("DEKARDEXFP")
                                                                        : QStringLiteral("DEKARDEXDTO");
         enlazarDetalle(*c, encabezado, tabla);
-        c->beforeDelete = [](Dataset&) {
-            if (!ui::dialogs().confirm(QStringLiteral("Eliminar Registro"))) data::silentAbort();
-        };
+        enlazarBorradoCompanero(*c, encabezado, op);
     }
     if (!lineas) return;
     enlazarDetalle(*lineas, encabezado, QStringLiteral("DEKARDEX"));
@@ -389,7 +473,9 @@ void enlazarFamilia(const Familia& fam, Dataset& encabezado, Dataset* lineas,
     declararColumnasLinea(*lineas, conValores);
     lineas->onCalcFields = [conValores](Dataset& ds) { calcularLinea(ds, conValores); };
     if (op.limiteLineas) lineas->beforeInsert = &antesDeInsertarLinea;
-    lineas->beforeDelete = [op](Dataset& ds) { antesDeBorrarLinea(op, ds); };
+    auto pendiente = std::make_shared<QString>();
+    lineas->beforeDelete = [op, pendiente](Dataset& ds) { antesDeBorrarLinea(op, ds, pendiente); };
+    lineas->afterDelete = [pendiente](Dataset& ds) { trasBorrarFila(ds, pendiente); };
 }
 
 }  // namespace qor::documentos

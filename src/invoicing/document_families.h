@@ -46,13 +46,27 @@ const std::vector<Familia>& familias();
 // The family of a header dataset, or nullptr.
 const Familia* familia(const QString& dataset);
 
-// How the lines of a family are deleted and limited.
+// How the lines and companion rows of a family are deleted and limited.
 struct OpcionesLineas {
     bool borradoPorSentencia = false;  // the sales invoice and counter sale
     bool limiteLineas = false;         // the sales invoice and counter sale
     QString preguntaBorrar = QStringLiteral("Eliminar Artículo");
-    QString textoDocumento;            // " en Venta No. ": the audit line of a deleted line
+    // The audit line of a deleted line: "Borrar Artículo " + code [+ conSerial + serials]
+    // + textoDocumento + prefix + number (empty: none).
+    QString textoDocumento;            // " en Venta No. "
+    QString conSerial = QStringLiteral(" con lote/Serial ");
+    // Payment rows: the question and the document text of "Borrar Forma de Pago " + code +
+    // text + prefix + number (empty: no audit line).
+    QString preguntaBorrarFP = QStringLiteral("Eliminar Registro");
+    QString textoBorrarFP;
+    // Concept rows: the question and the audit line, followed by prefix + number.
+    QString preguntaBorrarDto = QStringLiteral("Eliminar Registro");
+    QString logBorrarDto;
 };
+
+// The audit line of a deleted line (see OpcionesLineas).
+QString lineaBorrado(const OpcionesLineas& op, const QString& codigo, const QString& seriales, const QString& prefijo,
+                     const QString& numero);
 
 // Binds the rules of a family to its datasets: the header (KARDEX, key KARDEXID), its lines
 // (DEKARDEX, linked on KARDEXID) and its companions (linked the same way).

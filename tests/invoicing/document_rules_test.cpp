@@ -7,6 +7,7 @@
 
 #include "core/lib/lib.h"
 #include "core/services/script_events.h"
+#include "core/services/selection_lists.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
@@ -19,6 +20,7 @@
 #include "platform/db/sql_script.h"
 #include "platform/db/transaction.h"
 #include "support/db_helpers.h"
+#include "support/fake_owning_screen.h"
 #include "support/test_env.h"
 
 using namespace qor;
@@ -415,4 +417,199 @@ TEST_F(DocumentRulesTest, TheInvoiceLinesAreDeletedByStatementWithTheirCopyAndTh
     // the remaining line's 5 less the invoice's concept row of 1
     EXPECT_EQ(q("SELECT TOTAL FROM KARDEX WHERE KARDEXID = 1"), "4");
     EXPECT_EQ(ds.field("TOTAL").asString(), "4");
+}
+
+TEST_F(DocumentRulesTest, LinesDeletedInTheCacheAskTheirFamilysQuestionAndLogOnceStored)
+{
+    struct Caso {
+        data::Dataset* encabezado;
+        data::Dataset* lineas;
+        const char* codcomp;
+        const char* seriales;
+        const char* pregunta;
+        const char* log;
+    };
+    TDatosF& f = DatosF();
+    const Caso casos[] = {
+        {&f.TCotizacion, &f.TDCotizacion, "CT", "S1", "Eliminar Artículo de la Cotización",
+         "Borrar Artículo A1 con lote/Serial S1 en Cotización No. CT0001"},
+        {&f.TCotizaCompra, &f.TDCotizaCompra, "TC", "S1", "Eliminar Artículo de la Cotización",
+         "Borrar Artículo A1  con lote/Serial S1 en Cotización No. TC0001"},
+        {&f.TCompras, &f.TDCompras, "FC", "", "Eliminar Artículo de la Compra",
+         "Borrar Artículo A1 en Compra No. FC0001"},
+        {&f.TDevVentas, &f.TDDevVentas, "DV", "L7", "Eliminar Artículo de Devolución en Venta",
+         "Borrar Artículo A1 con lote/Serial L7 en Devolución en Venta No. DV0001"},
+        {&f.TPedVentas, &f.TDPedVentas, "PV", "", "Eliminar Artículo del Pedido de Venta",
+         "Borrar Artículo A1 en Pedido de Venta No. PV0001"},
+        {&f.TPedCompras, &f.TDPedCompras, "PC", "", "Eliminar Artículo del Pedido de Compra",
+         "Borrar Artículo A1 en Pedido de Compra No. PC0001"},
+        {&f.TDevCompras, &f.TDDevCompras, "DC", "", "Eliminar Artículo de la Devolución en Compra",
+         "Borrar Artículo A1 en Devolución en Compra No. DC0001"},
+        {&f.TConsumos, &f.TDConsumos, "CO", "", "Eliminar Artículo del Consumo",
+         "Borrar Artículo A1 en Consumo No. CO0001"},
+        {&f.TNotasInv, &f.TDNotasInv, "NI", "S9", "Eliminar Artículo de la Nota de Inventario",
+         "Borrar Artículo A1 con lote/Serial S9 en Nota Inv. No. NI0001"},
+    };
+    int id = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codcomp);
+        ++id;
+        run(QStringLiteral("INSERT INTO KARDEX (KARDEXID, SUCID, CODCOMP, CODPREFIJO, NUMERO, CLIENTE) "
+                           "VALUES (%1, 1, '%2', '%2', '0001', 9);"
+                           "INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, BODID, CANLISTA) "
+                           "VALUES (%1, %1, 7, 1, 1);")
+                .arg(id)
+                .arg(QLatin1String(c.codcomp)));
+        if (*c.seriales)
+            run(QStringLiteral("INSERT INTO DEKARDEXSELF (DEKARDEXID, SERIALES) VALUES (%1, '%2')")
+                    .arg(id)
+                    .arg(QLatin1String(c.seriales)));
+        c.encabezado->setSql(QStringLiteral("SELECT * FROM KARDEX WHERE KARDEXID = %1").arg(id));
+        c.encabezado->open();
+        c.lineas->open();
+        ASSERT_EQ(c.lineas->recordCount(), 1);
+        dialogs->clear();
+        dialogs->answerNo();
+        EXPECT_FALSE(c.lineas->deleteRecord());
+        ASSERT_FALSE(dialogs->shown().empty());
+        EXPECT_EQ(dialogs->shown().back().text, QString::fromUtf8(c.pregunta));
+        dialogs->answerYes();
+        EXPECT_TRUE(c.lineas->deleteRecord());
+        EXPECT_EQ(q(QStringLiteral("SELECT COUNT(*) FROM DEKARDEX WHERE KARDEXID = %1").arg(id)), "0");
+        EXPECT_EQ(DatosF().vserialeli, QString::fromLatin1(c.seriales));
+        ASSERT_FALSE(auditLines().isEmpty());
+        // the audit service adds the branch after the text
+        EXPECT_TRUE(auditLines().last().startsWith(QString::fromUtf8(c.log) + " Suc."))
+            << auditLines().last().toStdString();
+        c.lineas->close();
+        c.encabezado->close();
+    }
+
+    // a line another workstation deleted first: the warning, and no audit line of a deletion
+    run("INSERT INTO KARDEX (KARDEXID, SUCID, CODCOMP, CODPREFIJO, NUMERO, CLIENTE) "
+        "VALUES (50, 1, 'CT', 'CT', '0002', 9);"
+        "INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, BODID, CANLISTA) VALUES (50, 50, 7, 1, 1)");
+    f.TCotizacion.setSql("SELECT * FROM KARDEX WHERE KARDEXID = 50");
+    f.TCotizacion.open();
+    f.TDCotizacion.open();
+    runOther("DELETE FROM DEKARDEX WHERE DEKARDEXID = 50");
+    const int antes = auditLines().size();
+    dialogs->answerYes();
+    EXPECT_FALSE(f.TDCotizacion.deleteRecord());
+    EXPECT_TRUE(dialogs->shown().back().text.startsWith("Posiblemente otro usuario"));
+    EXPECT_EQ(auditLines().size(), antes);
+}
+
+TEST_F(DocumentRulesTest, PaymentAndConceptRowsAskTheirQuestionAndLogTheirDeletion)
+{
+    run("INSERT INTO KARDEX (KARDEXID, SUCID, CODCOMP, CODPREFIJO, NUMERO, CLIENTE) "
+        "VALUES (1, 1, 'FC', 'FC', '0001', 9);"
+        "INSERT INTO DEKARDEXFP (KARDEXID, FORMAPAGOID, VALOR) VALUES (1, 7, 10);"
+        "INSERT INTO DEKARDEXDTO (KARDEXID, CONCID, VALORDTO) VALUES (1, 7, 1);"
+        "INSERT INTO KARDEX (KARDEXID, SUCID, CODCOMP, CODPREFIJO, NUMERO, CLIENTE) "
+        "VALUES (2, 1, 'DV', 'DV', '0001', 9);"
+        "INSERT INTO DEKARDEXDTO (KARDEXID, CONCID, VALORDTO) VALUES (2, 7, 1);");
+    TDatosF& f = DatosF();
+    f.TCompras.setSql("SELECT * FROM KARDEX WHERE KARDEXID = 1");
+    f.TCompras.open();
+    struct Caso {
+        data::Dataset* filas;
+        const char* pregunta;
+        const char* log;  // empty: no audit line
+    };
+    const Caso casos[] = {
+        {&f.TDComprasFP, "Eliminar Forma de Pago de la Compra", "Borrar Forma de Pago EF en Compra No. FC0001"},
+        {&f.TDComprasDto, "Eliminar  Retención ", "Borrar Retención en Compra No. FC0001"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pregunta);
+        c.filas->open();
+        dialogs->answerYes();
+        EXPECT_TRUE(c.filas->deleteRecord());
+        EXPECT_EQ(dialogs->shown().back().text, QString::fromUtf8(c.pregunta));
+        // the audit service adds the branch after the text
+        EXPECT_TRUE(auditLines().last().startsWith(QString::fromUtf8(c.log) + " Suc."))
+            << auditLines().last().toStdString();
+    }
+    EXPECT_EQ(q("SELECT (SELECT COUNT(*) FROM DEKARDEXFP) + (SELECT COUNT(*) FROM DEKARDEXDTO WHERE KARDEXID = 1) "
+                "FROM RDB$DATABASE"),
+              "0");
+
+    // the sales return's concept row: its question, no audit line
+    f.TDevVentas.setSql("SELECT * FROM KARDEX WHERE KARDEXID = 2");
+    f.TDevVentas.open();
+    f.TDDevVentasDto.open();
+    const int antes = auditLines().size();
+    dialogs->answerYes();
+    EXPECT_TRUE(f.TDDevVentasDto.deleteRecord());
+    EXPECT_EQ(dialogs->shown().back().text, "Eliminar  Retención ");
+    EXPECT_EQ(auditLines().size(), antes);
+}
+
+TEST_F(DocumentRulesTest, DisplayColumnsAreComputedOnlyWithTheBrowseGridHidden)
+{
+    factura("FV0001", 1);
+    data::Dataset& ds = abrirVentas();
+    data::Dataset& lineas = DatosF().TDVentas;
+    PantallaFalsa pantalla{&ds, &lineas};
+    pantalla.marcas["DBGdDatos"] = true;  // the list of documents is shown
+    lineas.open();
+    EXPECT_EQ(lineas.field("Nomarticulo").asString(), "");
+    lineas.close();
+    pantalla.marcas["DBGdDatos"] = false;
+    lineas.open();
+    EXPECT_EQ(lineas.field("Nomarticulo").asString(), "ARTICULO");
+    // DEKARDEX stores columns of the same names as some display columns: read the calculated one
+    const auto calculada = [&](const QString& nombre) {
+        for (int i = lineas.fieldCount() - 1; i >= 0; --i)
+            if (!lineas.fieldDef(i).isData() && lineas.fieldDef(i).name == nombre) return lineas.field(i).asString();
+        return QStringLiteral("(no existe)");
+    };
+    EXPECT_EQ(calculada("destalla") + "/" + calculada("codbarra") + "/" + calculada("codarticulo"), "PEQUEÑA/7701/A1");
+    EXPECT_TRUE(lineas.field("CODARTICULO").isNull());  // the stored column stays as it was
+    pantalla.mostrada = false;
+    lineas.close();
+    lineas.open();
+    EXPECT_EQ(lineas.field("Nomarticulo").asString(), "");
+}
+
+TEST_F(DocumentRulesTest, TheReasonOfADeletedInvoiceLineIsPickedByItsDescriptionAndStoredAsItsCode)
+{
+    factura("FV0001", 1);
+    run("INSERT INTO MOTIVODEV (MOTIVODEVID, CODIGO, DESCRIPCION) VALUES (1, '01', 'DAÑADO');"
+        "INSERT INTO MOTIVODEV (MOTIVODEVID, CODIGO, DESCRIPCION) VALUES (2, '02', 'NO LO QUISO')");
+    struct Picker : SelectionForms {
+        void mostrarSeleccion(const ListaSeleccion& lista) override
+        {
+            columnas.clear();
+            for (const ColumnaSeleccion& c : lista.columnas) columnas << c.campo + "/" + c.titulo;
+            GlobalC().gexporta = respuesta;
+        }
+        void mostrarCuentasTercero(const ListaSeleccion&) override {}
+        QStringList columnas;
+        QString respuesta;
+    };
+    auto picker = std::make_shared<Picker>();
+    auto previous = setSelectionForms(picker);
+    GlobalF().gPregMotEliArt = true;
+    data::Dataset& ds = abrirVentas();
+    data::Dataset& lineas = DatosF().TDVentas;
+    lineas.open();
+    ASSERT_TRUE(ds.locate("KARDEXID", 1));
+
+    dialogs->answerYes();  // nothing picked: refused, nothing copied or deleted
+    EXPECT_FALSE(lineas.deleteRecord());
+    EXPECT_EQ(dialogs->shown().back().text, "No se puede eliminar Articulo,<br> no tiene motivo de eliminacion");
+    EXPECT_EQ(q("SELECT COUNT(*) FROM DEKARDEX WHERE KARDEXID = 1"), "1");
+
+    picker->respuesta = "NO LO QUISO";
+    dialogs->answerYes();
+    EXPECT_FALSE(lineas.deleteRecord());
+    GlobalF().gPregMotEliArt = false;
+    setSelectionForms(previous);
+    EXPECT_EQ(picker->columnas, QStringList({"DESCRIPCION/descripcion", "CODIGO/Codigo"}));
+    EXPECT_EQ(q("SELECT CODDEV FROM DEKARDEXEL"), "02");
+    EXPECT_EQ(q("SELECT COUNT(*) FROM DEKARDEX WHERE KARDEXID = 1"), "0");
+    // the invoice's line carried serials: they are named in its audit line
+    EXPECT_TRUE(auditLines().last().startsWith("Borrar Artículo A1 con lote/Serial S1 en Venta No. FV"));
 }

@@ -96,6 +96,8 @@ public:
     // The supervisor who last authorised an operation; the barcode BuscarTC found.
     QString gUsuaAtoriza;
     QString gtallacolor;
+    // The serials or batch of the line being deleted (its DEKARDEXSELF.SERIALES).
+    QString vserialeli;
     // "S": the value calculations and the totals store whole units (the fuel-station import).
     QString gredondearApi;
 
