@@ -6,6 +6,8 @@
 #include "core/lib/lib.h"
 #include "core/lib/lib_rounding.h"
 #include "core/services/audit_log.h"
+#include "core/services/owning_screen.h"
+#include "core/services/permissions.h"
 #include "core/services/process_warnings.h"
 #include "core/services/warnings_window.h"
 #include "core/session/datos_c_aux.h"
@@ -13,6 +15,7 @@
 #include "inventory/api/global_i.h"
 #include "invoicing/api/datos_f.h"
 #include "invoicing/api/global_f.h"
+#include "invoicing/api/loyalty_points.h"
 #include "invoicing/kardex_totals.h"
 #include "invoicing/run_settings.h"
 #include "invoicing/unit_savepoint.h"
@@ -110,6 +113,45 @@ db::Value cantidadMayor(const db::Query& l)
     if (txt(l, "TIPUND") == QLatin1String("D")) return {};
     const double factor = num(l, "FACTOR");
     return r(3, num(l, "CANLISTA") * (factor == 0 ? 1 : factor));
+}
+
+// The customer's loyalty points of an invoice, in the run's unit.
+void actualizarPuntos(db::Transaction& tr, const EncabezadoValorar& h, const QString& codcomp)
+{
+    const TGlobalF& f = GlobalF();
+    if (!f.gmanejapuntos || codcomp != QLatin1String("FV") || f.gfactglopun <= 0) return;
+    if (f.gSoloGanaPun) {
+        db::Query t(*tr.defaultConnection(), QStringLiteral("SELECT TARJETAPUNTOS FROM TERCEROS WHERE TERID = :TERID"),
+                    &tr);
+        t.bind(QStringLiteral("TERID"), h.cliente.trimmed().toLongLong()).open();
+        if (t.eof() || t.field(0).asString().trimmed().isEmpty()) return;
+    }
+    puntosFidelidad().ActPuntos(tr, h.kardexId.trimmed());
+}
+
+// The document shown again on the screens open on it: its header read again and put back on
+// it, then its lines.
+void refrescarPantallas(const QString& codcomp, const QString& kardexId)
+{
+    struct Pantalla {
+        const char* codcomp;
+        data::Dataset& encabezado;
+        const char* permiso;
+        data::Dataset& lineas;
+    };
+    TDatosF& f = DatosF();
+    const Pantalla pantallas[] = {
+        {"FV", f.TVtaRapida, "F32", f.TDVtaRapida},
+        {"FC", f.TCompras, "I27", f.TDCompras},
+        {"DC", f.TDevCompras, "I29", f.TDDevCompras},
+    };
+    for (const Pantalla& p : pantallas) {
+        if (codcomp != QLatin1String(p.codcomp) || !pantallaDuena(p.encabezado) || !p.encabezado.active()) continue;
+        if (!Permissions::Permiso(QString::fromLatin1(p.permiso), false)) continue;
+        p.encabezado.refresh();
+        p.encabezado.locate(QStringLiteral("KARDEXID"), db::Value(kardexId.trimmed().toLongLong()));
+        if (p.lineas.active()) p.lineas.refresh();
+    }
 }
 
 // --- Line value calculation -------------------------------------------------------------------
@@ -304,9 +346,21 @@ bool calcularValores(const EncabezadoValorar& h, bool progreso, bool vta)
             throw;
         }
         gf.gajustarivaventa = false;
+        // 12. loyalty points
+        actualizarPuntos(tr, h, codcomp);
         if (barra) barra->step();
         barra.reset();
-        return confirmar(unidad, h, progreso, vta);
+        const bool propia = unidad.propia();
+        if (!confirmar(unidad, h, progreso, vta)) return false;
+        // 13. what was committed, shown on the screens open on the document
+        if (!vta && progreso && propia) {
+            try {
+                refrescarPantallas(codcomp, h.kardexId);
+            } catch (const db::DbError&) {
+                // the values are stored: a screen that cannot read them again keeps what it showed
+            }
+        }
+        return true;
     } catch (const std::exception& e) {
         barra.reset();
         const QString texto = QString::fromUtf8(e.what());
@@ -386,7 +440,8 @@ EncabezadoValorar encabezadoDe(const data::RecordSource& e)
         return v.isNull() ? 0.0 : v.asFloat();
     };
     return {t("KARDEXID"), t("CODCOMP"), t("CODPREFIJO"), t("NUMERO"), d("RETFTE"), d("RETIVA"), d("RETICA"),
-            d("RETCREE"), e.fieldIndex(QStringLiteral("EXPORTACION")) >= 0 ? t("EXPORTACION") : QString()};
+            d("RETCREE"), e.fieldIndex(QStringLiteral("EXPORTACION")) >= 0 ? t("EXPORTACION") : QString(),
+            e.fieldIndex(QStringLiteral("CLIENTE")) >= 0 ? t("CLIENTE") : QString()};
 }
 
 bool LineValues::CalValores(const EncabezadoValorar& h, bool progreso)

@@ -11,6 +11,11 @@
 // the caller's unit). A failure answers false after telling: a message with progress shown
 // (the text left in vmensajeweb while the HTTP server serves a request), otherwise a line
 // "Documento No. " + code, prefix and number in the warnings memo or file.
+//
+// After the totals an "FV" updates its customer's loyalty points (loyalty_points.h). A
+// CalValores run with progress that committed its own unit shows the document again on the
+// screens open on it (the counter sale, the purchase invoice and the purchase return) when
+// the user holds their permission.
 
 #include <QString>
 
@@ -25,6 +30,7 @@ struct EncabezadoValorar {
     QString kardexId, codcomp, prefijo, numero;
     double retfte = 0, retiva = 0, retica = 0, retcree = 0;
     QString exportacion;
+    QString cliente;  // CLIENTE: whose loyalty points the invoice updates
 };
 // The values of the current row of a header dataset or query.
 EncabezadoValorar encabezadoDe(const data::RecordSource& encabezado);

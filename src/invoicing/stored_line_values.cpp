@@ -153,4 +153,48 @@ int StoredLineValues::ContarDecimales(double valor)
     return punto < 0 ? 0 : int(t.size() - punto - 1);
 }
 
+QString StoredLineValues::RecEncXComillas(const QString& texto, QChar comilla)
+{
+    QStringList elementos;
+    const auto separa = [](QChar ch) { return ch <= QLatin1Char(' '); };
+    qsizetype i = 0;
+    const qsizetype n = texto.size();
+    while (i < n && separa(texto[i])) ++i;
+    while (i < n) {
+        QString e;
+        if (texto[i] == comilla) {  // a quoted element: up to its closing quote, a doubled one kept once
+            for (++i; i < n; ++i) {
+                if (texto[i] != comilla) {
+                    e += texto[i];
+                } else if (i + 1 < n && texto[i + 1] == comilla) {
+                    e += comilla;
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
+            }
+        }
+        for (; i < n && texto[i] != QLatin1Char(',') && !separa(texto[i]); ++i) e += texto[i];
+        e.replace(QLatin1Char('\''), QStringLiteral("''"));
+        elementos << QLatin1Char('\'') + e + QLatin1Char('\'');
+        while (i < n && separa(texto[i])) ++i;
+        if (i < n && texto[i] == QLatin1Char(',')) {
+            ++i;
+            while (i < n && separa(texto[i])) ++i;
+            if (i == n) elementos << QStringLiteral("''");  // a trailing comma ends on an empty element
+        }
+    }
+    return elementos.join(QLatin1Char(','));
+}
+
+std::unique_ptr<db::Query> StoredLineValues::consultar(const QString& sql,
+                                                       const std::vector<std::pair<QString, db::Value>>& parametros)
+{
+    auto q = std::make_unique<db::Query>(DatosCAux().IBCBDActual, sql);
+    for (const auto& [nombre, valor] : parametros) q->bind(nombre, valor);
+    q->open();
+    return q;
+}
+
 }  // namespace qor

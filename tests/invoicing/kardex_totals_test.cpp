@@ -242,3 +242,32 @@ TEST(StoredLineValuesTest, DecimalsOfAValue)
     EXPECT_EQ(StoredLineValues::ContarDecimales(2.125), 3);
     EXPECT_EQ(StoredLineValues::ContarDecimales(7), 0);
 }
+
+TEST(StoredLineValuesTest, AListOfCodesQuotedForAnInList)
+{
+    const struct {
+        const char* texto;
+        const char* lista;
+    } casos[] = {
+        {"01", "'01'"},
+        {"A,B,C", "'A','B','C'"},
+        {"A B, C", "'A','B','C'"},
+        {"\"X Y\",Z", "'X Y','Z'"},
+        {"O'B", "'O''B'"},  // a quote inside cannot end the element
+        {"", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(StoredLineValues::RecEncXComillas(QString::fromUtf8(c.texto), QLatin1Char('"')),
+                  QString::fromUtf8(c.lista))
+            << c.texto;
+}
+
+TEST_F(KardexTotalsTest, AQueryIsLeftOpenWithItsValuesBound)
+{
+    db::runSqlScript(c(), "INSERT INTO KARDEX (KARDEXID, SUCID, CODCOMP, CODPREFIJO, NUMERO, CLIENTE) "
+                          "VALUES (1, 1, 'FV', '00', '0001', 9)");
+    const auto q = StoredLineValues::consultar("SELECT NUMERO FROM KARDEX WHERE CODCOMP = :CODCOMP",
+                                               {{"CODCOMP", db::Value(QStringLiteral("FV"))}});
+    ASSERT_FALSE(q->eof());
+    EXPECT_EQ(q->field(0).asString().trimmed(), "0001");
+}

@@ -1,7 +1,8 @@
 // The values of a document's lines and of an inventory note's lines: compounding discounts,
 // prices with VAT included, the zero line, wholesale quantities, the fiscal cost of an
-// impairment note, a run inside a caller's unit, and a line locked elsewhere through every
-// attempt, which leaves nothing of the run and one warnings line.
+// impairment note, a run inside a caller's unit, a line locked elsewhere through every
+// attempt and a commit that fails, each leaving nothing of the run and one warnings line;
+// the loyalty points of an invoice and the screens open on a document shown again.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,17 @@
 #include "core/services/process_warnings.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
+#include "core/services/audit_log.h"
+#include "invoicing/api/datos_f.h"
 #include "invoicing/api/global_f.h"
+#include "invoicing/api/loyalty_points.h"
 #include "invoicing/line_values.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_script.h"
 #include "platform/db/transaction.h"
 #include "support/db_helpers.h"
+#include "support/fake_owning_screen.h"
 #include "support/test_env.h"
 
 using namespace qor;
@@ -158,4 +163,102 @@ TEST_F(LineValuesTest, InventoryNoteLinesAtTheirCostAndItsTotal)
               "18.00/12.00000000000000/12.00000000000000/2.500000000000000");
     EXPECT_EQ(de(2, "PARCOSTO"), "7.01");
     EXPECT_EQ(q("SELECT '' || CAST(TOTAL AS NUMERIC(18, 2)) FROM KARDEX"), "19.01");
+}
+
+TEST_F(LineValuesTest, ACommitThatFailsLeavesNothingOfTheRunAndOneWarningsLine)
+{
+    createCommitLock(c());
+    // every transaction that writes a line touches the locked row when it commits
+    run(R"(
+        SET TERM ^ ;
+        CREATE TRIGGER TOCAR_LINEAS FOR DEKARDEX AFTER UPDATE AS
+        BEGIN
+          RDB$SET_CONTEXT('USER_TRANSACTION', 'TOCAR', '1');
+        END^
+        SET TERM ; ^
+    )");
+    ASSERT_EQ(q("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'TOCAR_LINEAS'"), "1");
+    const EncabezadoValorar h = documento("FV");
+    linea(1, 7, "D", 1, 100);
+    db::Connection other("OTRA");
+    other.setParams(c().params());
+    other.open();
+    db::Transaction tr(other, "BLOQUEO");
+    tr.start();
+    db::Query(other, "UPDATE CANDADO SET N = N WHERE ID = 1", &tr).exec();
+    EXPECT_FALSE(LineValues::CalValores(h, false));
+    tr.rollback();
+    ASSERT_EQ(avisos->lines.size(), 1);
+    EXPECT_EQ(avisos->lines[0], "Documento No. FV000001: No se pudo realizar el commit");
+    EXPECT_EQ(auditLines().filter("No se pudo realizar el commit").size(), 1);
+    EXPECT_EQ(q("SELECT IIF(PRECIOVTA IS NULL AND PARCVTA IS NULL, 'SIN TOCAR', 'ESCRITA') FROM DEKARDEX"),
+              "SIN TOCAR");
+    EXPECT_EQ(q("SELECT COALESCE(TOTAL, -1) FROM KARDEX"), "-1");
+
+    // with progress the message is shown instead
+    avisos->lines.clear();
+    tr.start();
+    db::Query(other, "UPDATE CANDADO SET N = N WHERE ID = 1", &tr).exec();
+    EXPECT_FALSE(LineValues::CalValores(h, true));
+    tr.rollback();
+    EXPECT_EQ(dialogs->shown().back().text, "No se pudo realizar el commit");
+    EXPECT_TRUE(avisos->lines.isEmpty());
+}
+
+TEST_F(LineValuesTest, AnInvoiceUpdatesItsCustomersPointsWhenPointsAreKept)
+{
+    struct Puntos : PuntosFidelidad {
+        void ActPuntos(db::Transaction& tr, const QString& kardexId) override
+        {
+            EXPECT_TRUE(tr.isActive());
+            documentos << kardexId;
+        }
+        QStringList documentos;
+    };
+    auto puntos = std::make_shared<Puntos>();
+    auto previo = setPuntosFidelidad(puntos);
+    TGlobalF& f = GlobalF();
+    EncabezadoValorar h = documento("FV");
+    h.cliente = "9";
+    linea(1, 7, "D", 1, 100);
+    ASSERT_TRUE(LineValues::CalValores(h, false));  // points not kept
+    f.gmanejapuntos = true;
+    f.gfactglopun = 1;
+    ASSERT_TRUE(LineValues::CalValores(h, false));
+    ASSERT_TRUE(LineValues::CalValoresVta(h, false));
+    f.gSoloGanaPun = true;  // only customers with a card
+    ASSERT_TRUE(LineValues::CalValores(h, false));
+    run("UPDATE TERCEROS SET TARJETAPUNTOS = '123' WHERE TERID = 9");
+    ASSERT_TRUE(LineValues::CalValores(h, false));
+    h.codcomp = "DV";
+    ASSERT_TRUE(LineValues::CalValores(h, false));
+    setPuntosFidelidad(previo);
+    f.gmanejapuntos = false;
+    f.gSoloGanaPun = false;
+    f.gfactglopun = 0;
+    EXPECT_EQ(puntos->documentos, QStringList({"1", "1", "1"}));
+}
+
+TEST_F(LineValuesTest, ScreensOpenOnThePurchaseShowItsNewValuesAfterARunWithProgress)
+{
+    GlobalC().gadmin = true;
+    const EncabezadoValorar h = documento("FC");
+    linea(1, 7, "D", 2, 100);
+    data::Dataset& compras = DatosF().TCompras;
+    data::Dataset& lineas = DatosF().TDCompras;
+    compras.setSql("SELECT * FROM KARDEX WHERE CODCOMP = 'FC'");
+    compras.open();
+    lineas.open();
+    EXPECT_TRUE(lineas.field("PARCVTA").isNull());
+
+    ASSERT_TRUE(LineValues::CalValores(h, true));  // no screen open on it: nothing read again
+    EXPECT_TRUE(lineas.field("PARCVTA").isNull());
+
+    PantallaFalsa pantalla{compras};
+    ASSERT_TRUE(LineValues::CalValores(h, false));  // without progress: nothing read again
+    EXPECT_TRUE(lineas.field("PARCVTA").isNull());
+    ASSERT_TRUE(LineValues::CalValores(h, true));
+    EXPECT_DOUBLE_EQ(lineas.field("PARCVTA").asFloat(), 200);
+    EXPECT_EQ(compras.field("KARDEXID").asString(), "1");
+    GlobalC().gadmin = false;
 }
