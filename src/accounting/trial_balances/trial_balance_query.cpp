@@ -147,18 +147,16 @@ SentenciaBalance TrialBalanceQuery::construir(const OpcionesBalance& o, const Ve
         valorMovimiento = ajuste;
     }
 
-    // --- sums per posting account over both windows, in one pass over the lines -----------
+    // --- sums per posting account over each window ------------------------------------------
     const QString ap = condicionVentana(a, v.apertura, QStringLiteral("AP"), enero);
     const QString mov = condicionVentana(a, v.movimiento, QStringLiteral("MV"), enero);
-    const QString firmado =
-        QStringLiteral("CASE WHEN d.TIPOCD = 'D' THEN %1 WHEN d.TIPOCD IS NULL THEN 0 ELSE -(%1) END").arg(valorApertura);
     QString detalle;  // the second key of the sums
     if (f == FormaBalance::Terceros) detalle = QStringLiteral("d.TERID");
     else if (f == FormaBalance::Centros) detalle = QStringLiteral("d.CENID");
 
     QStringList joins;  // of the lines
     QString joinSucursal;  // of the vouchers
-    const QString area = o.areaPorLinea ? QStringLiteral("d.AREADID") : QStringLiteral("v.AREADID");
+    const QString area = o.areaPorLinea ? QStringLiteral("d.AREADID") : QStringLiteral("m.AREADID");
     if (o.areas && !o.areaIni.isEmpty() && !o.areaFin.isEmpty())
         joins << QStringLiteral("JOIN AREAD a ON a.AREADID = %1 AND a.CODAREAD BETWEEN %2 AND %3")
                      .arg(area, a.param(QStringLiteral("AREAINI"), o.areaIni), a.param(QStringLiteral("AREAFIN"), o.areaFin));
@@ -174,28 +172,33 @@ SentenciaBalance TrialBalanceQuery::construir(const OpcionesBalance& o, const Ve
 
     QStringList donde;
     donde << QStringLiteral("m.FECASENT_FLAG = '1'")
-          << QStringLiteral("m.FECHA >= ") + a.param(QStringLiteral("INICIOANO"), QDateTime(enero, QTime(0, 0)))
-          << QStringLiteral("m.FECHA < ") + a.hastaDia(QStringLiteral("TOPE"), std::max(v.apertura.hasta, v.movimiento.hasta));
+          << QStringLiteral("m.FECHA >= ") + a.param(QStringLiteral("INICIOANO"), QDateTime(enero, QTime(0, 0)));
     if (!o.sucursales && !o.todasSucursales) donde << QStringLiteral("m.SUCID = ") + a.param(QStringLiteral("SUCACTUAL"), o.sucursalActual);
-    donde << QStringLiteral("(%1 OR %2)").arg(ap, mov);
 
-    // each voucher is placed once in its windows, then its lines are summed per posting account
+    // Each window sums its lines per posting account (and detail) and debit/credit code, with
+    // nothing but the rounded amount worked out per line; the signs and columns come after,
+    // on those few sums. A voucher counts in each window it falls in.
     const bool conAbsolutos = f == FormaBalance::Terceros;
+    const auto ventana = [&](int n, const QString& condicion, const QString& valor) {
+        return QStringLiteral("SELECT %1 AS W, x.* FROM (SELECT d.PUCID AS PUCID, %2d.TIPOCD AS TIPOCD, SUM(%3) AS S%4\n"
+                              "   FROM MOVI m JOIN DEMOVI d ON d.MOVID = m.MOVID %5 %6\n"
+                              "   WHERE %7 AND %8 GROUP BY %9) x")
+            .arg(QString::number(n), detalle.isEmpty() ? QString() : detalle + QStringLiteral(" AS DET, "), valor,
+                 conAbsolutos ? QStringLiteral(", SUM(ABS(%1)) AS A").arg(valorMovimiento) : QString(), joinSucursal,
+                 joins.join(QLatin1Char(' ')), donde.join(QStringLiteral(" AND ")), condicion,
+                 detalle.isEmpty() ? QStringLiteral("1, 2") : QStringLiteral("1, 2, 3"));
+    };
     const QString lineas =
-        QStringLiteral("L AS (SELECT d.PUCID AS PUCID, %1 AS DET,\n"
-                       "  SUM(IIF(v.AP = 1, %2, 0)) AS SALDOANT,\n"
-                       "  SUM(IIF(v.MV = 1 AND d.TIPOCD = 'D', %3, 0)) AS TOTALDB,\n"
-                       "  SUM(IIF(v.MV = 1 AND d.TIPOCD = 'C', %3, 0)) AS TOTALCR,\n"
-                       "  %4 AS MOVABS\n"
-                       " FROM (SELECT m.MOVID AS MOVID, m.AREADID AS AREADID, IIF(%5, 1, 0) AS AP, IIF(%9, 1, 0) AS MV\n"
-                       "   FROM MOVI m %6 WHERE %7 GROUP BY 1, 2, 3, 4) v\n"
-                       " JOIN DEMOVI d ON d.MOVID = v.MOVID %8\n"
+        QStringLiteral("L AS (SELECT PUCID, %1 AS DET,\n"
+                       "  SUM(IIF(W = 1, CASE WHEN TIPOCD = 'D' THEN S WHEN TIPOCD IS NULL THEN 0 ELSE -S END, 0)) AS SALDOANT,\n"
+                       "  SUM(IIF(W = 2 AND TIPOCD = 'D', S, 0)) AS TOTALDB,\n"
+                       "  SUM(IIF(W = 2 AND TIPOCD = 'C', S, 0)) AS TOTALCR,\n"
+                       "  %2 AS MOVABS\n"
+                       " FROM (%3\n UNION ALL\n %4) w\n"
                        " GROUP BY 1, 2)")
-            .arg(detalle.isEmpty() ? QStringLiteral("0") : detalle, firmado, valorMovimiento,
-                 conAbsolutos ? QStringLiteral("SUM(IIF(v.AP = 1 OR (v.MV = 1 AND d.TIPOCD IN ('D', 'C')), ABS(%1), 0))")
-                                    .arg(valorMovimiento)
-                              : QStringLiteral("0"),
-                 ap, joinSucursal, donde.join(QStringLiteral(" AND ")), joins.join(QLatin1Char(' ')), mov);
+            .arg(detalle.isEmpty() ? QStringLiteral("0") : QStringLiteral("DET"),
+                 conAbsolutos ? QStringLiteral("SUM(IIF(W = 1 OR TIPOCD IN ('D', 'C'), A, 0))") : QStringLiteral("0"),
+                 ventana(1, ap, valorApertura), ventana(2, mov, valorMovimiento));
     const QString noFiscal = QStringLiteral("(%1.TIPOFIS <> 'S' OR %1.TIPOFIS IS NULL)");
     const QString nombreNiif = QStringLiteral("IIF(%1.NOMBRENIIF <> '', %1.NOMBRENIIF, %1.NOMBRE)");
     // the columns that name a chart row (the NIIF ledger adds the concept of an auxiliary)
