@@ -139,6 +139,11 @@ std::optional<db::Value> VariablesBalance::valor(const QString& n, const data::R
     if (n == QLatin1String("vcredito")) return db::Value(importe(fila("TOTALCR").asFloat()));
     if (n == QLatin1String("vsaldotexto")) return db::Value(importe(std::fabs(fila("SALDOANT").asFloat())));
     if (n == QLatin1String("vnuevosaldo")) return db::Value(importe(std::fabs(fila("NUEVOSALDO").asFloat())));
+    // the three text columns of the character layouts, read from the row being printed
+    if (n == QLatin1String("vnombret"))
+        return db::Value(QLatin1Char(' ') + fila("NOMBRE").asString().leftJustified(28, QLatin1Char(' '), true));
+    if (n == QLatin1String("vnit")) return db::Value(nit.leftJustified(13, QLatin1Char(' '), true));
+    if (n == QLatin1String("vsaltextot")) return db::Value(importe(std::fabs(fila("SALDOANT").asFloat())));
     if (n == QLatin1String("vtipocomprobante")) return db::Value(o_.porFechas ? "FECHAS" : "PERIODOS");
     if (n == QLatin1String("vusuario")) return db::Value(g.gnomusuario);
     if (n == QLatin1String("vnomusuarioimp"))

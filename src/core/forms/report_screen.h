@@ -57,7 +57,7 @@ public:
     // The handler of both buttons: the spreadsheet when the button's hint is "Excel".
     void BtnimprimirClick(QPushButton* boton);
     // ">>": the advanced filters shown or hidden, the screen recentred.
-    void btnFiltrosClick();
+    virtual void btnFiltrosClick();
     bool filtrosVisibles() const { return ancho_; }
 
 protected:
@@ -67,8 +67,8 @@ protected:
     // The filter controls in the order Return walks them.
     void ordenFoco(std::vector<QWidget*> controles);
     // The next control of the order after this one that is shown and enabled; the Print
-    // button after the last.
-    QWidget* siguienteFiltro(QWidget* desde) const;
+    // button after the last. A screen whose order depends on its options refines it.
+    virtual QWidget* siguienteFiltro(QWidget* desde) const;
 
     // A range of two code edits (the last starts at "ZZ") with their pickers. With a
     // check box, checking enables and focuses it, unchecking empties the first edit, puts

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QToolButton>
 #include <QLineEdit>
 
 #include "accounting/screens/report_screen_fixture.h"
@@ -49,6 +52,29 @@ TEST_F(NiifTrialBalanceScreenTest, AdjustmentsBalancePrintsItsOwnColumnTitles)
     const QStringList filas = sheetRows(sheet::readWorkbook(desk->opened()[0])->worksheets(1));
     EXPECT_EQ(filas[6], "CUENTA|NOMBRE|CONCEPTO NIIF|NOMBRE NIIF|SALDO ANTERIOR||DEBITO|CREDITO|TOTAL|");
     EXPECT_EQ(filas.last(), "|||TOTALES|0||0|0|0|");
+}
+
+TEST_F(NiifTrialBalanceScreenTest, TheAdvancedButtonWalksThreeWidths)
+{
+    TRepbalcoFecNIIF& f = abrir("FECHAS", QString::fromUtf8("Balance de Comprobación NIIF"));
+    EXPECT_EQ(f.width(), 260);
+    const QStringList pasos{"501|>>|1|0", "742|<<|1|1", "501|<<|1|0", "260|>>|0|0"};
+    for (const QString& esperado : pasos) {
+        f.btnFiltros->click();
+        EXPECT_EQ(QStringLiteral("%1|%2|%3|%4")
+                      .arg(f.width())
+                      .arg(f.btnFiltros->text())
+                      .arg(f.GbFiltrar->isVisible())
+                      .arg(f.GbOpciones->isVisible()),
+                  esperado);
+    }
+    // from an unchecked "Con Terceros" to "Sucursales" only while the button reads "<<"
+    f.btnFiltros->click();
+    tecla(f.terceros.check, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.Btnimprimir);
+    f.btnFiltros->click();
+    tecla(f.terceros.check, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.sucursales.check);
 }
 
 TEST_F(NiifTrialBalanceScreenTest, RefusalsPrintNothing)

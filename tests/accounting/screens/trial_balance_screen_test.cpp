@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 
 #include "accounting/trial_balances/screens/trial_balance_screen.h"
 #include "accounting/screens/report_screen_fixture.h"
+#include "core/services/settings_store.h"
 #include "platform/spreadsheet/workbook_reader.h"
 #include "support/sheet_rows.h"
 
@@ -52,10 +54,23 @@ TEST_F(TrialBalanceScreenTest, DefaultsRangesOptionsAndKeys)
     EXPECT_EQ(f.width(), 260);
     EXPECT_FALSE(f.GbFiltrar->isVisible());
 
+    // the title of the text output is stored with its default when the screen is created
+    EXPECT_EQ(SettingsStore::LeeVar("GTITUREPBALCO"), "BALANCE DE COMPROBACION");
+    EXPECT_EQ(f.gtiturepbalco, "BALANCE DE COMPROBACION");
+    // an unchecked "Con Terceros" leads to "Imprimir" while the screen is narrow
+    tecla(f.terceros.check, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.Btnimprimir);
+
     f.btnFiltros->click();  // ">>": the advanced filters, focus on their first box
     EXPECT_EQ(f.width(), 501);
     EXPECT_EQ(f.btnFiltros->text(), "<<");
     EXPECT_EQ(QApplication::focusWidget(), f.sucursales.check);
+    tecla(f.terceros.check, Qt::Key_Return);  // and to "Sucursales" while it is wide
+    EXPECT_EQ(QApplication::focusWidget(), f.sucursales.check);
+    f.terceros.check->click();  // checked: its range
+    tecla(f.terceros.check, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.terceros.ini);
+    f.terceros.check->click();
 
     // a range box: checking enables, leaving the first edit copies it, unchecking resets
     EXPECT_FALSE(f.sucursales.ini->isEnabled());
@@ -107,9 +122,15 @@ TEST_F(TrialBalanceScreenTest, PrintsTheLayoutChosenInThePrintModeDialog)
     EXPECT_TRUE(todo.contains("1,080.00"));  // the totals of the auxiliary rows
     EXPECT_FALSE(f.vsentenciatxt.isEmpty());
 
-    imprimir(f, 2);  // the character printer is not in this version
+    imprimir(f, 2);  // the character printer: the print source, handed to the print program
     EXPECT_EQ(renderer->outputs().size(), 1u);
-    EXPECT_EQ(dialogs->lastText(), QString::fromUtf8("La impresión en Modo Texto no está disponible en esta versión"));
+    QFile fuente(folder.path() + "/FteRep.txt");
+    ASSERT_TRUE(fuente.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(fuente.readAll());
+    EXPECT_TRUE(texto.contains("4,53,'BALANCE DE COMPROBACION'"));
+    EXPECT_TRUE(texto.contains("'CAJA GENERAL'"));
+    EXPECT_TRUE(texto.contains("48,'TOTALES'"));
+    EXPECT_TRUE(dialogs->lastText().contains("TOLPEX"));  // none in the program folder
     imprimir(f, 0);
     EXPECT_EQ(renderer->outputs().size(), 1u);
 

@@ -14,11 +14,13 @@
 #include "accounting/screens/branch_screen.h"
 #include "accounting/screens/chart_of_accounts_screen.h"
 #include "accounting/trial_balances/ledger_book_sheet.h"
+#include "accounting/trial_balances/ledger_book_text.h"
 #include "accounting/trial_balances/ledger_book_values.h"
 #include "accounting/trial_balances/trial_balance_values.h"
 #include "core/forms/form_controls.h"
 #include "core/forms/print_mode_dialog.h"
 #include "core/forms/screen_registry.h"
+#include "core/services/settings_store.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "platform/data/record_source.h"
@@ -131,13 +133,34 @@ void TfrmRepmaybal::imprimir(bool excel)
     salidaLayout(vars, o);
 }
 
+void TfrmRepmaybal::salidaTexto(const VariablesMayor& vars, const OpcionesMayor& o)
+{
+    const FiltrosMayorTexto f{Chkliboficial->isChecked(), chkSinCueMay->isChecked(), o.digitos, vars.periodo(),
+                              vars.sucursal(), vars.areas()};
+    data::QueryRecordSource filas(q_);
+    if (SettingsStore::LeeVar(QStringLiteral("GFCCONTROL")) == QLatin1String("S")) {
+        LibroMayorTexto::RepmaybalVeTexto(filas, f);
+        return;
+    }
+    const SentenciaMayor t = LedgerBookQuery::totales(o);
+    db::Query q(DatosCAux().IBCBDActual);
+    q.setSql(t.sql);
+    for (const auto& [nombre, valor] : t.parametros) q.bind(nombre, valor);
+    q.open();
+    const data::QueryRecordSource fila(q);
+    const auto v = [&](const char* n) { return campoFila(fila, QString::fromLatin1(n)).asFloat(); };
+    LibroMayorTexto::RepmaybalTexto(filas, f, {v("SALDOANT"), v("TOTALDB"), v("TOTALCR")});
+}
+
 void TfrmRepmaybal::salidaLayout(VariablesMayor& vars, const OpcionesMayor& o)
 {
     const QString archivo = o.detalle ? QStringLiteral("RepC_maybalDe.fr3") : QStringLiteral("RepC_maybal.fr3");
     const int modo = Tfrmmodoimp::elegir();
     if (modo == 2) {
-        ui::dialogs().warning(o.detalle ? QString::fromUtf8("Informe en Modo Texto con Detalle Debito/Crédito en Saldos NO disponible")
-                                        : QString::fromUtf8("La impresión en Modo Texto no está disponible en esta versión"));
+        if (o.detalle)
+            ui::dialogs().warning(QString::fromUtf8("Informe en Modo Texto con Detalle Debito/Crédito en Saldos NO disponible"));
+        else
+            salidaTexto(vars, o);
         return;
     }
     if (modo != 1) return;

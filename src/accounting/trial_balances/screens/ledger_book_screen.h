@@ -43,6 +43,8 @@ protected:
 
 private:
     void salidaLayout(VariablesMayor& vars, const OpcionesMayor& o);
+    // "Modo Texto": the standard book, or the ledger with GFCCONTROL "S".
+    void salidaTexto(const VariablesMayor& vars, const OpcionesMayor& o);
 
     db::Query q_;
 };

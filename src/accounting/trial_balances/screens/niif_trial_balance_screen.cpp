@@ -35,10 +35,26 @@ TRepbalcoFecNIIF::TRepbalcoFecNIIF(QWidget* parent) : TfrmRepbalcoFec(parent)
     chkincluirsuc = caja("chkincluirsuc", QStringLiteral("Incluir todas las sucursales"));
     ChkConcNiif = caja("ChkConcNiif", QStringLiteral("Imprimir con Conceptos Niif"));
     ChkNoMostrarLocal = caja("ChkNoMostrarLocal", QStringLiteral("No Mostrar Valor Local"));
+    // the options get a column of their own, the third width
+    layout()->addWidget(GbOpciones);
+    GbOpciones->setVisible(false);
     ordenFoco({cuentas.ini, cuentas.fin, Cmbperiodoini, Cmbperiodofinal, Edfechaini, Edfechafin, Eddigitos,
                terceros.check, terceros.ini, terceros.fin, sucursales.check, sucursales.ini, sucursales.fin,
                areas.check, areas.ini, areas.fin, centros.check, centros.ini, centros.fin, Chkorden, Chksaldosdif,
                ChkAuxsinm, chktersaldo, chkceros, chkCentros, chkincluirsuc, ChkConcNiif, ChkNoMostrarLocal, EdTitulo});
+}
+
+void TRepbalcoFecNIIF::btnFiltrosClick()
+{
+    paso_ = (paso_ + 1) % 4;
+    const bool filtros = paso_ != 0, opciones = paso_ == 2;
+    GbFiltrar->parentWidget()->setVisible(filtros);
+    GbOpciones->setVisible(opciones);
+    btnFiltros->setText(paso_ >= 2 ? QStringLiteral("<<") : QStringLiteral(">>"));
+    setFixedWidth(opciones ? kOpciones : filtros ? kFiltros : kAngosto);
+    centrar();
+    if (paso_ == 1) enfocar(sucursales.check);
+    if (opciones) enfocar(Chkorden);
 }
 
 void TRepbalcoFecNIIF::FormShow()
@@ -99,13 +115,9 @@ void TRepbalcoFecNIIF::imprimir(bool excel)
         return;
 
     const SentenciaBalance s = NiifTrialBalance::construir(k, o);
-    vsentenciatxt = s.sql;
     db::Query& q = filas();
     try {
-        q.clear();
-        q.setSql(s.sql);
-        for (const auto& [nombre, valor] : s.parametros) q.bind(nombre, valor);
-        q.open();
+        correr(s);
     } catch (const db::DbError& e) {
         ui::dialogs().error(QStringLiteral("Error al ejecutar la consulta: ") + e.text());
         return;
@@ -129,7 +141,10 @@ void TRepbalcoFecNIIF::imprimir(bool excel)
     }
     const int modo = Tfrmmodoimp::elegir();
     if (modo == 2)
-        ui::dialogs().information(QString::fromUtf8("La impresión en Modo Texto no está disponible en esta versión"));
+        salidaTexto(vars, [k, o]() mutable {
+            o.saldosDif = o.mostrarCentros = o.conTerceros = false;
+            return NiifTrialBalance::construir(k, o);
+        });
     if (modo != 1) return;
     const QString archivo = (s.forma == FormaBalance::Terceros || s.forma == FormaBalance::Centros)
                                 ? QStringLiteral("RepC_balcografFecTerNIIF.fr3")

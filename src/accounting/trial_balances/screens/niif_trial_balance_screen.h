@@ -22,9 +22,17 @@ public:
 
     ClaseNiif clase() const { return NiifTrialBalance::clase(vtipocomprobante, vtitulo); }
 
+    // ">>" walks three widths: the filters ("Filtrar por"), then the options too ("<<"),
+    // then the options hidden again, then back to the narrow screen (">>").
+    void btnFiltrosClick() override;
+    static constexpr int kAngosto = 260, kFiltros = 501, kOpciones = 742;
+
 protected:
     void FormShow() override;
     void imprimir(bool excel) override;
+
+private:
+    int paso_ = 0;  // the clicks of ">>", 0 to 3
 };
 
 }  // namespace qor

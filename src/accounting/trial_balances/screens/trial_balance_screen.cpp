@@ -15,12 +15,14 @@
 #include "accounting/screens/chart_of_accounts_screen.h"
 #include "accounting/screens/cost_centres_screen.h"
 #include "accounting/trial_balances/trial_balance_sheet.h"
+#include "accounting/trial_balances/trial_balance_text.h"
 #include "accounting/trial_balances/trial_balance_values.h"
 #include "core/forms/form_controls.h"
 #include "core/forms/print_mode_dialog.h"
 #include "core/forms/screen_registry.h"
 #include "core/lib/conversion_error.h"
 #include "core/lib/report_filters.h"
+#include "core/services/settings_store.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "parties/api/third_party_picker.h"
@@ -160,6 +162,7 @@ TfrmRepbalcoFec::TfrmRepbalcoFec(QWidget* parent) : TfrmReporte(parent), q_(Dato
                sucursales.fin, areas.check, areas.ini, areas.fin, centros.check, centros.ini, centros.fin, Chkorden,
                Chksaldosdif, ChkAuxsinm, chktersaldo, chkceros, chkCentros, ChkFiscal, EdTitulo});
     anchos(260, 501, der, sucursales.check);
+    gtiturepbalco = BalanceTexto::tituloTexto();
 }
 
 TfrmRepbalcoFec::~TfrmRepbalcoFec() = default;
@@ -172,6 +175,13 @@ void TfrmRepbalcoFec::FormShow()
     GbPeriodos->setVisible(!fechas);
     PnFechas->setVisible(fechas);
     enfocar(cuentas.ini);
+}
+
+QWidget* TfrmRepbalcoFec::siguienteFiltro(QWidget* desde) const
+{
+    if (desde == terceros.check && !terceros.check->isChecked())
+        return btnFiltros->text() == QLatin1String("<<") ? static_cast<QWidget*>(sucursales.check) : Btnimprimir;
+    return TfrmReporte::siguienteFiltro(desde);
 }
 
 OpcionesBalance TfrmRepbalcoFec::opciones() const
@@ -253,11 +263,7 @@ void TfrmRepbalcoFec::imprimir(bool excel)
     if (!leerFiltros(o)) return;
     Seguimiento uso(QStringLiteral("Balance de Comprobacion"));
     const SentenciaBalance s = TrialBalanceQuery::construir(o);
-    vsentenciatxt = s.sql;
-    q_.clear();
-    q_.setSql(s.sql);
-    for (const auto& [nombre, valor] : s.parametros) q_.bind(nombre, valor);
-    q_.open();
+    correr(s);
     uso.cerrar();
 
     const VariablesBalance vars(o, {Edfechaini->text(), Edfechafin->text(), Eddigitos->text().trimmed(),
@@ -277,11 +283,44 @@ void TfrmRepbalcoFec::imprimir(bool excel)
         salidaLayout(vars, s.forma);
         break;
     case 2:
-        ui::dialogs().information(QString::fromUtf8("La impresión en Modo Texto no está disponible en esta versión"));
+        salidaTexto(vars, [o]() mutable {
+            o.saldosDif = o.mostrarCentros = o.conTerceros = false;
+            return TrialBalanceQuery::construir(o);
+        });
         break;
     default:
         break;
     }
+}
+
+void TfrmRepbalcoFec::correr(const SentenciaBalance& s)
+{
+    vsentenciatxt = s.sql;
+    q_.clear();
+    q_.setSql(s.sql);
+    for (const auto& [nombre, valor] : s.parametros) q_.bind(nombre, valor);
+    q_.open();
+}
+
+void TfrmRepbalcoFec::salidaTexto(const VariablesBalance& vars, const std::function<SentenciaBalance()>& simple)
+{
+    const FiltrosBalanceTexto f{Edfechaini->text(),
+                                Edfechafin->text(),
+                                vars.sucursal(),
+                                BalanceTexto::textoAreas(areas.check->isChecked(), areas.ini->text(), areas.fin->text()),
+                                centros.check->isChecked() ? std::optional<QString>(vars.centros()) : std::nullopt,
+                                Chksaldosdif->isChecked(),
+                                gtiturepbalco};
+    data::QueryRecordSource filas(q_);
+    if (SettingsStore::LeeVar(QStringLiteral("GFCCONTROL")) != QLatin1String("S")) {
+        if (terceros.check->isChecked())
+            BalanceTexto::RepBalcoTerTexto(filas, f);
+        else
+            BalanceTexto::RepBalcoTexto(filas, f);
+        return;
+    }
+    correr(simple());
+    BalanceTexto::RepBalCoVeTexto(filas, f);
 }
 
 void TfrmRepbalcoFec::salidaLayout(const VariablesBalance& vars, FormaBalance forma)

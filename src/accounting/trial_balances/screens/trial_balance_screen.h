@@ -5,6 +5,7 @@
 // it. The statement comes from TrialBalanceQuery; the rows go to the layouts
 // "RepC_balcografFec.fr3" / "RepC_balcografFecTer.fr3" or to the spreadsheet.
 
+#include <functional>
 #include <memory>
 
 #include "accounting/trial_balances/trial_balance_query.h"
@@ -28,6 +29,7 @@ public:
 
     QString vtipocomprobante = QStringLiteral("PERIODOS");
     QString vsentenciatxt;  // the statement last run
+    QString gtiturepbalco;  // setting GTITUREPBALCO, the title of the Venezuelan text format
     double vtotsalant = 0, vtotdb = 0, vtotcr = 0, vtotnuevsal = 0;
 
     Rango cuentas;  // Edctainicial, Edctafinal
@@ -64,6 +66,15 @@ public:
 protected:
     void FormShow() override;
     void imprimir(bool excel) override;
+    // From an unchecked "Con Terceros" straight to "Sucursales" while the advanced filters
+    // are shown ("<<"), else to "Imprimir".
+    QWidget* siguienteFiltro(QWidget* desde) const override;
+
+    // "Modo Texto" on the rows run: the third-party or the plain format; with GFCCONTROL "S"
+    // the plain statement (simple) is run first and printed in the Venezuelan format.
+    void salidaTexto(const VariablesBalance& vars, const std::function<SentenciaBalance()>& simple);
+    // The statement run on the screen's rows and kept in vsentenciatxt.
+    void correr(const SentenciaBalance& s);
 
 private:
     bool leerFiltros(OpcionesBalance& o);
