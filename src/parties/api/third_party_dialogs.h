@@ -19,6 +19,12 @@ struct DialogosTerceros {
     // nothing was chosen.
     std::function<std::optional<QString>()> elegirBanco;
     std::function<std::optional<QString>()> elegirBarrio;
+    // The pickers of the ICA and CREE withholding types (TTipoICA, TTipoCREE, items) and of
+    // the commercial activities (TActComer) for the accounting tab; until installed the
+    // button says the screen is not in this version (the codes are still checked on save).
+    std::function<std::optional<QString>()> elegirTipoICA;
+    std::function<std::optional<QString>()> elegirTipoCREE;
+    std::function<std::optional<QString>()> elegirActComer;
 };
 DialogosTerceros& dialogosTerceros();
 

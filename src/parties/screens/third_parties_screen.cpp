@@ -26,6 +26,7 @@
 #include "parties/api/third_party_dialogs.h"
 #include "parties/api/third_party_picker.h"
 #include "parties/screens/crm_history_screen.h"
+#include "parties/screens/third_party_accounting_tab.h"
 #include "parties/screens/third_party_general_tabs.h"
 #include "parties/screens/third_party_menu_actions.h"
 #include "parties/screens/third_party_save_controls.h"
@@ -182,6 +183,7 @@ TTerceros::TTerceros(QWidget* parent) : TfrmMaestra(parent)
     connect(btnVerificarEmail, &QPushButton::clicked, this, [this] { seguro([this] { btnVerificarEmailClick(); }); });
 
     agregarPestanasGenerales(*this);
+    agregarPestanaContabilidad(*this);
     construirMenu();
     activarItemMenu(QStringLiteral("Historial CRM"), [this] { HistorialCRM1Click(); });
     // the dataset's edit start keeps what the change audit compares with
@@ -288,6 +290,24 @@ void TTerceros::encadenarMemo(QPlainTextEdit* memo, QWidget* siguiente)
         default: return false;
         }
     });
+}
+
+void TTerceros::irA(int pagina, const char* control)
+{
+    PgTerceros->setCurrentIndex(pagina);
+    enfocar(findChild<QWidget*>(QString::fromLatin1(control)));
+}
+
+void TTerceros::siguientePestana(int desde)
+{
+    const std::pair<int, const char*> kSiguientes[] = {{Contabilidad, "Edctacli"},
+                                                       {DatosFacturacion, "EdVendedor1"},
+                                                       {DatosCartera, "EdCobrador"},
+                                                       {Internet, "EdUrl"},
+                                                       {Transporte, "edciudadexp"}};
+    for (const auto& [pagina, control] : kSiguientes)
+        if (pagina > desde && PgTerceros->isTabVisible(pagina)) return irA(pagina, control);
+    irA(Mercadeo, "DBFecNaci");
 }
 
 void TTerceros::Limpiarcampos()

@@ -80,6 +80,12 @@ public:
     // A memo of a chain: Return or keypad Enter leaves it for siguiente only with the caret
     // at its very start (elsewhere it breaks the line); Esc and F11 as in a chain.
     void encadenarMemo(QPlainTextEdit* memo, QWidget* siguiente);
+    // Shows a tab page and focuses one of its controls by name.
+    void irA(int pagina, const char* control);
+    // The end of a tab's chain: the first visible of the pages after desde among
+    // "Contabilidad", "Datos Facturación", "Datos Cartera", "Internet" and "Transporte" (on
+    // their first control), else "Mercadeo" on "Fecha Nacimiento".
+    void siguientePestana(int desde);
 
     // --- Identification header (the code is EdCampo1) -----------------------------------------
     ui::DBEdit* DBNitTri;

@@ -458,11 +458,7 @@ private:
         for (const char* n : nombres) l.push_back(control(n));
         return l;
     }
-    void irA(int pagina, const char* nombre)
-    {
-        p_.PgTerceros->setCurrentIndex(pagina);
-        BaseForm::enfocar(control(nombre));
-    }
+    void irA(int pagina, const char* nombre) { p_.irA(pagina, nombre); }
 
     void encadenar()
     {
@@ -488,15 +484,7 @@ private:
         p_.encadenar(controles({"DBDep", "DBCODIGOREGIONAL"}));
         p_.encadenar(controles({"chkFacturaElec", "EdEmpBeeper", "EdEmpCelular", "EdNomEmpresa", "EdBanco", "CmbTipCue",
                                 "DBNumCue"}),
-                     [this] {
-                         const std::pair<int, const char*> kSiguientes[] = {
-                             {TTerceros::Contabilidad, "Edctacli"}, {TTerceros::DatosFacturacion, "EdVendedor1"},
-                             {TTerceros::DatosCartera, "EdCobrador"}, {TTerceros::Internet, "EdUrl"},
-                             {TTerceros::Transporte, "edciudadexp"}};
-                         for (const auto& [pagina, nombre] : kSiguientes)
-                             if (p_.PgTerceros->isTabVisible(pagina)) return irA(pagina, nombre);
-                         irA(TTerceros::Mercadeo, "DBFecNaci");
-                     });
+                     [this] { p_.siguientePestana(TTerceros::DatosAdicionales); });
     }
 
     // --- Hooks --------------------------------------------------------------------------------

@@ -37,6 +37,7 @@
 #include "platform/widgets/db_navigator.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
+#include "parties/screens/third_party_tab_fixture.h"
 
 using namespace qor;
 using namespace qor::test;
@@ -45,37 +46,14 @@ using data::NavButton;
 
 namespace {
 
-class ThirdPartyGeneralTabsTest : public DbTest {
+class ThirdPartyGeneralTabsTest : public ThirdPartyTabTest {
 protected:
     void SetUp() override
     {
-        openStandardDatabases();
-        db::runSqlScript(DatosCAux().IBCBDActual, R"(
+        abrirBase(R"(
             INSERT INTO CIUDANE (CIUDANEID, CODIGO, NOMBRE, DEPARTAMENTO) VALUES (7, '05001', 'MEDELLIN', 'ANTIOQUIA');
             INSERT INTO TERCEROS (TERID, NIT, NITTRI, NOMBRE, CIUDANEID) VALUES (10, '10', '8001', 'ANA', 7);
         )");
-        GlobalC().gadmin = true;
-        GlobalC().gusuario = "1";
-        GlobalC().gnomusuario = "ADMIN";
-    }
-    void TearDown() override { Screens::clear(); }
-
-    // The screen on the third party 10, in its record view.
-    TTerceros& abrir()
-    {
-        TTerceros& f = Screens::get<TTerceros>();
-        mostrar(f);
-        f.EdBuscar->setText("ANA");
-        f.bbtnBuscar->click();
-        if (f.modoLista()) f.btnListaClick();
-        return f;
-    }
-    template <class W>
-    static W* de(TTerceros& f, const char* nombre)
-    {
-        W* w = f.findChild<W*>(nombre);
-        EXPECT_TRUE(w) << nombre;
-        return w;
     }
     // A picture file in the test folder.
     QString imagen(const QString& nombre, const char* formato)
@@ -86,7 +64,6 @@ protected:
         EXPECT_TRUE(i.save(ruta, formato));
         return ruta;
     }
-    data::Dataset& ds = DatosF().TTerceros;
 };
 
 }  // namespace
