@@ -28,6 +28,7 @@
 #include "parties/screens/crm_history_screen.h"
 #include "parties/screens/third_party_accounting_tab.h"
 #include "parties/screens/third_party_general_tabs.h"
+#include "parties/screens/third_party_invoicing_tab.h"
 #include "parties/screens/third_party_menu_actions.h"
 #include "parties/screens/third_party_save_controls.h"
 #include "parties/third_party_display.h"
@@ -184,6 +185,7 @@ TTerceros::TTerceros(QWidget* parent) : TfrmMaestra(parent)
 
     agregarPestanasGenerales(*this);
     agregarPestanaContabilidad(*this);
+    agregarPestanaFacturacion(*this);
     construirMenu();
     activarItemMenu(QStringLiteral("Historial CRM"), [this] { HistorialCRM1Click(); });
     // the dataset's edit start keeps what the change audit compares with
@@ -290,6 +292,13 @@ void TTerceros::encadenarMemo(QPlainTextEdit* memo, QWidget* siguiente)
         default: return false;
         }
     });
+}
+
+std::vector<QWidget*> TTerceros::controles(std::initializer_list<const char*> nombres) const
+{
+    std::vector<QWidget*> l;
+    for (const char* n : nombres) l.push_back(findChild<QWidget*>(QString::fromLatin1(n)));
+    return l;
 }
 
 void TTerceros::irA(int pagina, const char* control)
@@ -404,6 +413,8 @@ void TTerceros::FormActivate()
     }
     if (auto* l = qobject_cast<QLabel*>(static_cast<QFormLayout*>(pnFicha->layout())->labelForField(EdCampo1)))
         l->setText(g.gFcControl ? QStringLiteral("RIF") : QStringLiteral("Código"));
+    for (const PestanaTercero& p : pestanas_)
+        if (p.activar) p.activar();
 }
 
 // --- Detail and search -------------------------------------------------------------------

@@ -63,6 +63,8 @@ public:
         std::function<void(const ValoresNuevoTercero&)> alInsertar;
         std::function<void()> mostrar;
         std::function<void(bool editando, bool conPermiso)> habilitar;
+        // The rules of the settings and permissions read each time the screen is activated.
+        std::function<void()> activar;
     };
     void registrarPestana(PestanaTercero pestana);
 
@@ -80,6 +82,8 @@ public:
     // A memo of a chain: Return or keypad Enter leaves it for siguiente only with the caret
     // at its very start (elsewhere it breaks the line); Esc and F11 as in a chain.
     void encadenarMemo(QPlainTextEdit* memo, QWidget* siguiente);
+    // The tabs' controls by name, in order.
+    std::vector<QWidget*> controles(std::initializer_list<const char*> nombres) const;
     // Shows a tab page and focuses one of its controls by name.
     void irA(int pagina, const char* control);
     // The end of a tab's chain: the first visible of the pages after desde among

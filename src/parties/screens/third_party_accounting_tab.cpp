@@ -233,12 +233,7 @@ private:
     // --- Enter chain ------------------------------------------------------------------------------
 
     QWidget* control(const char* nombre) const { return p_.findChild<QWidget*>(QString::fromLatin1(nombre)); }
-    std::vector<QWidget*> controles(std::initializer_list<const char*> nombres) const
-    {
-        std::vector<QWidget*> l;
-        for (const char* n : nombres) l.push_back(control(n));
-        return l;
-    }
+    std::vector<QWidget*> controles(std::initializer_list<const char*> nombres) const { return p_.controles(nombres); }
     void siguientePestana() { p_.siguientePestana(TTerceros::Contabilidad); }
 
     void encadenar()
@@ -262,10 +257,7 @@ private:
 
     void limpiar()
     {
-        for (CampoCodigo& c : campos_) {
-            c.edit->clear();
-            if (c.etiqueta) c.etiqueta->clear();
-        }
+        for (const CampoCodigo& c : campos_) limpiarCampo(c);
         for (QCheckBox* c : casillas_) c->setChecked(false);
         exento_->setCurrentIndex(-1);
         regimen_->setCurrentIndex(-1);

@@ -54,6 +54,12 @@ CampoCodigo campoCodigo(TTerceros& pantalla, QFormLayout* forma, const QString& 
     return c;
 }
 
+void limpiarCampo(const CampoCodigo& c)
+{
+    c.edit->clear();
+    if (c.etiqueta) c.etiqueta->clear();
+}
+
 void abrirCatalogoEn(MaestraBase& catalogo, const QString& tabla, const QString& codigo, bool prefijo)
 {
     data::Dataset* ds = catalogo.dataset();

@@ -54,6 +54,9 @@ struct ReglasCampoCodigo {
 CampoCodigo campoCodigo(TTerceros& pantalla, QFormLayout* forma, const QString& titulo, const NombresCampoCodigo& nombres,
                         ReglasCampoCodigo reglas);
 
+// Empties the edit and the label of a code field.
+void limpiarCampo(const CampoCodigo& c);
+
 // Reopens a catalogue screen's dataset on the rows of tabla whose CODIGO equals the code
 // (or begins with it, ordered by CODIGO), the code bound as a parameter; an empty code
 // leaves the catalogue's selection as it is.

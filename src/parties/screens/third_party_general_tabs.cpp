@@ -127,11 +127,6 @@ private:
         f->addRow(titulo, c);
         return c;
     }
-    void limpiarCampo(CampoCodigo& c)
-    {
-        c.edit->clear();
-        if (c.etiqueta) c.etiqueta->clear();
-    }
 
     // --- Datos Generales --------------------------------------------------------------------
 
@@ -452,12 +447,7 @@ private:
     // --- Enter chains ------------------------------------------------------------------------
 
     QWidget* control(const char* nombre) const { return p_.findChild<QWidget*>(QString::fromLatin1(nombre)); }
-    std::vector<QWidget*> controles(std::initializer_list<const char*> nombres) const
-    {
-        std::vector<QWidget*> l;
-        for (const char* n : nombres) l.push_back(control(n));
-        return l;
-    }
+    std::vector<QWidget*> controles(std::initializer_list<const char*> nombres) const { return p_.controles(nombres); }
     void irA(int pagina, const char* nombre) { p_.irA(pagina, nombre); }
 
     void encadenar()
