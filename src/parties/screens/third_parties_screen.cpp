@@ -29,6 +29,7 @@
 #include "parties/screens/third_party_accounting_tab.h"
 #include "parties/screens/third_party_general_tabs.h"
 #include "parties/screens/third_party_invoicing_tab.h"
+#include "parties/screens/third_party_receivables_tab.h"
 #include "parties/screens/third_party_menu_actions.h"
 #include "parties/screens/third_party_save_controls.h"
 #include "parties/third_party_display.h"
@@ -186,6 +187,7 @@ TTerceros::TTerceros(QWidget* parent) : TfrmMaestra(parent)
     agregarPestanasGenerales(*this);
     agregarPestanaContabilidad(*this);
     agregarPestanaFacturacion(*this);
+    agregarPestanaCartera(*this);
     construirMenu();
     activarItemMenu(QStringLiteral("Historial CRM"), [this] { HistorialCRM1Click(); });
     // the dataset's edit start keeps what the change audit compares with

@@ -16,6 +16,7 @@
 #include "parties/api/third_party_windows.h"
 #include "parties/screens/third_parties_screen.h"
 #include "parties/screens/third_party_code_field.h"
+#include "parties/screens/third_party_tab.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/widgets/db_field_editors.h"
@@ -66,9 +67,9 @@ public:
     {
         auto* raiz = new QVBoxLayout(p_.paginas[TTerceros::Contabilidad]);
         raiz->setContentsMargins(4, 4, 4, 4);
-        construirCliente(grupo(raiz, "GbCliente", "Cliente"));
-        construirProveedor(grupo(raiz, "GbProveedor", "Proveedor"));
-        construirTributarios(grupo(raiz, "GbDatosTributarios", "Datos Tributarios "));
+        construirCliente(grupoDePestana(raiz, "GbCliente", "Cliente"));
+        construirProveedor(grupoDePestana(raiz, "GbProveedor", "Proveedor"));
+        construirTributarios(grupoDePestana(raiz, "GbDatosTributarios", "Datos Tributarios "));
         raiz->addStretch(1);
         encadenar();
         p_.registrarPestana({.limpiar = [this] { limpiar(); },
@@ -77,13 +78,6 @@ public:
     }
 
 private:
-    QFormLayout* grupo(QVBoxLayout* raiz, const char* nombre, const char* titulo)
-    {
-        auto* g = nuevo<QGroupBox>(raiz->parentWidget(), nombre);
-        g->setTitle(QString::fromLatin1(titulo));
-        raiz->addWidget(g);
-        return new QFormLayout(g);
-    }
     CampoCodigo cuenta(QFormLayout* f, const char* titulo, const NombresCampoCodigo& n)
     {
         CampoCodigo c = campoCodigo(p_, f, QString::fromUtf8(titulo), n,
@@ -301,10 +295,7 @@ private:
 
 void agregarPestanaContabilidad(TTerceros& pantalla)
 {
-    // the tab lives as long as the screen
-    auto* pestana = new PestanaContabilidad(pantalla);
-    QObject::connect(&pantalla, &QObject::destroyed, [pestana] { delete pestana; });
-    pestana->construir();
+    agregarPestana<PestanaContabilidad>(pantalla);
 }
 
 }  // namespace qor

@@ -8,6 +8,7 @@
 
 #include "core/forms/form_controls.h"
 #include "core/services/record_writer.h"
+#include "core/services/selection_lists.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
 #include "parties/screens/third_parties_screen.h"
@@ -52,6 +53,19 @@ CampoCodigo campoCodigo(TTerceros& pantalla, QFormLayout* forma, const QString& 
     QObject::connect(c.boton, &QToolButton::clicked, &pantalla, [buscar] { BaseForm::seguro(buscar); });
     pantalla.campoDeCodigo(c.edit, [buscar] { BaseForm::seguro(buscar); }, [salir] { BaseForm::seguro(salir); });
     return c;
+}
+
+QString nombreTercero(const QString& nit)
+{
+    return RecordWriter::Lockup(nit, QStringLiteral("TERCEROS"), QStringLiteral("NIT"), QStringLiteral("NOMBRE"));
+}
+
+std::optional<QString> elegirTercero(const QString&)
+{
+    SelectionLists::Seleccionar(QStringLiteral("TERCEROS"), QStringLiteral("Terceros "), QStringLiteral("NIT"),
+                                QStringLiteral("NOMBRE"), QString(), QString::fromUtf8("Código"),
+                                QStringLiteral("Nombre"), QString());
+    return GlobalC().gexporta;
 }
 
 void limpiarCampo(const CampoCodigo& c)

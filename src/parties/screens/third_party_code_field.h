@@ -54,6 +54,11 @@ struct ReglasCampoCodigo {
 CampoCodigo campoCodigo(TTerceros& pantalla, QFormLayout* forma, const QString& titulo, const NombresCampoCodigo& nombres,
                         ReglasCampoCodigo reglas);
 
+// The code fields of another third party: its name by its NIT, and every third party by
+// NIT and name in the shared selection list ("Terceros ").
+QString nombreTercero(const QString& nit);
+std::optional<QString> elegirTercero(const QString& codigo);
+
 // Empties the edit and the label of a code field.
 void limpiarCampo(const CampoCodigo& c);
 

@@ -18,6 +18,7 @@
 #include "invoicing/api/datos_f.h"
 #include "parties/screens/third_parties_screen.h"
 #include "parties/screens/third_party_code_field.h"
+#include "parties/screens/third_party_tab.h"
 #include "platform/data/dataset.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
@@ -48,21 +49,6 @@ const ListasPrecio kVentas{"(MODULO IS NULL OR MODULO = '' OR MODULO = 'F')", "L
                            "¡Lista de Precios de ventas no existe!", "LISTAPRECIOID"};
 const ListasPrecio kCompras{"MODULO = 'I'", "Listado de Precios Compras", "¡Lista de Precios Costos no existe!",
                             "LISTAPRECIOINV"};
-
-// A third party's name by its NIT.
-QString nombreTercero(const QString& nit)
-{
-    return RecordWriter::Lockup(nit, QStringLiteral("TERCEROS"), QStringLiteral("NIT"), QStringLiteral("NOMBRE"));
-}
-
-// Every third party by NIT and name, in the shared selection list.
-std::optional<QString> elegirTercero(const QString&)
-{
-    SelectionLists::Seleccionar(QStringLiteral("TERCEROS"), QStringLiteral("Terceros "), QStringLiteral("NIT"),
-                                QStringLiteral("NOMBRE"), QString(), QString::fromUtf8("Código"),
-                                QStringLiteral("Nombre"), QString());
-    return GlobalC().gexporta;
-}
 
 std::function<std::optional<QString>(const QString&)> elegirLista(const ListasPrecio& l)
 {
@@ -99,13 +85,6 @@ public:
     }
 
 private:
-    QFormLayout* grupo(QVBoxLayout* raiz, const char* nombre, const char* titulo)
-    {
-        auto* g = nuevo<QGroupBox>(raiz->parentWidget(), nombre);
-        g->setTitle(QString::fromUtf8(titulo));
-        raiz->addWidget(g);
-        return new QFormLayout(g);
-    }
     CampoCodigo tercero(QFormLayout* f, const char* titulo, const NombresCampoCodigo& n, std::function<void()> salir = {})
     {
         CampoCodigo c = campoCodigo(p_, f, QString::fromUtf8(titulo), n,
@@ -131,7 +110,7 @@ private:
 
     void construirAsociados(QVBoxLayout* raiz)
     {
-        QFormLayout* f = grupo(raiz, "GbTercerosAsociados", " Terceros Asociados al Cliente ");
+        QFormLayout* f = grupoDePestana(raiz, "GbTercerosAsociados", " Terceros Asociados al Cliente ");
         vendedor_ = tercero(f, "Vendedor", {"EdVendedor1", "btnVendedor1", "LbNomVendedor1", 0, false},
                             [this] { EdVendedor1Exit(); });
         tercero(f, "Asesor", {"EdVendedor2", "btnVendedor2", "LbNomVendedor2", 0, false});
@@ -144,7 +123,7 @@ private:
 
     void construirPorcentajes(QVBoxLayout* raiz)
     {
-        QFormLayout* f = grupo(raiz, "PnPorcentajes", "");
+        QFormLayout* f = grupoDePestana(raiz, "PnPorcentajes", "");
         plano(f, "Cuota Moderadora %", "EdCuotaMod",
               "Porcentaje de la factura que cancelan los empleados si el Tercero es Empresa");
         tipoLista_ = plano(f, "Tipo Lista de Precios", "EdListaValArt",
@@ -187,7 +166,7 @@ private:
                                   std::array<const char*, 3>{"FECHULTVEN", "VRULTVEN", "NROULTVEN"}}) {
             const bool compra = QLatin1String(panel[0]) == QLatin1String("FECHULTCOM");
             const QString cual = compra ? QStringLiteral("Compra") : QStringLiteral("Venta");
-            QFormLayout* f = grupo(raiz, compra ? "PnUltCompra" : "PnUltVenta", "");
+            QFormLayout* f = grupoDePestana(raiz, compra ? "PnUltCompra" : "PnUltVenta", "");
             const QString titulos[] = {QStringLiteral("Fecha Ult. "), QStringLiteral("Valor Ult. "),
                                        QStringLiteral("Nro Ult. ")};
             for (int i = 0; i < 3; ++i) {
@@ -328,10 +307,7 @@ private:
 
 void agregarPestanaFacturacion(TTerceros& pantalla)
 {
-    // the tab lives as long as the screen
-    auto* pestana = new PestanaFacturacion(pantalla);
-    QObject::connect(&pantalla, &QObject::destroyed, [pestana] { delete pestana; });
-    pestana->construir();
+    agregarPestana<PestanaFacturacion>(pantalla);
 }
 
 }  // namespace qor
