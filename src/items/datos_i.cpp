@@ -7,6 +7,7 @@
 #include "items/delivery_note_rules.h"
 #include "items/item_record.h"
 #include "items/purchase_requisition_rules.h"
+#include "items/purchase_return_payment_rules.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -35,6 +36,7 @@ TDatosI::TDatosI()
     Modulo.add(TDRequisicionCompra);
     Modulo.add(TNotaEntrega);
     Modulo.add(TDNotaEntrega);
+    Modulo.add(TDDevComprasFP);
 }
 
 TDatosI::~TDatosI() = default;
@@ -63,6 +65,7 @@ void enlazarCatalogosArticulos(TDatosI& d)
     enlazarArticulos(d);
     enlazarRequisiciones(d);
     enlazarNotasEntrega(d);
+    enlazarFormasPagoDevCompra(d);
 }
 
 bool TDatosI::grupovalido(const QString& codigo)

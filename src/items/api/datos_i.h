@@ -138,6 +138,10 @@ public:
     // The comparative database the notes' invoice numbers are read from, opened once and
     // kept while the setting names it.
     std::unique_ptr<db::Connection> BDComparativaNotas;
+
+    // --- Payment forms of a purchase return (DEKARDEXFP of the return current in
+    // TDatosF.TDevCompras), their rules in purchase_return_payment_rules.h --------------------
+    data::ClientDataset TDDevComprasFP{QStringLiteral("TDDevComprasFP")};
 };
 
 inline TDatosI& DatosI()
