@@ -23,17 +23,24 @@ namespace qor::bench {
 
 class EmpresaDePrueba {
 public:
-    EmpresaDePrueba()
+    // conLog: the company's log database too, for the work that writes the audit log.
+    explicit EmpresaDePrueba(bool conLog = false)
     {
-        db::ConnectParams p(dir_.filePath(QStringLiteral("EMPRESA.FDB")));
-        p.forcedWrites = false;
-        createDatabase(DatabaseKind::Company, p);
-        conexion().setParams(p);
-        conexion().open();
+        abrir(conexion(), QStringLiteral("EMPRESA.FDB"), DatabaseKind::Company);
+        if (conLog) abrir(DatosCAux().IBCBDLog, QStringLiteral("EMPRESA.LOG"), DatabaseKind::Log);
     }
     db::Connection& conexion() { return DatosCAux().IBCBDActual; }
 
 private:
+    void abrir(db::Connection& c, const QString& archivo, DatabaseKind tipo)
+    {
+        db::ConnectParams p(dir_.filePath(archivo));
+        p.forcedWrites = false;
+        createDatabase(tipo, p);
+        c.setParams(p);
+        c.open();
+    }
+
     QTemporaryDir dir_;
     GlobalObjects globales_;
     ui::ScopedDialogService dialogos_{std::make_shared<ui::SilentDialogService>()};

@@ -8,34 +8,22 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "app/schema/database_creator.h"
-#include "app/startup/global_objects.h"
+#include "bench_company.h"
 #include "core/services/document_totals.h"
-#include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/line_values.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_script.h"
 #include "platform/db/transaction.h"
-#include "platform/ui/dialog_service.h"
 
 using namespace qor;
 
 namespace {
-
-db::ConnectParams base(const QString& path, DatabaseKind kind)
-{
-    db::ConnectParams p(path);
-    p.forcedWrites = false;
-    createDatabase(kind, p);
-    return p;
-}
 
 // n invoices of `lineas` lines, numbered from `desde`.
 void documentos(db::Connection& c, int desde, int n, int lineas)
@@ -66,15 +54,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int n = argc > 1 ? std::max(1, atoi(argv[1])) : 300;
-    QTemporaryDir dir;
-    GlobalObjects globales;
-    ui::ScopedDialogService dialogos(std::make_shared<ui::SilentDialogService>());
-    TDatosCAux& aux = DatosCAux();
-    aux.IBCBDActual.setParams(base(dir.filePath(QStringLiteral("EMPRESA.FDB")), DatabaseKind::Company));
-    aux.IBCBDActual.open();
-    aux.IBCBDLog.setParams(base(dir.filePath(QStringLiteral("EMPRESA.LOG")), DatabaseKind::Log));
-    aux.IBCBDLog.open();
-    db::Connection& c = aux.IBCBDActual;
+    bench::EmpresaDePrueba empresa(true);
+    db::Connection& c = empresa.conexion();
     db::runSqlScript(c, R"(
         INSERT INTO TERCEROS (TERID, NIT, NITTRI, NOMBRE, BASERETICA) VALUES (5, '900100', '900100', 'CLIENTE', 100);
         INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (5, 'A5', 'ARTICULO');
@@ -113,10 +94,8 @@ int main(int argc, char** argv)
                         "CalValores y totales %8.1f documentos/s (%.3f s)\n",
                         lineas, ronda + 1, n / s, s, n / sv, sv);
         }
-        std::sort(tasas.begin(), tasas.end());
-        std::sort(tasasValores.begin(), tasasValores.end());
         std::printf("%3d lineas: mediana CalcularTotKdx %8.1f documentos/s, CalValores y totales %8.1f documentos/s\n",
-                    lineas, tasas[1], tasasValores[1]);
+                    lineas, bench::mediana(tasas), bench::mediana(tasasValores));
     }
     return completos ? 0 : 1;
 }

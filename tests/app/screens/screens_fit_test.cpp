@@ -105,27 +105,31 @@ void revisar(QWidget* ventana, const QString& donde, QStringList& fallas)
 }
 
 // The window as shown, each page of each tab, and a catalogue's record view.
+// The window as it shows, then each other page of each visible tab.
+void revisarPaginas(QWidget* ventana, const QString& donde, QStringList& fallas)
+{
+    revisar(ventana, donde, fallas);
+    for (QTabWidget* tabs : ventana->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(ventana)) continue;
+        const int antes = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i) || i == antes) continue;
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            revisar(ventana, donde + QStringLiteral(" [") + tabs->tabText(i).trimmed() + QLatin1Char(']'), fallas);
+        }
+        tabs->setCurrentIndex(antes);
+    }
+}
+
+// Both views of a catalogue, with their pages.
 void revisarPantalla(QWidget* ventana, const QString& clase, QStringList& fallas)
 {
-    const auto revisarPaginas = [&](const QString& vista) {
-        revisar(ventana, clase + vista, fallas);
-        for (QTabWidget* tabs : ventana->findChildren<QTabWidget*>()) {
-            if (!tabs->isVisibleTo(ventana)) continue;
-            const int antes = tabs->currentIndex();
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (!tabs->isTabVisible(i) || i == antes) continue;
-                tabs->setCurrentIndex(i);
-                QApplication::processEvents();
-                revisar(ventana, clase + vista + QStringLiteral(" [") + tabs->tabText(i).trimmed() + QLatin1Char(']'), fallas);
-            }
-            tabs->setCurrentIndex(antes);
-        }
-    };
-    revisarPaginas(QString());
+    revisarPaginas(ventana, clase, fallas);
     if (auto* maestra = qobject_cast<MaestraBase*>(ventana)) {
         maestra->btnListaClick();  // the other view: the record or the list
         QApplication::processEvents();
-        revisarPaginas(QStringLiteral(" (ficha)"));
+        revisarPaginas(ventana, clase + QStringLiteral(" (ficha)"), fallas);
     }
 }
 
@@ -184,15 +188,7 @@ TEST_F(ScreensFitTest, TheSubAccountRecordOfTheChartFits)
     QApplication::processEvents();
     ASSERT_TRUE(f.pnAux->isVisibleTo(&f));
     QStringList fallas;
-    revisar(&f, QStringLiteral("TPlanCuentas (subcuenta)"), fallas);
-    for (QTabWidget* tabs : f.findChildren<QTabWidget*>()) {
-        for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            QApplication::processEvents();
-            revisar(&f, QStringLiteral("TPlanCuentas (subcuenta) [") + tabs->tabText(i).trimmed() + QLatin1Char(']'),
-                    fallas);
-        }
-    }
+    revisarPaginas(&f, QStringLiteral("TPlanCuentas (subcuenta)"), fallas);
     f.grab().save(QDir(QStringLiteral(QOR_SCREENSHOTS_DIR)).filePath(QStringLiteral("1366x768/TPlanCuentas-subcuenta.png")));
     EXPECT_TRUE(fallas.isEmpty()) << fallas.join(QLatin1Char('\n')).toStdString();
 }
