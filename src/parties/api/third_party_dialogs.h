@@ -25,6 +25,9 @@ struct DialogosTerceros {
     std::function<std::optional<QString>()> elegirTipoICA;
     std::function<std::optional<QString>()> elegirTipoCREE;
     std::function<std::optional<QString>()> elegirActComer;
+    // The reasons of returns and cancellations (TMotivosdev, "Motivos de Devolución o
+    // Anulación"), for the inactivation and suspension reasons.
+    std::function<std::optional<QString>()> elegirMotivo;
 };
 DialogosTerceros& dialogosTerceros();
 
