@@ -1,6 +1,7 @@
 #include "invoicing/api/sales_posting.h"
 
 #include "accounting/api/posting_not_available.h"
+#include "core/services/record_writer.h"
 
 namespace qor {
 
@@ -31,6 +32,14 @@ void SalesPosting::ImprFactVtaRapida(const QString&, const QString&, const QStri
                                      double, const QString&)
 {
     asiento::noDisponible(QStringLiteral("La impresión de ventas rápidas"), true);
+}
+
+bool SalesPosting::AsentadoGiro(const QString& vkardexid) const
+{
+    return !RecordWriter::Lockup(vkardexid.trimmed(), QStringLiteral("KARDEX"), QStringLiteral("KARDEXID"),
+                                 QStringLiteral("FECASENTAD"))
+                .trimmed()
+                .isEmpty();
 }
 
 }  // namespace qor

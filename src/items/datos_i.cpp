@@ -6,6 +6,7 @@
 #include "items/catalogue_rules.h"
 #include "items/delivery_note_rules.h"
 #include "items/item_record.h"
+#include "items/money_order_rules.h"
 #include "items/purchase_requisition_rules.h"
 #include "items/purchase_return_payment_rules.h"
 #include "platform/db/connection.h"
@@ -37,6 +38,8 @@ TDatosI::TDatosI()
     Modulo.add(TNotaEntrega);
     Modulo.add(TDNotaEntrega);
     Modulo.add(TDDevComprasFP);
+    Modulo.add(TGiros);
+    Modulo.add(TOficina);
 }
 
 TDatosI::~TDatosI() = default;
@@ -66,6 +69,7 @@ void enlazarCatalogosArticulos(TDatosI& d)
     enlazarRequisiciones(d);
     enlazarNotasEntrega(d);
     enlazarFormasPagoDevCompra(d);
+    enlazarGiros(d);
 }
 
 bool TDatosI::grupovalido(const QString& codigo)

@@ -33,6 +33,10 @@ public:
                         const QString& vcodprefijo, const QString& vboton, const QString& venvia);
     virtual void ImprFactVtaRapida(const QString& vkardexid, const QString& vcodcomp, const QString& vcodprefijo,
                            const QString& vnumero, const QString& vboton, double vcambio, const QString& venvia);
+
+    // A money order (KARDEX row of that key) is posted: its FECASENTAD, read from the
+    // database, is set.
+    bool AsentadoGiro(const QString& vkardexid) const;
 };
 
 }  // namespace qor

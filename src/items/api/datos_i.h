@@ -142,6 +142,11 @@ public:
     // --- Payment forms of a purchase return (DEKARDEXFP of the return current in
     // TDatosF.TDevCompras), their rules in purchase_return_payment_rules.h --------------------
     data::ClientDataset TDDevComprasFP{QStringLiteral("TDDevComprasFP")};
+
+    // --- Money orders (KARDEX rows of "FV" with GIRO "S") and the offices they travel
+    // between, their rules in money_order_rules.h --------------------------------------------
+    data::ClientDataset TGiros{QStringLiteral("TGiros")};
+    data::ClientDataset TOficina{QStringLiteral("TOficina")};  // OFICINA
 };
 
 inline TDatosI& DatosI()
