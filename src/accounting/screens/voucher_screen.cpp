@@ -26,10 +26,13 @@
 #include "accounting/voucher_posting_run.h"
 #include "accounting/voucher_tools.h"
 #include "accounting/screens/voucher_funds_origin_dialog.h"
+#include "accounting/screens/voucher_print_kind_dialog.h"
+#include "accounting/voucher_printing.h"
 #include "accounting/voucher_records.h"
 #include "core/lib/catalogue_query.h"
 #include "core/lib/conversion_error.h"
 #include "core/lib/lib_rounding.h"
+#include "core/forms/print_mode_dialog.h"
 #include "core/forms/screen_registry.h"
 #include "core/services/document_numbering.h"
 #include "core/services/permissions.h"
@@ -593,6 +596,9 @@ void TfrmComprobante::crearOpciones()
         });
     btnImprimir = boton("btnImprimir", QStringLiteral("⎙"), QStringLiteral("Imprimir Documento (Ctrl+I)"),
                         kPendienteImpresion);
+    btnImprimir->setEnabled(true);
+    btnImprimir->setToolTip(QStringLiteral("Imprimir Documento (Ctrl+I)"));
+    connect(btnImprimir, &QToolButton::clicked, this, [this] { seguro([this] { btnImprimirClick(); }); });
     btnGuardar = boton("btnGuardar", QStringLiteral("⧉"), QStringLiteral("Copiar Comprobante Como..."),
                        kPendienteHerramientas);
     BtnAdicVenez = boton("BtnAdicVenez", QStringLiteral("＋"), QStringLiteral("Datos Adicionales"), kPendienteDatosLinea);
@@ -664,10 +670,14 @@ void TfrmComprobante::crearOpciones()
                 d.movid = movid();
                 d.exec();
             });
+        } else if (t == QLatin1String("Factura Equivalente Rég. Simp.")) {
+            al([this] {
+                if (!impresion_) impresion_ = std::make_unique<ImpresionComprobante>();
+                impresion_->impFactEquivalente(QString::number(movid()));
+            });
         } else {
             a->setEnabled(false);
-            a->setToolTip(t == QLatin1String("Factura Equivalente Rég. Simp.") ? kPendienteImpresion
-                                                                               : kPendienteHerramientas);
+            a->setToolTip(kPendienteHerramientas);
         }
     }
     // the import dialog is not installed yet, but a posted voucher is refused all the same
@@ -1676,6 +1686,26 @@ void TfrmComprobante::irACoincidencia(int paso)
     } catch (const std::exception&) {
         // a line deleted meanwhile: the current line stays where it was
     }
+}
+
+void TfrmComprobante::btnImprimirClick()
+{
+    if (!impresion_) impresion_ = std::make_unique<ImpresionComprobante>();
+    EstadoImpresion& e = impresion_->estado;
+    TGlobalC& g = GlobalC();
+    e.gimpsolocheque = false;
+    e.gmosrango = QStringLiteral("N");
+    const int tipo = TImpCompr::elegir();
+    if (tipo == 1 || tipo == 2) {
+        g.gcomcont = true;
+        Tfrmmodoimp::elegir();
+        g.gcomcont = false;
+    }
+    const QDate fecha = QDate::fromString(EdFecha->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (movid() != 0) impresion_->ImprimirComp(QString::number(movid()), fecha.isValid() ? fecha : QDate::currentDate());
+    focoALista();
+    e.gtotalbanco = false;
+    e.gtotalcaja = false;
 }
 
 }  // namespace qor

@@ -7,11 +7,13 @@
 // a refusal names. What the screen decides while a voucher is keyed in lies in
 // voucher_entry_rules.h; the list's statements in voucher_search.h.
 //
-// Posting, reversal, printing, the copy, range and import tools, the distribution of a line
-// by cost centre or area and the tax data of a line are not installed yet: their buttons and
-// menu items stay disabled with the reason as tooltip.
+// Ctrl+I prints the current posted voucher (voucher_printing.h), and the popup prints its
+// equivalent invoices. The range print, the copy, range and import tools, the distribution of
+// a line by cost centre or area and the tax data of a line are not installed yet: their
+// buttons and menu items stay disabled with the reason as tooltip.
 
 #include <QDate>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,6 +29,7 @@ namespace qor {
 namespace ui {
 class DBText;
 }
+class ImpresionComprobante;
 
 class TfrmComprobante : public TfrmMaestraMD {
     Q_OBJECT
@@ -216,6 +219,8 @@ private:
     void alMoverEncabezado();
     // The previous (-1) or next (1) line found by the lines search.
     void irACoincidencia(int paso);
+    // Ctrl+I: the kind, the mode of kinds 1 and 2, then the print of the current voucher.
+    void btnImprimirClick();
 
     comprobantes::BuscarPor buscarPor_ = comprobantes::BuscarPor::TipoPrefijoNumero;
     bool periodoActual_ = false;
@@ -226,6 +231,7 @@ private:
     int lineaActual_ = 0;
     std::vector<int> coincidencias_;  // the lines the last lines search found
     int coincidencia_ = 0;       // the line the user stood on when a new one was asked for
+    std::unique_ptr<ImpresionComprobante> impresion_;  // the prints of this screen
 };
 
 }  // namespace qor

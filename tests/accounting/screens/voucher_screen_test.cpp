@@ -17,6 +17,7 @@
 
 #include "accounting/datos_c.h"
 #include "accounting/screens/voucher_funds_origin_dialog.h"
+#include "accounting/screens/voucher_print_kind_dialog.h"
 #include "accounting/screens/voucher_screen.h"
 #include "accounting/voucher_fixture.h"
 #include "core/forms/form_driver.h"
@@ -482,12 +483,19 @@ TEST_F(VoucherScreenTest, TheListShowsTheLinesThirdPartyAndTakesTheFocusOnce)
     m.locate("MOVID", b);
     EXPECT_EQ(f.lblTerDet->text(), "CLIENTE UNO");
 
-    // Ctrl+I prints from the list; the copy is refused to a user without it
+    // Ctrl+I asks the kind to print from the list, and Cancel prints nothing; the copy is
+    // refused to a user without it
     int impresos = 0;
-    f.btnImprimir->setEnabled(true);
     QObject::connect(f.btnImprimir, &QToolButton::clicked, [&] { ++impresos; });
+    alAparecerModal([](QWidget* w) {
+        auto* d = qobject_cast<TImpCompr*>(w);
+        ASSERT_NE(d, nullptr);
+        d->btnCancelar->click();
+    });
     tecla(f.DBGdDatos, Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(impresos, 1);
+    EXPECT_EQ(g.gmodoimp, 0);
+    EXPECT_FALSE(auditLines().join("\n").contains("Imprimir"));
     ajuste("GNOCOPICOMPCANA", "S");
     for (QAction* x : f.Popmenu->actions())
         if (x->text() == "Copiar Comprobante como...") x->trigger();
