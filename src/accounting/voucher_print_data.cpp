@@ -198,6 +198,11 @@ double DatosImpresionComprobante::creditos11(int movid)
     return creditos(movid, QStringLiteral("p.CODIGO LIKE '11%'"));
 }
 
+double DatosImpresionComprobante::debitos(int movid)
+{
+    return suma(QStringLiteral("SELECT SUM(VALORTRA) FROM DEMOVI WHERE MOVID = :MOVID AND TIPOCD = 'D'"), movid);
+}
+
 std::unique_ptr<db::Query> DatosImpresionComprobante::lineasRecibo(int movid)
 {
     if (ajuste("GRECCAJRESUMIDO") == QLatin1String("S")) return resumido(movid, true);

@@ -66,6 +66,8 @@ public:
     static double creditosBanco(int movid);
     static double creditosCaja(int movid);
     static double creditos11(int movid);
+    // The voucher's debits.
+    static double debitos(int movid);
 
     // The lines ("Datos1") and cash lines ("Datos2") of a cash receipt; the cash lines fall
     // back to the header-only row of the voucher's first line. vvalorpri: debits minus credits

@@ -7,6 +7,7 @@
 #include "core/lib/lib_dates.h"
 #include "core/lib/lib_text.h"
 #include "core/services/record_writer.h"
+#include "core/services/service_cities.h"
 #include "core/services/settings_store.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
@@ -322,6 +323,82 @@ std::optional<db::Value> ValoresComprobante::valor(const QString& n, bool fr3) c
         for (const char* cero : {"fvtotfp", "cvtotfp", "vtotalfp", "vsaldoact"})
             if (n == QLatin1String(cero)) return db::Value(0);
     if (n == QLatin1String("vretencion") || n == QLatin1String("vnitbene")) return db::Value(QString());
+    return valorDeLinea(n, fr3);
+}
+
+std::optional<db::Value> ValoresComprobante::valorDeLinea(const QString& n, bool fr3) const
+{
+    const TGlobalC& g = GlobalC();
+    const data::RecordSource* p = e_.principal;
+    const auto lookup = [](const QString& valor, const char* tabla, const char* llave, const char* columna) {
+        return RecordWriter::Lockup(valor, QString::fromLatin1(tabla), QString::fromLatin1(llave), QString::fromLatin1(columna))
+            .trimmed();
+    };
+    if (n == QLatin1String("vciudadr")) {
+        const QString sucursal = QString::number(g.gsucursal);
+        const QString ciudad = lookup(sucursal, "SUCURSAL", "SUCID", "CIUDAD");
+        if (!g.gtoken.isEmpty()) {
+            const auto c = ServiceCities::ciudadServicio(lookup(sucursal, "SUCURSAL", "SUCID", "CODCIUDADAPI"));
+            return db::Value(c ? c->nombre.trimmed() : ciudad);
+        }
+        const QString nombre = lookup(lookup(sucursal, "SUCURSAL", "SUCID", "CIUDANEID"), "CIUDANE", "CIUDANEID", "NOMBRE");
+        return db::Value(nombre.isEmpty() ? ciudad : nombre);
+    }
+    if (n == QLatin1String("vcodaredet") || n == QLatin1String("vnomaredet"))
+        return db::Value(lookup(texto(p, "AREDET"), "AREAD", "AREADID",
+                                n == QLatin1String("vcodaredet") ? "CODAREAD" : "NOMAREAD"));
+    if (n == QLatin1String("vcodareadeta") || n == QLatin1String("vnomareadeta")) {
+        if (!g.gAreaAdmMulNivel) return db::Value(QString());
+        return db::Value(lookup(lookup(texto(p, "DMVID"), "DEMOVI", "DMVID", "AREADID"), "AREAD", "AREADID",
+                                n == QLatin1String("vcodareadeta") ? "CODAREAD" : "NOMAREAD"));
+    }
+    if (n == QLatin1String("vnomusuarioimp")) return db::Value(lookup(g.gnomusuario, "USUARIOS", "NOMBRE", "DESCRIPCION"));
+    if (n == QLatin1String("vcobrador")) {
+        db::Query q(DatosCAux().IBCBDActual, QStringLiteral("SELECT FIRST 1 t.NOMBRE FROM RECIBO r JOIN TERCEROS t ON t.TERID = "
+                                                            "r.COBRADOR WHERE r.CODCOMP = :C AND r.CODPREFIJO = :P AND "
+                                                            "r.NUMERO = :N"));
+        q.bind(QStringLiteral("C"), e_.cabecera.codcomp)
+            .bind(QStringLiteral("P"), e_.cabecera.codprefijo)
+            .bind(QStringLiteral("N"), e_.cabecera.numero)
+            .open();
+        return db::Value(q.field(0).asString().trimmed());
+    }
+    if (n == QLatin1String("vobsNota")) {
+        db::Query q(DatosCAux().IBCBDActual, QStringLiteral("SELECT FIRST 1 OBSTRA FROM DEMOVI WHERE MOVID = :M AND TERID = :T "
+                                                            "ORDER BY DMVID"));
+        q.bind(QStringLiteral("M"), e_.cabecera.movid).bind(QStringLiteral("T"), de(e_.terceros, "TERID")).open();
+        return db::Value(q.field(0).asString().trimmed());
+    }
+    if (fr3) {
+        if (n == QLatin1String("vnombre")) return db::Value(texto(p, "NOMBRE"));
+        if (n == QLatin1String("vnombrerc1")) return db::Value(texto(e_.lineas, "NOMBRE"));
+        if (n == QLatin1String("vnombrerc2")) return db::Value(texto(e_.caja, "NOMBRE"));
+        if (n == QLatin1String("vdeberc")) return db::Value(debito(e_.lineas) ? 0.0 : de(e_.lineas, "VALORTRA").asFloat());
+        if (n == QLatin1String("vdeberc2")) return db::Value(debito(e_.caja) ? de(e_.caja, "VALORTRA").asFloat() : 0.0);
+        return std::nullopt;
+    }
+    // the fixed-width fields of the ".frf" text layouts
+    const auto importe = [](const data::RecordSource* r) {
+        return LibText::Padl(formato(de(r, "VALORTRA").asFloat()), QLatin1Char(' '), 18);
+    };
+    if (n == QLatin1String("vcod1") || n == QLatin1String("vcod2"))
+        return db::Value(LibText::Padr(texto(n == QLatin1String("vcod1") ? e_.lineas : e_.caja, "CODIGO"), QLatin1Char(' '), 16));
+    if (n == QLatin1String("vcuenta1") || n == QLatin1String("vcuenta2"))
+        return db::Value(LibText::Padr(texto(n == QLatin1String("vcuenta1") ? e_.lineas : e_.caja, "NOMBRE").left(40),
+                                       QLatin1Char(' '), 40));
+    if (n == QLatin1String("vvalorp1") || n == QLatin1String("vvalorp2")) {
+        const data::RecordSource* r = n == QLatin1String("vvalorp1") ? e_.lineas : e_.caja;
+        return db::Value(importe(r) + texto(r, "TIPOCD"));
+    }
+    if (n == QLatin1String("vndoc"))
+        return db::Value(LibText::Padr(texto(e_.caja, "TIPDOCUM") + QLatin1Char(' ') + texto(e_.caja, "NRODOCUM"),
+                                       QLatin1Char(' '), 15));
+    if (n == QLatin1String("vcampo1")) return db::Value(LibText::Padr(texto(p, "CODIGO"), QLatin1Char(' '), 16));
+    if (n == QLatin1String("vcampo2")) return db::Value(LibText::Padr(texto(p, "NOMBRE").left(27), QLatin1Char(' '), 27));
+    if (n == QLatin1String("vcampo3")) return db::Value(importe(p) + QLatin1Char(' ') + texto(p, "TIPOCD"));
+    if (n == QLatin1String("vcampo4")) return db::Value(LibText::Padl(texto(p, "CENTRO"), QLatin1Char(' '), 10));
+    if (n == QLatin1String("vdebitot"))
+        return db::Value(LibText::Padl(formato(DatosImpresionComprobante::debitos(e_.cabecera.movid)), QLatin1Char(' '), 18));
     return std::nullopt;
 }
 

@@ -72,6 +72,8 @@ public:
     void antesDeImprimir(report::PrintEvent& ev, bool fr3);
 
 private:
+    // The values read from the lines and the lookups of the voucher's rows.
+    std::optional<db::Value> valorDeLinea(const QString& nombre, bool fr3) const;
     void llenarPagina(const QString& claveLongitud, bool conDocumento);
     void letrasCheque(double valor, double ancho);
 

@@ -15,6 +15,7 @@
 #include "platform/data/record_source.h"
 #include "platform/paths/program_folder.h"
 #include "platform/print/raw_spooler.h"
+#include "support/matrix_spooler.h"
 #include "platform/report/report.h"
 #include "platform/report/report_renderer.h"
 #include "platform/text/win1252.h"
@@ -26,12 +27,7 @@ using namespace qor::test;
 
 namespace {
 
-class Spooler : public print::RawSpooler {
-public:
-    QStringList printers() override { return {QStringLiteral("MATRIZ")}; }
-    QString defaultPrinter() override { return QStringLiteral("MATRIZ"); }
-    bool send(const QString&, const QString&, const QByteArray&) override { return true; }
-};
+using Spooler = EspoolerMatriz;
 
 using Salida = report::RecordingReportRenderer::Output::Kind;
 
@@ -257,6 +253,10 @@ TEST_F(VoucherPrintingTest, LayoutValues)
     EXPECT_DOUBLE_EQ(v.valor("vdebe", true)->asFloat(), 140);
     EXPECT_DOUBLE_EQ(v.valor("vhaber", true)->asFloat(), 0);
     EXPECT_EQ(v.valor("vncom", true)->asString(), "00-8");
+    // the fixed-width fields belong to the ".frf" text layouts only
+    EXPECT_EQ(v.valor("vcampo1", false)->asString(), "1105.01         ");
+    EXPECT_EQ(v.valor("vcampo3", false)->asString(), "            100.00 D");
+    EXPECT_FALSE(v.valor("vcampo1", true).has_value());
 }
 
 TEST_F(VoucherPrintingTest, EquivalentInvoicesAndInternalNotesTakeConsecutiveNumbers)
@@ -325,4 +325,34 @@ TEST_F(VoucherPrintingTest, EmailWritesThePdfFromTheFr3Layout)
     EXPECT_EQ(visto.adjunto, ruta);
     EXPECT_EQ(visto.asunto, "COMPROBANTE DE CONTABILIDAD-0010.PDF");
     EXPECT_FALSE(impresion.estado.vcomprobantemail);
+}
+
+TEST_F(VoucherPrintingTest, ReceiptFormatsAndThePersonalisedDisbursement)
+{
+    sql("INSERT INTO BANCO (BCOID, CODIGO, NOMBRE, PUCID, FVALOR, CVALOR) VALUES (1, '01', 'CAJA', 11, 5, 6)");
+    const int id = asentado("11", "RC");
+    linea(id, 11, "D", 250);
+    linea(id, 22, "C", 250);
+
+    // the standard graphic receipt by default, with its lines and cash lines
+    imprimir(id, 4);
+    EXPECT_EQ(SettingsStore::LeeVar("GTIPORECCAJ"), "3");
+    ASSERT_EQ(impresiones(), 1);
+    EXPECT_EQ(renderer->outputs().back().report.title, "Recibo de Caja. RepC_RecCaj.frf");
+    EXPECT_DOUBLE_EQ(impresion.estado.gvalrecibo, 250);
+    EXPECT_DOUBLE_EQ(impresion.estado.vvalorpri, 250);
+    EXPECT_TRUE(auditado("Imprimir Recibo de Caja RC 00 11"));
+    ajuste("GTIPORECCAJ", "4");
+    ajuste("GTIPRCESP", "1");
+    imprimir(id, 4);
+    EXPECT_EQ(dialogs->lastText(), "Número de Formato específico no Existe.");
+
+    // a bank's personalised format runs the user script, and says so when none ran
+    sql("UPDATE BANCO SET FORMATOCE = '5'");
+    ajuste("GTIPOCOMEGRPER", "MIEGRESO");
+    imprimir(id, 3);
+    EXPECT_EQ(GlobalC().gFsPar1, QString::number(id));
+    EXPECT_EQ(dialogs->lastText(), "No se ejecutó el comprobante de egreso personalizado: MIEGRESO");
+    EXPECT_EQ(impresiones(), 1);
+    EXPECT_FALSE(auditado("Imprimir Comprobante de Egreso RC 00 11"));
 }

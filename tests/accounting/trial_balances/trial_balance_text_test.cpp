@@ -14,6 +14,7 @@
 #include "core/services/settings_store.h"
 #include "platform/data/record_source.h"
 #include "platform/print/raw_spooler.h"
+#include "support/matrix_spooler.h"
 #include "platform/text/win1252.h"
 #include "trial_balance_fixture.h"
 
@@ -22,17 +23,7 @@ using namespace qor::test;
 
 namespace {
 
-class Spooler : public print::RawSpooler {
-public:
-    QStringList printers() override { return {QStringLiteral("MATRIZ")}; }
-    QString defaultPrinter() override { return QStringLiteral("MATRIZ"); }
-    bool send(const QString&, const QString&, const QByteArray&) override
-    {
-        ++enviados;
-        return true;
-    }
-    int enviados = 0;
-};
+using Spooler = EspoolerMatriz;
 
 class TrialBalanceTextTest : public TrialBalanceTest {
 protected:
