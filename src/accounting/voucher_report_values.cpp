@@ -264,8 +264,18 @@ std::optional<db::Value> ValoresComprobante::valor(const QString& n, bool fr3) c
     if (n == QLatin1String("vndocumen")) return db::Value(e_.gpagoefec ? QString() : e_.gdocumento);
     if (n == QLatin1String("vvnombanco")) return db::Value(e_.gpagoefec ? QString() : e_.gbanco);
     if (n == QLatin1String("vpagoefec")) return db::Value(e_.gpagoefec);
-    if (n == QLatin1String("vfecha") || n == QLatin1String("vfechafor") || n == QLatin1String("vfechar"))
-        return db::Value(e_.cabecera.fecha.date());
+    if (n == QLatin1String("vfecha") || n == QLatin1String("vfechafor")) return db::Value(e_.cabecera.fecha.date());
+    if (n == QLatin1String("vfechar")) {
+        // the receipt's date in its configured layout, else as a date
+        if (!SettingsStore::ExisteVar(QStringLiteral("GRC_FECHAFORMATO"))) return db::Value(e_.cabecera.fecha.date());
+        const QString espacio = ajuste(QStringLiteral("GRC_ESPFECHA"));
+        try {
+            return db::Value(LibDates::FechaFormato(e_.cabecera.fecha.date(), ajuste(QStringLiteral("GRC_FECHAFORMATO")),
+                                                    espacio.isEmpty() ? QStringLiteral("1") : espacio));
+        } catch (const std::exception&) {
+            return db::Value(e_.cabecera.fecha.date());
+        }
+    }
     if (n == QLatin1String("vfechalet")) return db::Value(LibDates::FechaLetras(e_.cabecera.fecha.date()));
     if (n == QLatin1String("vdetalle") || n == QLatin1String("vobsr")) return db::Value(texto(p, "OBS"));
     if (!fr3 && n == QLatin1String("vobsdet"))
