@@ -88,6 +88,11 @@ DialogoCorreo setDialogoCorreo(DialogoCorreo dialogo)
     return std::exchange(dialogoCorreo(), std::move(dialogo));
 }
 
+bool hayDialogoCorreo()
+{
+    return bool(dialogoCorreo());
+}
+
 void mostrarDialogoCorreo(const CorreoComprobante& c)
 {
     if (dialogoCorreo()) dialogoCorreo()(c);

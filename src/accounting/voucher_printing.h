@@ -55,6 +55,7 @@ struct CorreoComprobante {
 using DialogoCorreo = std::function<void(const CorreoComprobante&)>;
 DialogoCorreo setDialogoCorreo(DialogoCorreo dialogo);
 void mostrarDialogoCorreo(const CorreoComprobante& c);
+bool hayDialogoCorreo();
 
 class ImpresionComprobante {
 public:

@@ -1,5 +1,6 @@
 #include "accounting/screens/voucher_screen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -30,6 +31,7 @@
 #include "accounting/voucher_printing.h"
 #include "accounting/voucher_records.h"
 #include "core/lib/catalogue_query.h"
+#include "core/mail/screens/enviar_email.h"
 #include "core/lib/conversion_error.h"
 #include "core/lib/lib_rounding.h"
 #include "core/forms/print_mode_dialog.h"
@@ -599,6 +601,11 @@ void TfrmComprobante::crearOpciones()
     btnImprimir->setEnabled(true);
     btnImprimir->setToolTip(QStringLiteral("Imprimir Documento (Ctrl+I)"));
     connect(btnImprimir, &QToolButton::clicked, this, [this] { seguro([this] { btnImprimirClick(); }); });
+    btnCorreo = boton("btnCorreo", QStringLiteral("✉"), QStringLiteral("Enviar Comprobante por Correo"),
+                      kPendienteImpresion);
+    btnCorreo->setEnabled(true);
+    btnCorreo->setToolTip(QStringLiteral("Enviar Comprobante por Correo"));
+    connect(btnCorreo, &QToolButton::clicked, this, [this] { seguro([this] { btnCorreoClick(); }); });
     btnGuardar = boton("btnGuardar", QStringLiteral("⧉"), QStringLiteral("Copiar Comprobante Como..."),
                        kPendienteHerramientas);
     BtnAdicVenez = boton("BtnAdicVenez", QStringLiteral("＋"), QStringLiteral("Datos Adicionales"), kPendienteDatosLinea);
@@ -1686,6 +1693,24 @@ void TfrmComprobante::irACoincidencia(int paso)
     } catch (const std::exception&) {
         // a line deleted meanwhile: the current line stays where it was
     }
+}
+
+void TfrmComprobante::btnCorreoClick()
+{
+    if (movid() == 0) return;
+    if (!impresion_) impresion_ = std::make_unique<ImpresionComprobante>();
+    // the program's mail dialog unless another one was installed (tests install theirs)
+    if (!hayDialogoCorreo())
+        setDialogoCorreo([](const CorreoComprobante& c) {
+            TEnviarEmail dialogo(QApplication::activeWindow());
+            dialogo.LblTitulo->setText(c.titulo);
+            dialogo.edAsunto->setText(c.asunto);
+            dialogo.memobody->setPlainText(c.cuerpo);
+            dialogo.grutadjunto = c.adjunto;
+            dialogo.exec();
+        });
+    impresion_->enviarCorreo(QString::number(movid()));
+    focoALista();
 }
 
 void TfrmComprobante::btnImprimirClick()

@@ -68,6 +68,7 @@ public:
     QToolButton* BtncopRango;
     QToolButton* BtnRango;
     QToolButton* BtnImportar;
+    QToolButton* btnCorreo;
 
     // --- Line panel ---------------------------------------------------------------------------
     QLineEdit* EdCodCta;
@@ -221,6 +222,8 @@ private:
     void irACoincidencia(int paso);
     // Ctrl+I: the kind, the mode of kinds 1 and 2, then the print of the current voucher.
     void btnImprimirClick();
+    // The current voucher as a PDF in the work folder, attached to the mail dialog.
+    void btnCorreoClick();
 
     comprobantes::BuscarPor buscarPor_ = comprobantes::BuscarPor::TipoPrefijoNumero;
     bool periodoActual_ = false;

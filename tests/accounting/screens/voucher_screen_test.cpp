@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,11 +21,15 @@
 #include "accounting/screens/voucher_funds_origin_dialog.h"
 #include "accounting/screens/voucher_print_kind_dialog.h"
 #include "accounting/screens/voucher_screen.h"
+#include "accounting/voucher_printing.h"
 #include "accounting/voucher_fixture.h"
 #include "core/forms/form_driver.h"
 #include "core/forms/screen_registry.h"
 #include "core/services/settings_store.h"
+#include "core/mail/screens/enviar_email.h"
 #include "core/session/global_c.h"
+#include "platform/paths/program_folder.h"
+#include "platform/report/report_renderer.h"
 #include "platform/widgets/db_field_editors.h"
 #include "platform/widgets/db_grid.h"
 #include "platform/widgets/db_navigator.h"
@@ -510,4 +516,39 @@ TEST_F(VoucherScreenTest, TheListShowsTheLinesThirdPartyAndTakesTheFocusOnce)
     EXPECT_EQ(f.lblTerDet->text(), "PROVEEDOR");
     f.close();
     EXPECT_FALSE(g.genComp);
+}
+
+TEST_F(VoucherScreenTest, TheMailButtonAttachesThePostedVoucherToTheMailDialog)
+{
+    const QString programa = folder.file(QStringLiteral("programa"));
+    QDir().mkpath(programa + QStringLiteral("/layouts"));
+    for (const QString& n : QDir(QStringLiteral(QOR_SOURCE_LAYOUTS)).entryList(QDir::Files))
+        QFile::copy(QStringLiteral(QOR_SOURCE_LAYOUTS "/") + n, programa + QStringLiteral("/layouts/") + n);
+    paths::setProgramFolder(programa);
+    auto renderer = std::make_shared<report::RecordingReportRenderer>();
+    const auto previo = report::setReportRenderer(renderer);
+    const int id = comprobante(QStringLiteral("7"));
+    linea(id, 11, "D", 100);
+    linea(id, 12, "C", 100);
+    sql(QStringLiteral("UPDATE MOVI SET FECASENT = CURRENT_TIMESTAMP WHERE MOVID = %1").arg(id));
+    TfrmComprobante& f = abrir();
+    m.locate("MOVID", id);
+
+    // the program's own dialog, with the PDF as title, subject and attachment
+    QString asunto, adjunto;
+    alAparecerModal([&](QWidget* w) {
+        auto* d = qobject_cast<TEnviarEmail*>(w);
+        ASSERT_NE(d, nullptr);
+        asunto = d->edAsunto->text();
+        adjunto = d->grutadjunto;
+        d->btnCancelar->click();
+    });
+    f.btnCorreo->click();
+    EXPECT_EQ(asunto, "COMPROBANTE DE CONTABILIDAD-007.PDF");
+    EXPECT_TRUE(adjunto.endsWith(asunto)) << adjunto.toStdString();
+    ASSERT_FALSE(renderer->outputs().empty());
+    EXPECT_EQ(renderer->outputs().back().path, adjunto);
+    setDialogoCorreo({});
+    report::setReportRenderer(previo);
+    paths::setProgramFolder({});
 }
