@@ -13,6 +13,11 @@
 #include "invoicing/document_families.h"
 #include "invoicing/document_rules.h"
 #include "invoicing/kardex_totals.h"
+#include "invoicing/purchase_invoice_datasets.h"
+#include "invoicing/purchase_order_datasets.h"
+#include "invoicing/purchase_quotation_datasets.h"
+#include "invoicing/purchase_return_datasets.h"
+#include "invoicing/receiving_datasets.h"
 #include "parties/api/identification_types.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -58,7 +63,18 @@ void TDatosF::DataModuleCreate()
     TCiudane.setConnection(&BDActual());
     enlazarCiudades(TCiudane);
     enlazarDocumentos();
+    enlazarCompras();
     installTotalesKardex();
+}
+
+// --- Purchase documents: their own rules over the shared ones ------------------------------
+void TDatosF::enlazarCompras()
+{
+    enlazarFacturaCompra(*this);
+    enlazarPedidoCompra(*this);
+    enlazarCotizacionCompra(*this);
+    enlazarDevolucionCompra(*this);
+    enlazarRecepcion(*this);
 }
 
 void TDatosF::enlazarDocumentos()

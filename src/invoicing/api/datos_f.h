@@ -25,6 +25,12 @@ class Transaction;
 
 namespace qor {
 
+// The values of a purchase-side header when its edit began, compared by its save rules for
+// their change lines: prefix, number, supplier and seller ids, payment form and date.
+struct InstantaneaCompra {
+    QString prefijo, numero, proveedor, vendedor, formaPago, fecha;
+};
+
 class TDatosF : public SingleInstance<TDatosF> {
 public:
     TDatosF() = default;
@@ -116,8 +122,22 @@ public:
     // The barcode of the size and colour of a line, left in gtallacolor.
     void BuscarTC(const QString& dekardexid, const QString& matid);
 
+    // --- Purchase documents (purchase_*_datasets.h, receiving_datasets.h) ------------------
+    // The warehouse entries: ENTALMA (the screen sets the statement) and its lines DENTALMA,
+    // linked on ENTALMAID.
+    data::ClientDataset TEntAlma{QStringLiteral("TEntAlma")};
+    data::ClientDataset TDEntAlma{QStringLiteral("TDEntAlma")};
+    // Edit snapshots of the purchase invoice, order, return and incoming remission headers
+    // (gprecomp.., gprepedc.., gpredevc.., gprereme..).
+    InstantaneaCompra gcompra, gpedcompra, gdevcompra, gremEntrada;
+    // The manifest the purchase invoice's save found valid (0: none).
+    qint64 gmanifiid = 0;
+    // The article of the purchase line being edited (its size-colour barcode is gtallacolor).
+    QString gmatidTC;
+
 private:
     void enlazarDocumentos();
+    void enlazarCompras();
 
     bool nitRepetido_ = false;  // the last refused change was a repeated NITTRI (already told)
     QString ultimoError_;
