@@ -1,7 +1,6 @@
 #include "invoicing/purchase_invoice_datasets.h"
 
 #include <QDate>
-#include <cfenv>
 #include <cmath>
 
 #include "core/lib/lib.h"
@@ -13,6 +12,7 @@
 #include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
 #include "invoicing/api/global_f.h"
+#include "invoicing/api/purchase_payment_forms.h"
 #include "invoicing/api/purchase_rules_hooks.h"
 #include "invoicing/document_rules.h"
 #include "invoicing/purchase_header_rules.h"
@@ -32,7 +32,6 @@ using namespace compras;
 namespace {
 
 const QString kAsentada = QStringLiteral("Compra asentada. No se puede modificar");
-const QString kSinTasa = QStringLiteral("Debe Ingresar la Tasa de Cambio a la Forma de Pago");
 
 db::Connection& empresa()
 {
@@ -42,15 +41,6 @@ db::Connection& empresa()
 QString prefijoNumero(Dataset& h, const QString& entre = {})
 {
     return textoDe(h, QStringLiteral("CODPREFIJO")) + entre + textoDe(h, QStringLiteral("NUMERO"));
-}
-
-double redondeoAlPar(double valor)
-{
-    const int modo = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(valor);
-    std::fesetround(modo);
-    return r;
 }
 
 // --- Header ---------------------------------------------------------------------------------
@@ -223,37 +213,6 @@ void TDComprasBeforeEdit(Dataset& ds)
 
 // --- Payment rows ---------------------------------------------------------------------------
 
-// The rate of a foreign-currency form on the invoice's day: the stored one, or the one the
-// user gives (then stored). The refusal was shown when there is none.
-double tasaDelDia(Dataset& ds, const db::Value& formapagoid, const QDate& fecha)
-{
-    db::Query q(empresa(), QStringLiteral("SELECT FACTORCONV FROM DEFPTASA WHERE FORMAPAGOID = :FP AND FECHA = :F"));
-    q.bind(QStringLiteral("FP"), formapagoid).bind(QStringLiteral("F"), fecha).open();
-    if (!q.eof()) return q.field(0).asFloat();
-    if (!ui::dialogs().confirm(QStringLiteral("No existe tasa de cambio para la fecha de la factura. Desea agregarla?"),
-                               true))
-        rechazarCampo(ds, kSinTasa, QStringLiteral("EdFormaPago"));
-    const QString texto =
-        ui::dialogs().input(QStringLiteral("Agregar Tasa de Cambio"), QStringLiteral("Digite la Tasa de Cambio")).value_or(QString()).trimmed();
-    if (texto.isEmpty()) rechazarCampo(ds, kSinTasa, QStringLiteral("EdFormaPago"));
-    bool numero = false;
-    const double tasa = texto.toDouble(&numero);
-    // the table keeps rates above 0 only
-    if (!numero || !std::isfinite(tasa) || tasa <= 0)
-        rechazarCampo(ds, QStringLiteral("Factor de Conversión inválido"), QStringLiteral("EdFormaPago"));
-    try {
-        db::UnitOfWork u(empresa(), QStringLiteral("TASA_FC"));
-        db::Query ins(empresa(), QStringLiteral("INSERT INTO DEFPTASA (FORMAPAGOID, FECHA, FACTORCONV) VALUES (:FP, :F, :T)"),
-                      &u.transaction());
-        ins.bind(QStringLiteral("FP"), formapagoid).bind(QStringLiteral("F"), fecha).bind(QStringLiteral("T"), tasa);
-        Lib().ExecSQLConReintentosOError(ins, 10);
-        u.commit();
-    } catch (const db::DbError& e) {
-        rechazarCampo(ds, e.text(), QStringLiteral("EdFormaPago"));
-    }
-    return tasa;
-}
-
 QString codigoFormaPago(Dataset& ds)
 {
     if (PantallaDuena* p = pantallaDuena(ds)) return p->texto(QStringLiteral("EdFormaPago")).trimmed();
@@ -270,7 +229,7 @@ void TDComprasFPBeforePost(Dataset& ds)
     const QString codigo = p ? p->texto(QStringLiteral("EdFormaPago")) : codigoFormaPago(ds);
     if (codigo.trimmed().isEmpty())
         rechazarCampo(ds, QStringLiteral("Debe Ingresar la Forma de Pago"), QStringLiteral("EdFormaPago"));
-    if (formaPagoNoValidaCompra(codigo))
+    if (formaPagoNoValidaCompras(codigo))
         rechazarCampo(ds, QStringLiteral("Forma de Pago no Valida para Facturas de Compra"), QStringLiteral("EdFormaPago"));
     const QString valorTexto = tecleado(ds, QStringLiteral("EdValor"), QStringLiteral("VALOR"));
     if (valorTexto.isEmpty())
@@ -343,22 +302,7 @@ void TDComprasFPAfterPost(Dataset& ds)
 
 void TDComprasFPCalcFields(Dataset& ds)
 {
-    PantallaDuena* p = pantallaDuena(ds);
-    if (!p || !p->visible() || p->marcado(QStringLiteral("DBGdDatos")) || ds.field(QStringLiteral("FORMAPAGOID")).isNull())
-        return;
-    try {
-        db::Query q(empresa(), QStringLiteral("SELECT CODIGO, DESCRIP FROM FORMAPAGO WHERE FORMAPAGOID = :ID"));
-        q.bind(QStringLiteral("ID"), ds.field(QStringLiteral("FORMAPAGOID")).value()).open();
-        if (!q.eof()) {
-            ds.field(QStringLiteral("codigo")).setValue(q.field(0).asString().left(4));
-            ds.field(QStringLiteral("descrip")).setValue(q.field(1).asString().left(40));
-        }
-        const double valor = ds.field(QStringLiteral("VALOR")).asFloat();
-        const double factor = ds.field(QStringLiteral("FACTORCONV")).asFloat();
-        ds.field(QStringLiteral("valorconv")).setValue(factor != 0 ? redondeoAlPar(valor / factor) : valor);
-    } catch (const std::exception&) {
-        // the grid shows the fields as they were
-    }
+    mostrarFormaPagoConvertida(ds, 4);
 }
 
 // --- Withholding rows -----------------------------------------------------------------------
@@ -432,13 +376,6 @@ void retencionCalcFields(Dataset& ds)
 }
 
 }  // namespace
-
-bool formaPagoNoValidaCompra(const QString& codigo)
-{
-    const QString t = codigo.trimmed();
-    return t.startsWith(QLatin1String("CIA")) || codigo == QLatin1String("CNC") || t == QLatin1String("CC") ||
-           codigo == QLatin1String("CT");
-}
 
 void enlazarRetenciones(Dataset& dto, Dataset& h, const OpcionesRetencion& op)
 {

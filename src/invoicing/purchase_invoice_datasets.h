@@ -41,8 +41,4 @@ struct OpcionesRetencion {
 };
 void enlazarRetenciones(data::Dataset& dto, data::Dataset& encabezado, const OpcionesRetencion& op);
 
-// A payment form purchases do not take: a code beginning with "CIA" once trimmed, "CC"
-// once trimmed, or "CNC" or "CT" as typed.
-bool formaPagoNoValidaCompra(const QString& codigo);
-
 }  // namespace qor

@@ -1,8 +1,6 @@
 #include "items/purchase_return_payment_rules.h"
 
-#include <cfenv>
 #include <cmath>
-#include <optional>
 #include <utility>
 
 #include "core/lib/lib.h"
@@ -11,6 +9,7 @@
 #include "core/services/record_writer.h"
 #include "core/session/datos_c_aux.h"
 #include "invoicing/api/datos_f.h"
+#include "invoicing/api/purchase_payment_forms.h"
 #include "items/api/datos_i.h"
 #include "items/document_rule_helpers.h"
 #include "platform/data/navigator.h"
@@ -27,8 +26,6 @@ using data::FieldType;
 
 namespace {
 
-const QString kSinTasa = QStringLiteral("Debe Ingresar la Tasa de Cambio a la Forma de Pago");
-const QString kFactorInvalido = QStringLiteral("Factor de Conversión inválido");
 
 db::Connection& empresa()
 {
@@ -56,42 +53,6 @@ void mostrarTotal(Dataset& ds)
     if (PantallaDuena* p = pantallaDuena(ds)) p->refrescar(QStringLiteral("MostrarTotalFP"));
 }
 
-// The rate of a foreign-currency form on the return's day: the stored one, or the one the
-// user gives (then stored). Nothing when the save must stop (the refusal was shown).
-std::optional<double> tasaDelDia(Dataset& ds, const db::Value& formapagoid)
-{
-    const QDate fecha = DatosF().TDevCompras.field(QStringLiteral("FECHA")).asDate();
-    db::Query q(empresa(), QStringLiteral("SELECT FACTORCONV FROM DEFPTASA WHERE FORMAPAGOID = :FP AND FECHA = :FECHA"));
-    q.bind(QStringLiteral("FP"), formapagoid).bind(QStringLiteral("FECHA"), fecha).open();
-    if (!q.eof()) {
-        if (q.field(0).isNull() || q.field(0).asFloat() <= 0)
-            rechazarCampo(ds, kFactorInvalido, QStringLiteral("EdFormaPago"));
-        return q.field(0).asFloat();
-    }
-    if (!ui::dialogs().confirm(
-            QStringLiteral("No existe tasa de cambio para la fecha de la factura. Desea agregarla?"), true))
-        rechazarCampo(ds, kSinTasa, QStringLiteral("EdFormaPago"));
-    const std::optional<QString> dada =
-        ui::dialogs().input(QStringLiteral("Agregar Tasa de Cambio"), QStringLiteral("Digite la Tasa de Cambio"));
-    const QString texto = dada.value_or(QString()).trimmed();
-    if (texto.isEmpty()) rechazarCampo(ds, kSinTasa, QStringLiteral("EdFormaPago"));
-    bool numero = false;
-    const double tasa = texto.toDouble(&numero);
-    if (!numero || !std::isfinite(tasa) || tasa <= 0) rechazarCampo(ds, kFactorInvalido, QStringLiteral("EdFormaPago"));
-    try {
-        db::UnitOfWork u(empresa(), QStringLiteral("TASAFP"));
-        db::Query ins(empresa(),
-                      QStringLiteral("INSERT INTO DEFPTASA (FORMAPAGOID, FECHA, FACTORCONV) VALUES (:FP, :FECHA, :TASA)"),
-                      &u.transaction());
-        ins.bind(QStringLiteral("FP"), formapagoid).bind(QStringLiteral("FECHA"), fecha).bind(QStringLiteral("TASA"), tasa);
-        if (!Lib().ExecSQLConReintentos(ins, 10)) throw db::DbError(QStringLiteral("La tasa de cambio está bloqueada por otro usuario"));
-        u.commit();
-    } catch (const db::DbError& e) {
-        rechazarCampo(ds, e.text(), QStringLiteral("EdFormaPago"));
-    }
-    return tasa;
-}
-
 QString& borradoPendienteFP()
 {
     static QString linea;
@@ -99,22 +60,6 @@ QString& borradoPendienteFP()
 }
 
 }  // namespace
-
-bool formaPagoNoValidaCompras(const QString& codigo)
-{
-    const QString t = codigo.trimmed();
-    return t.startsWith(QLatin1String("CIA")) || codigo == QLatin1String("CNC") || t == QLatin1String("CC") ||
-           codigo == QLatin1String("CT");
-}
-
-double redondeoAlPar(double valor)
-{
-    const int modo = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(valor);
-    std::fesetround(modo);
-    return r;
-}
 
 void abrirFormasPagoDevCompra(Dataset& fp, Dataset& encabezado)
 {
@@ -150,7 +95,7 @@ void TDDevComprasFPBeforePost(Dataset& ds)
     if (fp.field(1).asString().trimmed() != QLatin1String("S")) {
         ds.field(QStringLiteral("VALOR")).setValue(valor);
     } else {
-        const double tasa = *tasaDelDia(ds, formapagoid);
+        const double tasa = tasaDelDia(ds, formapagoid, DatosF().TDevCompras.field(QStringLiteral("FECHA")).asDate());
         ds.field(QStringLiteral("FACTORCONV")).setValue(tasa);
         ds.field(QStringLiteral("VALOR")).setValue(redondeoAlPar(valor * tasa));
     }
@@ -203,22 +148,7 @@ void TDDevComprasFPAfterDelete(Dataset& ds)
 
 void TDDevComprasFPCalcFields(Dataset& ds)
 {
-    PantallaDuena* p = pantallaDuena(ds);
-    if (!p || !p->visible() || p->marcado(QStringLiteral("DBGdDatos"))) return;
-    if (ds.field(QStringLiteral("FORMAPAGOID")).isNull()) return;
-    try {
-        db::Query q(empresa(), QStringLiteral("SELECT CODIGO, DESCRIP FROM FORMAPAGO WHERE FORMAPAGOID = :ID"));
-        q.bind(QStringLiteral("ID"), ds.field(QStringLiteral("FORMAPAGOID")).value()).open();
-        if (!q.eof()) {
-            ds.field(QStringLiteral("codigo")).setValue(q.field(0).asString().left(3));
-            ds.field(QStringLiteral("descrip")).setValue(q.field(1).asString().left(40));
-        }
-        const double valor = ds.field(QStringLiteral("VALOR")).asFloat();
-        const double factor = ds.field(QStringLiteral("FACTORCONV")).asFloat();
-        ds.field(QStringLiteral("valorconv")).setValue(factor != 0 ? redondeoAlPar(valor / factor) : valor);
-    } catch (const std::exception&) {
-        // the grid shows the fields as they were
-    }
+    mostrarFormaPagoConvertida(ds, 3);
 }
 
 void enlazarFormasPagoDevCompra(TDatosI& d)

@@ -25,14 +25,6 @@ void enlazarFormasPagoDevCompra(TDatosI& d);  // TDDevComprasFP
 // The payment forms of the return current in the header dataset, kept in step with it.
 void abrirFormasPagoDevCompra(data::Dataset& fp, data::Dataset& encabezado);
 
-// A payment form purchases do not take: a code beginning with "CIA" once trimmed, "CC"
-// once trimmed, or "CNC" or "CT" as typed.
-bool formaPagoNoValidaCompras(const QString& codigo);
-
-// A value converted to local currency: halves go to the even neighbour (12.5 -> 12,
-// 17.5 -> 18).
-double redondeoAlPar(double valor);
-
 void TDDevComprasFPBeforePost(data::Dataset& ds);
 void TDDevComprasFPAfterPost(data::Dataset& ds);
 void TDDevComprasFPBeforeDelete(data::Dataset& ds);
