@@ -9,6 +9,7 @@
 #include "core/services/script_events.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
+#include "parties/meter_history.h"
 #include "parties/third_party_companion_rows.h"
 #include "parties/third_party_linked_copy.h"
 #include "parties/third_party_search.h"
@@ -111,6 +112,7 @@ GuardadoTercero editar(const EntradaGuardadoTercero& e, const ResultadoGuardadoT
     if (!tr.isActive()) tr.start();
     const int terid = ds.field(QStringLiteral("TERID")).asInteger();
     QStringList cambios;
+    std::optional<QString> lineaMedidor;
     try {
         bloquearFila(tr, terid);
         if (auto r = ThirdPartyCompanionRows::escribir(tr, terid, {e.controles, revisado.preparados, e.modo})) {
@@ -119,6 +121,7 @@ GuardadoTercero editar(const EntradaGuardadoTercero& e, const ResultadoGuardadoT
             return g;
         }
         cambios = ThirdPartyChangeAudit::lineas(antes, ds, e.controles, &tr);
+        lineaMedidor = MeterHistory::alGuardar(ds, tr);
         if (ds.field(QStringLiteral("CONSRUTA")).asString() != antes.consecutivoRuta) renumerarRuta(ds, terid, tr);
         if (enlace.activo()) {
             TerceroACopiar copia{{}, ThirdPartyCompanionRows::fila(QStringLiteral("TERCEROSSELF"), terid, &tr)};
@@ -145,8 +148,8 @@ GuardadoTercero editar(const EntradaGuardadoTercero& e, const ResultadoGuardadoT
     const QString codigo = ds.field(QStringLiteral("NIT")).asString();
     g.lineas = cambios;
     g.lineas << QStringLiteral("Editar Tercero No. ") + codigo;
+    if (lineaMedidor) g.lineas << *lineaMedidor;
     escribirLineas(g.lineas);
-    // the step after the audit: the meter check of the utility services goes here
     eventoTrasGuardar(ds, antes.codigo, QStringLiteral("EDIT"));
     return g;
 }

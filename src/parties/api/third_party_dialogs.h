@@ -28,6 +28,9 @@ struct DialogosTerceros {
     // The reasons of returns and cancellations (TMotivosdev, "Motivos de Devolución o
     // Anulación"), for the inactivation and suspension reasons.
     std::function<std::optional<QString>()> elegirMotivo;
+    // The meter readings of a utility subscriber (TLectServicios, utility billing) for its
+    // TERID, shown modally; until installed the item says the screen is not in this version.
+    std::function<void(int terid)> lecturaServicios;
 };
 DialogosTerceros& dialogosTerceros();
 

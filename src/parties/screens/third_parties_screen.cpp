@@ -32,6 +32,7 @@
 #include "parties/screens/third_party_receivables_tab.h"
 #include "parties/screens/third_party_menu_actions.h"
 #include "parties/screens/third_party_save_controls.h"
+#include "parties/screens/third_party_utility_tabs.h"
 #include "parties/third_party_display.h"
 #include "parties/third_party_search.h"
 #include "parties/third_party_store.h"
@@ -190,6 +191,7 @@ TTerceros::TTerceros(QWidget* parent) : TfrmMaestra(parent)
     agregarPestanaCartera(*this);
     construirMenu();
     activarItemMenu(QStringLiteral("Historial CRM"), [this] { HistorialCRM1Click(); });
+    agregarPestanasServiciosPublicos(*this);  // after the menu: the tabs bind its utility items
     // the dataset's edit start keeps what the change audit compares with
     ds.beforeEdit = [](data::Dataset& d) { fotoEdicion() = ThirdPartyChangeAudit::tomarFoto(d); };
 
