@@ -236,6 +236,15 @@ FacturaCargo SubscriberSuspension::facturar(const AccionSuspension& a, const Car
     return f;
 }
 
+std::pair<int, QString> SubscriberSuspension::ultimaObservacion(int terid)
+{
+    db::Query q(empresa(), QStringLiteral("SELECT FIRST 1 HISTOSUSPID, OBSERVACION FROM HISTOSUSP WHERE TERID = :TERID "
+                                          "ORDER BY HISTOSUSPID DESC"));
+    q.bind(QStringLiteral("TERID"), terid).open();
+    if (q.eof()) return {0, QString()};
+    return {q.field(0).asInteger(), q.field(1).asString()};
+}
+
 void SubscriberSuspension::editarObservacion(int histosuspid, const QString& observacion)
 {
     db::Query q(empresa(), QStringLiteral("UPDATE HISTOSUSP SET OBSERVACION = :OBS WHERE HISTOSUSPID = :ID"));

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace qor::db {
 class Connection;
@@ -87,6 +88,8 @@ public:
     // invoice written.
     static FacturaCargo facturar(const AccionSuspension& accion, const CargoFactura& cargo);
 
+    // The subscriber's latest history row whatever its reason: its key (0: none) and observation.
+    static std::pair<int, QString> ultimaObservacion(int terid);
     // The observation of a history row, written by itself.
     static void editarObservacion(int histosuspid, const QString& observacion);
 };

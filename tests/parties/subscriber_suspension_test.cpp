@@ -189,9 +189,11 @@ TEST_F(SubscriberSuspensionTest, EditingTheObservationChangesOnlyTheLatestRow)
 {
     ASSERT_TRUE(SubscriberSuspension::registrar(accion(true)));
     ASSERT_TRUE(SubscriberSuspension::registrar(accion(false)));
-    SubscriberSuspension::editarObservacion(SubscriberSuspension::ultima(100).histosuspid, "NUEVA");
+    EXPECT_EQ(SubscriberSuspension::ultimaObservacion(100).first, SubscriberSuspension::ultima(100).histosuspid);
+    SubscriberSuspension::editarObservacion(SubscriberSuspension::ultimaObservacion(100).first, "NUEVA");
     EXPECT_EQ(uno("SELECT LIST(OBSERVACION, '|') FROM (SELECT OBSERVACION FROM HISTOSUSP ORDER BY HISTOSUSPID)"),
               "CORTE EN LA LLAVE|NUEVA");
+    EXPECT_EQ(SubscriberSuspension::ultimaObservacion(101).first, 0);  // no history: nothing to change
 }
 
 }  // namespace

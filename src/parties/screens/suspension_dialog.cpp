@@ -216,9 +216,9 @@ TObservHistoSusp::TObservHistoSusp(QWidget* parent) : BaseForm(parent)
 
 void TObservHistoSusp::FormShow()
 {
-    const UltimaSuspension u = SubscriberSuspension::ultima(terid);
-    histosuspid_ = u.histosuspid;
-    MemoObserv->setPlainText(u.observacion);
+    const auto [histosuspid, observacion] = SubscriberSuspension::ultimaObservacion(terid);
+    histosuspid_ = histosuspid;
+    MemoObserv->setPlainText(observacion);
     enfocar(MemoObserv);
 }
 

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 
 #include "core/services/settings_store.h"
+#include "parties/api/third_party_windows.h"
 #include "parties/screens/suspension_dialog.h"
 #include "parties/screens/third_party_tab_fixture.h"
 #include "platform/db/connection.h"
@@ -207,6 +208,27 @@ TEST_F(ThirdPartyUtilityTabsTest, CancellingPutsTheBoxBackAndANewThirdPartyIsTol
     EXPECT_FALSE(casilla->isChecked());
     EXPECT_EQ(dialogs->lastText(), "Guarde primero el Tercero para poder Suspender o Reinstalar el Servicio");
     f.DBNavigator->press(NavButton::Cancel);
+}
+
+TEST_F(ThirdPartyUtilityTabsTest, TheObservationOfTheLatestSuspensionIsEditedFromTheMenu)
+{
+    db::runSqlScript(DatosCAux().IBCBDActual, R"(
+        UPDATE TERCEROS SET SN_SUSPEND = 'S' WHERE TERID = 10;
+        INSERT INTO HISTOSUSP (HISTOSUSPID, TERID, FECHA, MOTIVODEVID, ESTADOSUSP, OBSERVACION) VALUES (1, 10, '2026-05-01', 7, 'S', 'A');
+        INSERT INTO HISTOSUSP (HISTOSUSPID, TERID, FECHA, MOTIVODEVID, ESTADOSUSP, OBSERVACION) VALUES (2, 10, '2026-05-02', 7, 'S', 'B');
+    )");
+    TTerceros& f = abrir();
+    alAparecerModal([](QWidget* w) {
+        auto& d = *qobject_cast<TObservHistoSusp*>(w);
+        EXPECT_EQ(d.MemoObserv->toPlainText(), "B");
+        d.MemoObserv->setPlainText("NUEVA");
+        d.BtnAceptar->click();
+    });
+    item(f, QString::fromUtf8("Editar Observación de Suspensión"))->trigger();
+    EXPECT_EQ(uno("SELECT LIST(OBSERVACION, '|') FROM (SELECT OBSERVACION FROM HISTOSUSP ORDER BY HISTOSUSPID)"), "A|NUEVA");
+
+    item(f, QStringLiteral("Lectura de Servicios"))->trigger();  // utility billing has not installed it
+    EXPECT_EQ(dialogs->lastText(), kVentanaNoDisponible);
 }
 
 }  // namespace
