@@ -19,6 +19,13 @@ namespace {
 
 const QString kFolder = QStringLiteral(":/schema/upgrade/main/");
 const char* const kDocumentTablesScript = ":/schema/company/071_document_tables.sql";
+// The company schema's scripts of the tables and columns that came after the document
+// tables: existing databases take them as they are (what exists already is passed over).
+const char* const kLaterTablesScripts[] = {
+    ":/schema/company/108_money_orders.sql",
+    ":/schema/company/110_utility_subscribers.sql",
+    ":/schema/company/119_purchase_datasets.sql",
+};
 
 QString script(const char* name)
 {
@@ -105,6 +112,8 @@ void runMainStructureUpgrade(StatementSetRunner& runner, db::Connection* log)
     for (const char* name : lists) maximum += int(db::splitSqlScript(readSchemaResource(script(name))).size());
     maximum += int(db::splitSqlScript(readSchemaResource(QLatin1String(kLinePrioritiesScript))).size());
     maximum += int(db::splitSqlScript(readSchemaResource(QLatin1String(kDocumentTablesScript))).size());
+    for (const char* name : kLaterTablesScripts)
+        maximum += int(db::splitSqlScript(readSchemaResource(QLatin1String(name))).size());
     runner.begin(maximum);
     db::Connection& c = runner.company();
 
@@ -194,6 +203,9 @@ void runMainStructureUpgrade(StatementSetRunner& runner, db::Connection* log)
     // 19. The companions of the documents, the deleted lines and the keys of the document
     // tables: the company schema's own script, so both kinds of database get the same ones.
     runner.runList(QLatin1String(kDocumentTablesScript));
+
+    // 20. The tables and columns that came after them, from the company schema's own scripts.
+    for (const char* name : kLaterTablesScripts) runner.runList(QLatin1String(name));
     runner.end();
 }
 

@@ -108,6 +108,30 @@ TEST_F(StructureUpgradeTest, AnOlderCompanyGetsTheDocumentCompanionsAndKeys)
     EXPECT_EQ(one("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_KARDEX_NUMERO'"), "1");
 }
 
+TEST_F(StructureUpgradeTest, AnOlderCompanyGetsTheTablesThatCameLater)
+{
+    db::runSqlScript(company(), R"(
+        DROP TABLE DEFPTASA;
+        DROP GENERATOR DEFPTASAID_GEN;
+        ALTER TABLE OFICINA DROP CODCIUDADAPI;
+        DROP TABLE HISTOSUSP;
+        DROP GENERATOR HISTOSUSPID_GEN;
+        DROP TABLE DENTALMA;
+        DROP TABLE ENTALMA;
+        DROP GENERATOR ENTALMAID_GEN;
+    )");
+    EXPECT_TRUE(check());
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME IN "
+                  "('DEFPTASA', 'HISTOSUSP', 'ENTALMA', 'DENTALMA')"),
+              "4");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'OFICINA' "
+                  "AND RDB$FIELD_NAME = 'CODCIUDADAPI'"),
+              "1");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN ('SET_ENTALMALLAVE', 'SET_HISTOSUSPLLAVE')"),
+              "2");
+}
+
 TEST_F(StructureUpgradeTest, FailedStatementLeavesTheUpgradeUnstamped)
 {
     exec("DROP TABLE LINEA");  // a statement of the set now fails for a reason not tolerated
