@@ -211,7 +211,7 @@ void CompanyOpening::cargarEmpresa(const QString& ruta, bool completa)
             copiaDeArchivo();
     }
     if (!completa) return;
-    const QString espacio = EspacioLibreUnidad(DatabaseFiles::archivoPrograma(QStringLiteral(".")));
+    const QString espacio = EspacioLibreUnidad(DatabaseFiles::archivoPrograma(QStringLiteral(".")), espacioMinimoGb);
     if (!espacio.isEmpty()) ui::dialogs().warning(espacio);
     repararAreas();
 }

@@ -29,6 +29,9 @@ public:
     static void CrearAdmin();
     // The low-disk warning for the disk of the folder, or empty.
     static QString EspacioLibreUnidad(const QString& raiz, double minimoGb = 10.0);
+    // The free space under which the opening warns (10 GB; tests that are not about the
+    // warning set 0, so the machine they run on does not decide what they see).
+    static inline double espacioMinimoGb = 10.0;
     // The automatic Firebird backup of the open company into the folder; false when not made.
     static bool hacerCopAutFirebird(const QString& carpeta);
 

@@ -31,6 +31,7 @@ class CompanyOpeningTest : public test::DbTest {
 protected:
     void SetUp() override
     {
+        CompanyOpening::espacioMinimoGb = 0;  // the free space of this machine is not the subject
         TGlobalC& g = GlobalC();
         g.gRutaPrograma = folder.path();
         const db::ConnectParams a = newDatabase(DatabaseKind::Administration, QStringLiteral("ADMIN.FDB"));

@@ -17,12 +17,20 @@
 #include "core/session/global_c.h"
 #include "platform/db/query.h"
 #include "support/db_helpers.h"
+#include "app/startup/company_opening.h"
 #include "support/test_env.h"
 
 namespace qor {
 namespace {
 
-using StartupRoadTest = test::InstallationTest;
+class StartupRoadTest : public test::InstallationTest {
+protected:
+    void SetUp() override
+    {
+        CompanyOpening::espacioMinimoGb = 0;  // the free space of this machine is not the subject
+        test::InstallationTest::SetUp();
+    }
+};
 
 TEST_F(StartupRoadTest, FromTheInstallationFolderToAUserAtWork)
 {
