@@ -40,6 +40,8 @@ TDatosI::TDatosI()
     Modulo.add(TDDevComprasFP);
     Modulo.add(TGiros);
     Modulo.add(TOficina);
+    Modulo.add(TComboMat);
+    Modulo.add(TUbicacionxBod);
 }
 
 TDatosI::~TDatosI() = default;
@@ -70,6 +72,7 @@ void enlazarCatalogosArticulos(TDatosI& d)
     enlazarNotasEntrega(d);
     enlazarFormasPagoDevCompra(d);
     enlazarGiros(d);
+    enlazarCombosYUbicaciones(d);
 }
 
 bool TDatosI::grupovalido(const QString& codigo)

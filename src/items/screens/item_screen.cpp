@@ -172,6 +172,10 @@ TArticulos::TArticulos(QWidget* parent) : TfrmMaestra(parent)
     cboxBuscarClick();
     PaginaDatos->setCurrentWidget(TabPreciosCostos);
     habilitarImpuestos(false, false);
+    instalarBusquedas();
+    instalarExistencias();
+    instalarFotoYFicha();
+    instalarHerramientas();
 }
 
 // --- Building --------------------------------------------------------------------------
@@ -645,6 +649,7 @@ void TArticulos::Limpiarcampos()
 void TArticulos::Act_ArtLookup()
 {
     Limpiarcampos();
+    if (DBRutaFoto) DBRutaFotoExit();
     CmbTipoSerial->setCurrentIndex(indiceNinguno());
     edubicacion->clear();
     CkInactivo->setChecked(false);
@@ -801,7 +806,7 @@ void TArticulos::leerCatalogos()
     EdMedida->setText(buscar(clave("MEDIDAID"), "MEDIDA", "MEDIDAID", "CODMEDIDA"));
     Edcolor->setText(buscar(clave("COLORID"), "COLOR", "COLORID", "CODCOLOR"));
     EdSubAran->setText(buscar(clave("CODCPID"), "CODCP", "CODCPID", "CODIGO"));
-    LbSubAran->setText(buscar(clave("CODCPID"), "CODCP", "CODCPID", "DESCRIP"));
+    LbSubAran->setText(buscar(clave("CODCPID"), "CODCP", "CODCPID", "NOMBRE"));
     chkIPUU->setChecked(clave("IPUU") == QLatin1String("S"));
     ChkSoloINC->setChecked(clave("SOLOINC") == QLatin1String("S"));
     ChkINCAsumido->setChecked(clave("INCASUMIDO") == QLatin1String("S"));

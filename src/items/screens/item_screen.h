@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "core/forms/catalogue_form.h"
 #include "core/forms/owning_screen_controls.h"
@@ -24,6 +25,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 class QToolButton;
 
@@ -128,6 +130,55 @@ public:
     ListasPrecios listas() const;
     void mostrarListas(const ListasPrecios& l);
 
+    // --- Lookups of the coded fields, the field keys (item_screen_lookups.cpp) ----------------
+    QToolButton *BtnTipoiva, *btnlinea, *btnDptoArt, *Btnmarca, *BtnMedida, *Btncolor, *BtnUnidad, *BtnUnidadM,
+        *BtnTipoBien, *BtnBienServicio, *BtnSubAran;
+    // The search of a code field: its catalogue screen or selection list as a picker.
+    void buscarCodigo(QLineEdit* campo);
+    // The name display of a code field when it is left.
+    void nombreCodigo(QLineEdit* campo);
+    void ChkExcIvaClick();
+    void ChkSoloINCClick();
+    void ChkINCAsumidoClick();
+    void ChkICUIClick();
+    void ChkImpBaseExentClick();
+    void CmbConBenChange();
+    // Enter on a field with a step of its own (item_enter_chains.h); false when the field has
+    // none or no target of it can take the focus.
+    bool siguienteDeCadena();
+
+    // --- Stock views (item_screen_stock.cpp) -------------------------------------------------
+    QPushButton* BtnExistenciaBodega;
+    QAction *mnuTotalesMes, *mnuSaldoDisponible;
+    void mnuExistenciaBodegaClick();
+    void BtnExistenciaBodegaClick();
+    void mnuTotalesMesClick();
+    void mnuSaldoDisponibleClick();
+    void mnuExistenciaSerialClick();
+    // The period totals of the item, every warehouse (empty) or one (its key), shown.
+    void TotalMes(const QString& bodega, const QString& codigo = {}, const QString& nombre = {});
+
+    // --- Picture, data sheet and additional data (item_screen_picture.cpp) --------------------
+    ui::DBEdit *DBRutaFoto = nullptr, *DBRutaFicha = nullptr;
+    QToolButton *BtnArchivo, *btnBtnopen, *BtnDatosAdicionales;
+    QLabel* imgfoto;
+    QPlainTextEdit* lfoto;
+    void BtnArchivoClick();
+    void DBRutaFotoExit();
+    void btnBtnopenClick();
+    void BtnDatosAdicionalesClick();
+    // The open-file dialog of both buttons (title, start file or folder, filter): the chosen
+    // path, nullopt when cancelled. Replaceable (tests).
+    std::function<std::optional<QString>(const QString&, const QString&, const QString&)> elegirArchivo;
+
+    // --- Tools of the pop-up menu (item_screen_tools.cpp) ---------------------------------------
+    QAction *mnuCombos, *mnuRecalcular, *mnuTallasColores, *mnuCambiarFactor;
+    void VerPorcentajesdeUtilidad1Click();
+    void CombosdeArticulos1Click();
+    void RecalcularArtculo1Click();
+    void CrearTallasyColores1Click();
+    void CambiarFactorUnidadMayor1Click();
+
 protected:
     void FormShow() override;
     void FormClose() override;
@@ -147,9 +198,17 @@ private:
     void aplicarFormatos();
     // The exit step of a value field, not run while another one's is under way.
     void alSalirValor(QWidget* campo, std::function<void()> salida);
+    void instalarBusquedas();
+    void instalarExistencias();
+    void instalarFotoYFicha();
+    void instalarHerramientas();
+    void instalarCadenasEnter();
+    bool editando() const;
+    int matidActual() const;
 
     double porcIva_ = 0;  // the VAT percent of the item shown
     bool enSalida_ = false;
+    bool enCadena_ = false;  // the common step of Enter is under way
 };
 
 }  // namespace qor

@@ -4,7 +4,9 @@
 #include "items/api/auxiliary_unit.h"
 #include "items/screens/accounting_groups_screen.h"
 #include "items/screens/auxiliary_unit_dialog.h"
+#include "items/screens/brands_screen.h"
 #include "items/screens/colours_screen.h"
+#include "items/screens/customs_subheadings_screen.h"
 #include "items/screens/day_discounts_screen.h"
 #include "items/screens/item_departments_screen.h"
 #include "items/screens/item_groups_screen.h"
@@ -33,6 +35,8 @@ void registrarPantallasArticulos()
     registrarPantallaMenu<TTipoICA>(QStringLiteral("TTipoICA"));
     registrarPantallaMenu<TTipoCREE>(QStringLiteral("TTipoCREE"));
     registrarPantallaMenu<TArticulos>(QStringLiteral("TArticulos"));
+    registrarPantallaMenu<TMarcaArticulo>(QStringLiteral("TMarcaArticulo"));
+    registrarPantallaMenu<TConCertProv>(QStringLiteral("TConCertProv"));
     setAbridorUnidadAuxiliar(&TUnidadAuxiliar::mostrar);
 }
 

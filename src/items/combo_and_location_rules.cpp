@@ -1,0 +1,278 @@
+// The save rules of an item's sales combo (TComboMat over COMBOMAT) and of its locations
+// by warehouse (TUbicacionxBod over UBICACIONXBOD), and the bar code of a line's size and
+// colour variant (BuscarTC). Both datasets insert through the insert service, write an
+// edited row whole, and delete a row by its own statement: the text and the refresh follow
+// only a row the database really deleted. The audit texts name the item's code.
+
+#include <QRegularExpression>
+#include <cmath>
+
+#include "core/services/audit_log.h"
+#include "core/services/master_save_protocol.h"
+#include "core/services/owning_screen.h"
+#include "core/services/record_writer.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
+#include "invoicing/api/global_f.h"
+#include "items/api/datos_i.h"
+#include "items/catalogue_rules.h"
+#include "items/catalogue_save_pattern.h"
+#include "items/master_rule_helpers.h"
+#include "platform/data/dataset.h"
+#include "platform/db/query.h"
+
+namespace qor {
+
+using data::Dataset;
+
+namespace {
+
+// What an edit began with.
+struct AlEditar {
+    QString codigo;
+    double cantidad = 0;
+    QString precio;
+    QString bodega;
+    QString ubicacion;
+};
+
+AlEditar& combo()
+{
+    static AlEditar a;
+    return a;
+}
+
+AlEditar& ubicacion()
+{
+    static AlEditar a;
+    return a;
+}
+
+double tresDecimales(double v)
+{
+    return std::round(v * 1000) / 1000;
+}
+
+QString codigoArticulo(const db::Value& matid)
+{
+    return RecordWriter::Lockup(matid.asString(), QStringLiteral("MATERIAL"), QStringLiteral("MATID"),
+                                QStringLiteral("CODIGO"))
+        .trimmed();
+}
+
+// The item the rows belong to (their MATID), as the texts name it.
+QString codigoDelCombo(Dataset& ds)
+{
+    return codigoArticulo(ds.field(QStringLiteral("MATID")).value());
+}
+
+// A number as the texts show it: without trailing zeros.
+QString numero(double v)
+{
+    return QString::number(v, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+void encadenarAntesDeEditar(Dataset& ds, std::function<void(Dataset&)> recordar)
+{
+    Dataset::Event previo = ds.beforeEdit;
+    ds.beforeEdit = [previo, recordar](Dataset& d) {
+        if (previo) previo(d);
+        recordar(d);
+    };
+}
+
+// The code and name of the row's component or warehouse (CODIGO and DESCRIP), calculated
+// for each row from the table the row's key field points to.
+void calculados(Dataset& ds, const char* campo, const char* tabla, const char* llave, const char* nombre)
+{
+    for (const char* c : {"CODIGO", "DESCRIP"})
+        ds.addField({.name = QString::fromLatin1(c), .size = 250, .kind = data::FieldKind::Calculated});
+    ds.onCalcFields = [=](Dataset& d) {
+        const QString valor = d.field(QString::fromLatin1(campo)).asString();
+        const auto de = [&](const char* c) {
+            return RecordWriter::Lockup(valor, QString::fromLatin1(tabla), QString::fromLatin1(llave), QString::fromLatin1(c))
+                .trimmed();
+        };
+        d.field(QStringLiteral("CODIGO")).setValue(de("CODIGO"));
+        d.field(QStringLiteral("DESCRIP")).setValue(de(nombre));
+    };
+}
+
+void comprobarCombo(Dataset& ds)
+{
+    const QString codigo = textoDeControl(ds, QStringLiteral("EdArticulo"));
+    if (codigo.isEmpty()) rechazarCampo(ds, QStringLiteral("Debe digitar el código del artículo"), QStringLiteral("EdArticulo"));
+    const QString hijo = RecordWriter::Lockup(codigo, QStringLiteral("MATERIAL"), QStringLiteral("CODIGO"), QStringLiteral("MATID"));
+    if (hijo.trimmed().isEmpty())
+        rechazarCampo(ds, QStringLiteral("El código del artículo ") + codigo + QStringLiteral(" no existe"),
+                      QStringLiteral("EdArticulo"));
+    // an item made of itself would be consumed without end
+    if (hijo.trimmed() == textoDe(ds, QStringLiteral("MATID")))
+        rechazarCampo(ds, QStringLiteral("Un Artículo no puede ser componente de su propio Combo"),
+                      QStringLiteral("EdArticulo"));
+    ds.field(QStringLiteral("MATIDHIJO")).setValue(hijo.trimmed().toInt());
+    const bool tallaColor = GlobalF().gLoteTallaColor &&
+                            RecordWriter::Lockup(hijo, QStringLiteral("MATERIAL"), QStringLiteral("MATID"),
+                                                 QStringLiteral("TIPSERIAL"))
+                                    .trimmed() == QLatin1String("T");
+    if (tallaColor) {
+        const std::optional<QString> talla =
+            llaveDeCodigo(ds, QStringLiteral("Edtalla"), QStringLiteral("TALLA"), QStringLiteral("CODTALLA"),
+                          QStringLiteral("TALLAID"), QStringLiteral("Talla no existe"));
+        if (!talla) rechazarCampo(ds, QStringLiteral("Debe digitar el código de la Talla"), QStringLiteral("Edtalla"));
+        const std::optional<QString> color =
+            llaveDeCodigo(ds, QStringLiteral("Edcolor"), QStringLiteral("COLOR"), QStringLiteral("CODCOLOR"),
+                          QStringLiteral("COLORID"), QStringLiteral("Color no existe"));
+        if (!color) rechazarCampo(ds, QStringLiteral("Debe digitar el código del Color"), QStringLiteral("Edcolor"));
+        fijarLlave(ds, QStringLiteral("TALLAID"), talla);
+        fijarLlave(ds, QStringLiteral("COLORID"), color);
+    }
+    if (ds.field(QStringLiteral("CANTIDAD")).isNull())
+        rechazarCampo(ds, QStringLiteral("Debe digitar la cantidad del artículo"), QStringLiteral("Edcantidad"));
+    if (ds.field(QStringLiteral("PRECIOC")).isNull())
+        rechazarCampo(ds, QStringLiteral("Debe digitar el precio del artículo"), QStringLiteral("DBprecio"));
+    if (ds.state() != data::DatasetState::Edit) return;
+    GlobalC().ginslog = true;
+    const QString delCombo = QStringLiteral(" del Combo del Art. ") + codigoDelCombo(ds);
+    const AlEditar& antes = combo();
+    if (antes.codigo != codigo)
+        AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Cambia Código de Art. de ") + antes.codigo +
+                                                    QStringLiteral(" a ") + codigo + delCombo);
+    const double cantidad = tresDecimales(ds.field(QStringLiteral("CANTIDAD")).asFloat());
+    if (cantidad != antes.cantidad)
+        AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Cambia Cant. del Art. ") + codigo + QStringLiteral(" de ") +
+                                                    numero(antes.cantidad) + QStringLiteral(" a ") + numero(cantidad) +
+                                                    delCombo);
+    const QString precio = ds.field(QStringLiteral("PRECIOC")).asString();
+    if (precio != antes.precio)
+        AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Cambia Precio. del Art. ") + codigo + QStringLiteral(" de ") +
+                                                    antes.precio + QStringLiteral(" a ") + precio + delCombo);
+}
+
+void comprobarUbicacion(Dataset& ds)
+{
+    const QString bodega = textoDeControl(ds, QStringLiteral("EdBodega"));
+    if (bodega.isEmpty()) rechazarCampo(ds, QStringLiteral("Debe digitar el código de la Bodega"), QStringLiteral("EdBodega"));
+    const std::optional<QString> bodid =
+        llaveDeCodigo(ds, QStringLiteral("EdBodega"), QStringLiteral("BODEGA"), QStringLiteral("CODIGO"),
+                      QStringLiteral("BODID"), QStringLiteral("El código de la Bodega %1 no existe"));
+    fijarLlave(ds, QStringLiteral("BODID"), bodid);
+    if (textoDe(ds, QStringLiteral("UBICACION")).isEmpty())
+        rechazarCampo(ds, QStringLiteral("Debe digitar la Ubicación de la Bodega"), QStringLiteral("EdUbicacion"));
+    if (ds.state() != data::DatasetState::Edit) return;
+    GlobalC().ginslog = true;
+    const QString articulo = codigoDelCombo(ds);
+    const AlEditar& antes = ubicacion();
+    if (bodega != antes.bodega)
+        AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Cambia Código de Bodega de ") + antes.bodega +
+                                                    QStringLiteral(" a ") + bodega +
+                                                    QStringLiteral(" de la Ubicación por Bodega del Art. ") + articulo);
+    const QString nueva = ds.field(QStringLiteral("UBICACION")).asString();
+    if (nueva != antes.ubicacion)
+        AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Cambia Ubicación del Art. ") + bodega + QStringLiteral(" de ") +
+                                                    antes.ubicacion + QStringLiteral(" a ") + nueva +
+                                                    QStringLiteral(" de la Ubicación del Art. ") + articulo);
+}
+
+bool insertarPorAlias(Dataset& ds, const QString& alias, const QString& consulta)
+{
+    PantallaDuena* p = pantallaDuena(ds);
+    return RecordWriter::Insertar(ds, p ? p->navegador() : nullptr, alias, consulta, 2);
+}
+
+}  // namespace
+
+void enlazarCombosYUbicaciones(TDatosI& d)
+{
+    declararGuardado(
+        d.TComboMat,
+        {.tabla = QStringLiteral("COMBOMAT"),
+         .llave = QStringLiteral("COMBOMATID"),
+         .campoCodigo = QStringLiteral("CODIGO"),
+         .sustantivo = QStringLiteral("Artículo del Combo"),
+         .confirmacion = QStringLiteral("Eliminar Artículo del Combo"),
+         .campos = camposDe({"COMBOMATID", "MATID", "MATIDHIJO", "CANTIDAD", "PRECIOC", "TALLAID", "COLORID"}),
+         .comprobar = &comprobarCombo,
+         .identidadAlInsertar = [](Dataset& ds) {
+             return textoDeControl(ds, QStringLiteral("EdArticulo")) + QStringLiteral(" al Combo del Artículo No. ") +
+                    codigoDelCombo(ds);
+         },
+         .identidadAlBorrar = [](Dataset& ds) {
+             return textoDe(ds, QStringLiteral("CODIGO")) + QStringLiteral(" del Combo del Artículo No. ") + codigoDelCombo(ds);
+         },
+         .insertar = [](Dataset& ds) {
+             return insertarPorAlias(ds, QStringLiteral("c"),
+                                     QStringLiteral("SELECT c.*, m.codigo, m.descrip FROM Combomat c, material m"
+                                                    " WHERE c.matidhijo=m.matid "));
+         },
+         .textos = {.insertar = QStringLiteral("Insertar Artículo No. "), .borrar = QStringLiteral("Borrar Artículo No. ")},
+         .filaEntera = true,
+         .borradoDirecto = QStringLiteral("Ocurrió la siguiente advertencia al eliminar el Artículo del Combo: "),
+         .marcaEdicion = true});
+    // shown, not stored: the component's code and name, the warehouse's code and name
+    calculados(d.TComboMat, "MATIDHIJO", "MATERIAL", "MATID", "DESCRIP");
+    encadenarAntesDeEditar(d.TComboMat, [](Dataset& ds) {
+        combo() = {.codigo = textoDe(ds, QStringLiteral("CODIGO")),
+                   .cantidad = tresDecimales(ds.field(QStringLiteral("CANTIDAD")).asFloat()),
+                   .precio = ds.field(QStringLiteral("PRECIOC")).asString()};
+    });
+
+    declararGuardado(
+        d.TUbicacionxBod,
+        {.tabla = QStringLiteral("UBICACIONXBOD"),
+         .llave = QStringLiteral("UBICACIONXBODID"),
+         .campoCodigo = QStringLiteral("CODIGO"),
+         .sustantivo = QStringLiteral("Ubicación por Bodega"),
+         .confirmacion = QStringLiteral("Eliminar Ubicación por Bodega?"),
+         .campos = camposDe({"UBICACIONXBODID", "MATID", "BODID", "UBICACION"}),
+         .comprobar = &comprobarUbicacion,
+         .identidadAlInsertar = [](Dataset& ds) {
+             return textoDeControl(ds, QStringLiteral("EdBodega")) + QStringLiteral(" al Articulo No. ") + codigoDelCombo(ds);
+         },
+         .identidadAlBorrar = [](Dataset& ds) {
+             return textoDe(ds, QStringLiteral("CODIGO")) + QStringLiteral(" del Artículo No. ") + codigoDelCombo(ds);
+         },
+         .insertar = [](Dataset& ds) {
+             return insertarPorAlias(ds, QStringLiteral("u"),
+                                     QStringLiteral("SELECT u.*, b.codigo, b.nombre descrip FROM ubicacionxbod u, bodega b,"
+                                                    " material m WHERE u.bodid=b.bodid and m.matid=u.matid "));
+         },
+         .textos = {.insertar = QStringLiteral("Insertar Ubicación por Bodega No. "),
+                    .borrar = QStringLiteral("Borrar Ubicación por Bodega No. ")},
+         .filaEntera = true,
+         .borradoDirecto = QStringLiteral("Ocurrió la siguiente advertencia al eliminar la Ubicación por Bodega: "),
+         .marcaEdicion = true,
+         .refrescoAlInsertar = QStringLiteral("Actualizalockup")});
+    calculados(d.TUbicacionxBod, "BODID", "BODEGA", "BODID", "NOMBRE");
+    encadenarAntesDeEditar(d.TUbicacionxBod, [](Dataset& ds) {
+        ubicacion() = {.bodega = textoDe(ds, QStringLiteral("CODIGO")),
+                       .ubicacion = ds.field(QStringLiteral("UBICACION")).asString()};
+    });
+}
+
+QString TDatosI::BuscarTC(const QString& dekardexid, const QString& matid)
+{
+    db::Query l(DatosCAux().IBCBDActual,
+                QStringLiteral("SELECT TALLACOLOR FROM DEKARDEX WHERE MATID = :MATID AND DEKARDEXID = :DEKARDEXID"));
+    l.bind(QStringLiteral("MATID"), matid.trimmed().toInt()).bind(QStringLiteral("DEKARDEXID"), dekardexid.trimmed().toInt());
+    l.open();
+    const QString tc = l.isEmpty() ? QString() : l.field(QStringLiteral("TALLACOLOR")).asString();
+    const QString talla = RecordWriter::Lockup(tc.left(2), QStringLiteral("TALLA"), QStringLiteral("CODTALLA"),
+                                               QStringLiteral("TALLAID"))
+                              .trimmed();
+    const QString color = RecordWriter::Lockup(tc.right(2), QStringLiteral("COLOR"), QStringLiteral("CODCOLOR"),
+                                               QStringLiteral("COLORID"))
+                              .trimmed();
+    // a size or colour that does not exist is NULL, which matches no bar code
+    db::Query b(DatosCAux().IBCBDActual,
+                QStringLiteral("SELECT FIRST 1 CODBARRA FROM DEMATBARRA WHERE MATID = :MATID AND TALLAID = :TALLAID"
+                               " AND COLORID = :COLORID"));
+    b.bind(QStringLiteral("MATID"), matid.trimmed().toInt());
+    b.bind(QStringLiteral("TALLAID"), talla.isEmpty() ? db::Value() : db::Value(talla.toInt()));
+    b.bind(QStringLiteral("COLORID"), color.isEmpty() ? db::Value() : db::Value(color.toInt()));
+    b.open();
+    gtallacolor = b.isEmpty() ? QString() : b.field(QStringLiteral("CODBARRA")).asString().trimmed();
+    return gtallacolor;
+}
+
+}  // namespace qor
