@@ -108,7 +108,8 @@ std::vector<ExistenciaBodega> filasDe(db::Query& q, double divisor, const std::m
 }
 
 // The warehouse of the item's last posted movement of the fiscal year in the branch where
-// it has a location; on the same date the line's real priority decides (5 on a negative
+// it has a location (the lines found by the item's index, the documents by their key: the
+// document conditions are kept off the indexes of KARDEX); on the same date the line's real priority decides (5 on a negative
 // quantity counts as 6, 6 to 8 one more), then its priority, document and line.
 std::optional<ExistenciaBodega> ultimaUbicacion(int matid, const std::map<int, QString>& ubica)
 {
@@ -119,9 +120,9 @@ std::optional<ExistenciaBodega> ultimaUbicacion(int matid, const std::map<int, Q
                     "SELECT FIRST 1 D.BODID, B.CODIGO, B.NOMBRE,"
                     " IIF(TRIM(D.PRIORIDAD) SIMILAR TO '[0-9]+', CAST(TRIM(D.PRIORIDAD) AS INTEGER), 0) AS PRIO"
                     " FROM DEKARDEX D JOIN KARDEX K ON K.KARDEXID = D.KARDEXID JOIN BODEGA B ON B.BODID = D.BODID"
-                    " WHERE D.MATID = :MATID AND K.SUCID = :SUCID AND K.FECASENTAD IS NOT NULL"
-                    " AND K.FECHA >= :DESDE AND K.FECHA < :HASTA"
-                    " AND K.CODCOMP NOT IN ('PV', 'PC', 'CT', 'TC', 'RQ', 'NE')"
+                    " WHERE D.MATID = :MATID AND K.SUCID + 0 = :SUCID AND K.FECASENTAD + 0 IS NOT NULL"
+                    " AND K.FECHA + 0 >= :DESDE AND K.FECHA + 0 < :HASTA"
+                    " AND K.CODCOMP || '' NOT IN ('PV', 'PC', 'CT', 'TC', 'RQ', 'NE')"
                     " AND (K.CODCOMP <> 'OC' OR COALESCE(K.PERIODO, '') <> '00')"
                     " AND EXISTS (SELECT 1 FROM UBICACIONXBOD U WHERE U.MATID = D.MATID AND U.BODID = D.BODID)"
                     " ORDER BY K.FECHA DESC,"

@@ -218,6 +218,68 @@ bool HerramientasArticulo::crearTallasColores(int matid, const QString& tallas, 
     return limpio;
 }
 
+bool HerramientasArticulo::copiarArticulo(int matid, const QString& codigo, const QString& nombre)
+{
+    if (codigo.trimmed().isEmpty()) {
+        ui::dialogs().warning(QStringLiteral("Debe Digitar Código del Nuevo Articulo"));
+        return false;
+    }
+    if (nombre.trimmed().isEmpty()) {
+        ui::dialogs().warning(QStringLiteral("Debe Digitar Descripción del Nuevo Articulo"));
+        return false;
+    }
+    const QString columnas = QStringLiteral(
+        "GRUPMATID, PESO, UNIDAD, UNIMAY, GCMATID, TIPOIVAID, FACTOR, LINEAMATID, TIPMAT, TIPSERIAL, DEPTOARTID,"
+        " MARCAARTID, COLORID, MEDIDAID, CODCUMS, CONCENTRACION, REGIMVIMA, PRINCIPIOACT, NOMCOMERCIAL, PRESENTACION,"
+        " CANTPRE, VOLUMEN, EMPAQUE, FECHAREGSAN, CRIESGO, FFARMACEUTICA, REGSANITARIO, CANAL, TIPOBIENID,"
+        " CODIGOBIENSERVICIOID");
+    const QString sucursal = QStringLiteral(
+        "EXISTMIN, EXISTMAX, OBSERV, PRECIO1, PRECIO2, PRECIO3, PRECIO4, PRECIO5, PRECIOM1, PRECIOM2, PRECIOM3,"
+        " PRECIOM4, PRECIOM5, DESCUENTO1, DESCUENTO2, DESCUENTO3, DESCUENTO4, DESCUENTO5, ESCALAMIN1, ESCALAMIN2,"
+        " ESCALAMIN3, ESCALAMIN4, ESCALAMIN5, FACTOR1, FACTOR2, FACTOR3, FACTOR4, FACTOR5, DIVISOR1, DIVISOR2,"
+        " DIVISOR3, DIVISOR4, DIVISOR5, POS_REDIME, POS_FACPTO");
+    TLib& lib = Lib();
+    db::Transaction& tr = GlobalC().IBCTD;
+    try {
+        lib.StartTr(empresa(), tr);
+        db::Query m(empresa(),
+                    QStringLiteral("INSERT INTO MATERIAL (CODIGO, DESCRIP, FACTORGLB, %1) SELECT :CODIGO, :DESCRIP,"
+                                   " COALESCE(FACTORGLB, 1), %1 FROM MATERIAL WHERE MATID = :MATID")
+                        .arg(columnas),
+                    &tr);
+        m.bind(QStringLiteral("CODIGO"), codigo.trimmed()).bind(QStringLiteral("DESCRIP"), nombre.trimmed());
+        m.bind(QStringLiteral("MATID"), matid);
+        ejecutar(m, 3);
+        db::Query id(empresa(), QStringLiteral("SELECT MATID FROM MATERIAL WHERE CODIGO = :CODIGO"), &tr);
+        id.bind(QStringLiteral("CODIGO"), codigo.trimmed()).open();
+        const int nuevo = id.field(QStringLiteral("MATID")).asInteger();
+        db::Query s(empresa(),
+                    QStringLiteral("INSERT INTO MATERIALSUC (MATID, SUCID, EXISTENC, COSTO, %1) SELECT :NUEVO, SUCID, 0, 0,"
+                                   " %1 FROM MATERIALSUC WHERE MATID = :MATID")
+                        .arg(sucursal),
+                    &tr);
+        s.bind(QStringLiteral("NUEVO"), nuevo).bind(QStringLiteral("MATID"), matid);
+        ejecutar(s, 3);
+        db::Query c(empresa(),
+                    QStringLiteral("INSERT INTO COMBOMAT (MATID, MATIDHIJO, CANTIDAD, PRECIOC, TALLAID, COLORID)"
+                                   " SELECT :NUEVO, MATIDHIJO, CANTIDAD, PRECIOC, TALLAID, COLORID FROM COMBOMAT"
+                                   " WHERE MATID = :MATID"),
+                    &tr);
+        c.bind(QStringLiteral("NUEVO"), nuevo).bind(QStringLiteral("MATID"), matid);
+        ejecutar(c, 3);
+        if (!lib.CommitTr(tr, false)) throw db::DbError(QStringLiteral("No se pudo grabar la copia del artículo"));
+        return true;
+    } catch (const db::DbError& e) {
+        lib.HacerRollback(tr);
+        const QString texto = e.text().toUpper();
+        if (texto.contains(QLatin1String("UNIQUE")) || texto.contains(QLatin1String("DUPLICATE VALUE")))
+            ui::dialogs().warning(QStringLiteral("Ya Existe un Articulo con este Código"));
+        else
+            ui::dialogs().error(e.text());
+        return false;
+    }
+}
+
 bool HerramientasArticulo::combosPermitidos(int matid)
 {
     if (SettingsStore::LeeVar(QStringLiteral("COMBOSERVI")) != QLatin1String("S")) return true;

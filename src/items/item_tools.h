@@ -24,6 +24,11 @@ public:
     // warnings file ("Articulo X ya existe!!!." for a duplicate, "Articulo X no se pudo
     // crear." otherwise). True when no warning was written.
     static bool crearTallasColores(int matid, const QString& tallas, const QString& colores);
+    // "Copiar Articulo como...": a new item with the code and name given and the item's
+    // classification, its rows of every branch (stock and cost 0) and its combo, in one
+    // transaction. An empty code or name, or a code in use ("Ya Existe un Articulo con este
+    // Código"), is refused. True when copied.
+    static bool copiarArticulo(int matid, const QString& codigo, const QString& nombre);
     // The combo screens may open for the item: always, or with COMBOSERVI "S" only for an
     // item of a service group ("00"), else "No puede crear Combos en este Articulo!!!".
     static bool combosPermitidos(int matid);

@@ -116,6 +116,28 @@ TEST_F(ItemToolsTest, TheFactorChangeIsOneTransactionWithItsRecalculations)
     EXPECT_EQ(lineasDe("Cambiar Factor").rfind("Cambiar Factor Articulo CAM01 de 12 a 24", 0), 0u);
 }
 
+TEST_F(ItemToolsTest, TheCopyTakesTheBranchRowsAndTheComboInOneTransaction)
+{
+    sql("INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP, TIPOIVAID) VALUES (21, 'P1', 'PANTALON', 1);"
+        "INSERT INTO COMBOMAT (MATID, MATIDHIJO, CANTIDAD, PRECIOC) VALUES (20, 21, 2, 100);");
+    EXPECT_FALSE(HerramientasArticulo::copiarArticulo(20, " ", "X"));
+    EXPECT_EQ(dialogs->lastText(), "Debe Digitar Código del Nuevo Articulo");
+    EXPECT_FALSE(HerramientasArticulo::copiarArticulo(20, "CAM02", ""));
+    EXPECT_EQ(dialogs->lastText(), "Debe Digitar Descripción del Nuevo Articulo");
+    EXPECT_FALSE(HerramientasArticulo::copiarArticulo(20, "P1", "OTRA"));
+    EXPECT_EQ(dialogs->lastText(), "Ya Existe un Articulo con este Código");
+
+    ASSERT_TRUE(HerramientasArticulo::copiarArticulo(20, "CAM02", "CAMISA AZUL"));
+    EXPECT_EQ(uno("SELECT DESCRIP || '/' || GRUPMATID || '/' || CAST(FACTOR AS INTEGER) || '/' || CAST(FACTORGLB AS INTEGER)"
+                  " FROM MATERIAL WHERE CODIGO = 'CAM02'"),
+              "CAMISA AZUL/2/12/1");
+    EXPECT_EQ(uno("SELECT LIST(S.SUCID || ':' || CAST(S.EXISTENC AS INTEGER) || ':' || CAST(S.PRECIO1 AS INTEGER), ',')"
+                  " FROM (SELECT S.* FROM MATERIALSUC S JOIN MATERIAL M ON M.MATID = S.MATID WHERE M.CODIGO = 'CAM02'"
+                  " ORDER BY S.SUCID) S"),
+              "1:0:5000,2:0:5100");
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM COMBOMAT C JOIN MATERIAL M ON M.MATID = C.MATID WHERE M.CODIGO = 'CAM02'"), "1");
+}
+
 TEST_F(ItemToolsTest, CombosOnlyOnServiceItemsWithComboServi)
 {
     EXPECT_TRUE(HerramientasArticulo::combosPermitidos(20));

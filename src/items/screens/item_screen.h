@@ -172,10 +172,11 @@ public:
     std::function<std::optional<QString>(const QString&, const QString&, const QString&)> elegirArchivo;
 
     // --- Tools of the pop-up menu (item_screen_tools.cpp) ---------------------------------------
-    QAction *mnuCombos, *mnuRecalcular, *mnuTallasColores, *mnuCambiarFactor;
+    QAction *mnuCombos, *mnuRecalcular, *mnuCopiar, *mnuTallasColores, *mnuCambiarFactor;
     void VerPorcentajesdeUtilidad1Click();
     void CombosdeArticulos1Click();
     void RecalcularArtculo1Click();
+    void CopiarArticulocomo1Click();
     void CrearTallasyColores1Click();
     void CambiarFactorUnidadMayor1Click();
 

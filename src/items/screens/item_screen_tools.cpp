@@ -41,6 +41,7 @@ void TArticulos::instalarHerramientas()
 {
     mnuCombos = popMenu->addAction(QStringLiteral("Combos de Articulos"));
     mnuRecalcular = popMenu->addAction(QStringLiteral("Actualizar Inventario/Costos"));
+    mnuCopiar = popMenu->addAction(QStringLiteral("Copiar Articulo como..."));
     mnuTallasColores = popMenu->addAction(QStringLiteral("Crear Tallas y Colores"));
     mnuCambiarFactor = popMenu->addAction(QStringLiteral("Cambiar Factor Unidad Mayor"));
     mnuPorcentajesUtilidad->setEnabled(true);
@@ -48,6 +49,7 @@ void TArticulos::instalarHerramientas()
         {mnuPorcentajesUtilidad, &TArticulos::VerPorcentajesdeUtilidad1Click},
         {mnuCombos, &TArticulos::CombosdeArticulos1Click},
         {mnuRecalcular, &TArticulos::RecalcularArtculo1Click},
+        {mnuCopiar, &TArticulos::CopiarArticulocomo1Click},
         {mnuTallasColores, &TArticulos::CrearTallasyColores1Click},
         {mnuCambiarFactor, &TArticulos::CambiarFactorUnidadMayor1Click}};
     for (const auto& [accion, manejador] : entradas)
@@ -79,6 +81,19 @@ void TArticulos::RecalcularArtculo1Click()
 {
     if (!Permissions::Permiso(QStringLiteral("X14"))) return;
     HerramientasArticulo::recalcular(matidActual());
+}
+
+void TArticulos::CopiarArticulocomo1Click()
+{
+    if (!Permissions::Permiso(QStringLiteral("X15")) || !Permissions::Permiso(QStringLiteral("091"))) return;
+    const int matid = matidActual();
+    if (matid == 0) return;
+    const QString titulo = QStringLiteral("Copiar Articulo como...");
+    const std::optional<QString> codigo = ui::dialogs().input(titulo, QStringLiteral("Código"));
+    if (!codigo) return;
+    const std::optional<QString> nombre = ui::dialogs().input(titulo, QStringLiteral("Descripción"), campo("DESCRIP"));
+    if (!nombre) return;
+    if (HerramientasArticulo::copiarArticulo(matid, codigo->toUpper(), *nombre)) presionar(data::NavButton::Refresh);
 }
 
 void TArticulos::CrearTallasyColores1Click()
