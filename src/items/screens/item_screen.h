@@ -172,8 +172,9 @@ public:
     std::function<std::optional<QString>(const QString&, const QString&, const QString&)> elegirArchivo;
 
     // --- Tools of the pop-up menu (item_screen_tools.cpp) ---------------------------------------
-    QAction *mnuCombos, *mnuRecalcular, *mnuCopiar, *mnuTallasColores, *mnuCambiarFactor;
+    QAction *mnuUbicacion, *mnuCombos, *mnuRecalcular, *mnuCopiar, *mnuTallasColores, *mnuCambiarFactor;
     void VerPorcentajesdeUtilidad1Click();
+    void UbicacinporBodega1Click();
     void CombosdeArticulos1Click();
     void RecalcularArtculo1Click();
     void CopiarArticulocomo1Click();

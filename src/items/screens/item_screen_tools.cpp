@@ -11,6 +11,7 @@
 #include "core/services/settings_store.h"
 #include "items/api/datos_i.h"
 #include "items/item_tools.h"
+#include "items/screens/item_locations_screen.h"
 #include "items/screens/item_screen.h"
 #include "items/screens/margins_dialog.h"
 #include "platform/data/dataset.h"
@@ -39,6 +40,7 @@ QStringList demasiadoLargos(const QString& lista, int ancho)
 
 void TArticulos::instalarHerramientas()
 {
+    mnuUbicacion = popMenu->addAction(QStringLiteral("Ubicación por Bodega"));
     mnuCombos = popMenu->addAction(QStringLiteral("Combos de Articulos"));
     mnuRecalcular = popMenu->addAction(QStringLiteral("Actualizar Inventario/Costos"));
     mnuCopiar = popMenu->addAction(QStringLiteral("Copiar Articulo como..."));
@@ -47,6 +49,7 @@ void TArticulos::instalarHerramientas()
     mnuPorcentajesUtilidad->setEnabled(true);
     const std::pair<QAction*, void (TArticulos::*)()> entradas[] = {
         {mnuPorcentajesUtilidad, &TArticulos::VerPorcentajesdeUtilidad1Click},
+        {mnuUbicacion, &TArticulos::UbicacinporBodega1Click},
         {mnuCombos, &TArticulos::CombosdeArticulos1Click},
         {mnuRecalcular, &TArticulos::RecalcularArtculo1Click},
         {mnuCopiar, &TArticulos::CopiarArticulocomo1Click},
@@ -66,6 +69,16 @@ void TArticulos::VerPorcentajesdeUtilidad1Click()
     if (matid == 0) return;
     TPorUtilArt& f = Screens::get<TPorUtilArt>();
     f.mostrar(matid, campo("CODIGO"), campo("DESCRIP"));
+    f.exec();
+}
+
+void TArticulos::UbicacinporBodega1Click()
+{
+    if (!Permissions::Permiso(QStringLiteral("X10"))) return;
+    const int matid = matidActual();
+    if (matid == 0) return;
+    TUbicacionxBod& f = Screens::get<TUbicacionxBod>();
+    f.vmatid = QString::number(matid);
     f.exec();
 }
 

@@ -23,12 +23,14 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "items/api/datos_i.h"
+#include "items/screens/item_locations_screen.h"
 #include "items/screens/item_screen.h"
 #include "platform/data/dataset.h"
 #include "platform/db/sql_script.h"
 #include "platform/widgets/db_field_editors.h"
 #include "platform/widgets/db_grid.h"
 #include "platform/widgets/db_navigator.h"
+#include "support/db_helpers.h"
 #include "support/recording_launcher.h"
 #include "support/test_env.h"
 
@@ -239,4 +241,29 @@ TEST_F(ItemLookupsScreenTest, TheDataSheetIsCopiedKeptAndOpenedAndAFailedCopyLea
     ScopedRecordingLauncher abridor;
     f.btnBtnopen->click();
     EXPECT_EQ(abridor.opened(), QStringList{copia});
+}
+
+TEST_F(ItemLookupsScreenTest, TheLocationsScreenListsTheItemsLocationsAndInsertsOneForIt)
+{
+    db::runSqlScript(DatosCAux().IBCBDActual, R"(
+        INSERT INTO BODEGA (BODID, CODIGO, NOMBRE, SUCID) VALUES (2, '01', 'PRINCIPAL', 1);
+        INSERT INTO BODEGA (BODID, CODIGO, NOMBRE, SUCID) VALUES (3, '02', 'PATIO', 1);
+        INSERT INTO UBICACIONXBOD (MATID, BODID, UBICACION) VALUES (57, 2, 'E1');
+        INSERT INTO UBICACIONXBOD (MATID, BODID, UBICACION) VALUES (1, 2, 'OTRO');
+    )");
+    TArticulos& f = detalle("A1");
+    alAparecerModal([this](QWidget* w) {
+        auto& u = *static_cast<TUbicacionxBod*>(w);
+        EXPECT_EQ(DatosI().TUbicacionxBod.recordCount(), 1);
+        u.DBNavigator->press(NavButton::Insert);
+        u.EdBodega->setText("02");
+        u.EdUbicacion->setText("PASILLO 3");
+        DatosI().TUbicacionxBod.field("UBICACION").setValue("PASILLO 3");
+        u.DBNavigator->press(NavButton::Post);
+        EXPECT_EQ(dialogs->lastText(), "");
+        w->close();
+    });
+    f.UbicacinporBodega1Click();
+    EXPECT_EQ(scalar(DatosCAux().IBCBDActual, "SELECT UBICACION FROM UBICACIONXBOD WHERE MATID = 57 AND BODID = 3"),
+              "PASILLO 3");
 }
