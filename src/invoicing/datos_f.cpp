@@ -10,6 +10,7 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/city_rules.h"
+#include "invoicing/counter_sale_datasets.h"
 #include "invoicing/document_families.h"
 #include "invoicing/document_rules.h"
 #include "invoicing/kardex_totals.h"
@@ -18,6 +19,7 @@
 #include "invoicing/purchase_quotation_datasets.h"
 #include "invoicing/purchase_return_datasets.h"
 #include "invoicing/receiving_datasets.h"
+#include "invoicing/sales_invoice_datasets.h"
 #include "parties/api/identification_types.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -64,6 +66,9 @@ void TDatosF::DataModuleCreate()
     enlazarCiudades(TCiudane);
     enlazarDocumentos();
     enlazarCompras();
+    // --- Sales invoice and counter sale: their own rules over the family's ---
+    ventas::enlazarVentas(*this);
+    ventas::enlazarVtaRapida(*this);
     installTotalesKardex();
 }
 

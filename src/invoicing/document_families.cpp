@@ -211,16 +211,6 @@ void trasDesplazarEncabezado(Dataset& ds)
 
 // --- Lines and companions ---------------------------------------------------------------------
 
-// The cached save: every pending change is applied; a failed one drops them all with the
-// conflict warning. True when everything was stored.
-bool guardarEnCache(Dataset& ds)
-{
-    if (ds.applyUpdates(-1) == 0) return true;
-    ds.cancelUpdates();
-    ui::dialogs().warning(kConflicto);
-    return false;
-}
-
 void trasGrabarFila(Dataset& ds)
 {
     if (!guardarEnCache(ds)) {
@@ -281,7 +271,9 @@ void autorizarBorrado(const OpcionesLineas& op, Dataset& lineas)
     if (op.borradoPorSentencia && impresa && GlobalF().gMostrarDespa &&
         !Permissions::Permiso(QStringLiteral("XB4"), false)) {
         const QString codigo = columna(lineas, "codarticulo").asString().trimmed();
-        const QString mensaje = QStringLiteral("Borrar Artículo ") + codigo;
+        const QString mensaje = op.textoSupervisor.isEmpty()
+                                    ? QStringLiteral("Borrar Artículo ") + codigo
+                                    : QStringLiteral("Borrar Articulo ") + codigo + op.textoSupervisor;
         if (GlobalF().validaUsu(QStringLiteral("Borrar Articulo"), QStringLiteral("Contraseña"), mensaje,
                                 QStringLiteral("T")))
             return;
@@ -316,9 +308,11 @@ void antesDeBorrarLinea(const OpcionesLineas& op, Dataset& lineas, const LineaPe
     Dataset* m = lineas.master();
     autorizarBorrado(op, lineas);
     const QString lineaLog =
-        m ? lineaBorrado(op, codigoMostrado(lineas), serialesDeLinea(texto(lineas, "DEKARDEXID")),
-                         texto(*m, "CODPREFIJO"), texto(*m, "NUMERO"))
-          : QString();
+        !m ? QString()
+        : op.lineaLogBorrado
+            ? op.lineaLogBorrado(*m, lineas)
+            : lineaBorrado(op, codigoMostrado(lineas), serialesDeLinea(texto(lineas, "DEKARDEXID")),
+                           texto(*m, "CODPREFIJO"), texto(*m, "NUMERO"));
     if (!op.borradoPorSentencia || !m) {  // deleted in the cache: applied, then logged, after the delete
         *pendiente = lineaLog;
         if (PantallaDuena* p = pantallaDuena(lineas)) p->enfocar({});
@@ -328,7 +322,8 @@ void antesDeBorrarLinea(const OpcionesLineas& op, Dataset& lineas, const LineaPe
     g.gFsPar1 = texto(*m, "KARDEXID");
     g.gFsPar2 = texto(lineas, "DEKARDEXID");
     const QString respuesta = ejecutarEventoScript(QStringLiteral("FAC_BORRARART"), g.gFsPar1, g.gFsPar2);
-    if (respuesta.trimmed().toUpper() == QLatin1String("N")) data::silentAbort();
+    if (op.eventoDetiene && respuesta.trimmed().toUpper() == QLatin1String("N")) data::silentAbort();
+    if (op.alDecidirBorrado) op.alDecidirBorrado(lineas);
     BorradoLinea b;
     b.motivo = motivoDeBorrado();
     b.kardexId = g.gFsPar1;
@@ -338,7 +333,7 @@ void antesDeBorrarLinea(const OpcionesLineas& op, Dataset& lineas, const LineaPe
     b.retiva = m->field(QStringLiteral("RETIVA")).asFloat();
     b.retica = m->field(QStringLiteral("RETICA")).asFloat();
     b.retcree = m->field(QStringLiteral("RETCREE")).asFloat();
-    b.usuarioAut = DatosF().gUsuaAtoriza;
+    b.usuarioAut = op.autorizaSupervisor && !DatosF().gUsuaAtoriza.isEmpty() ? DatosF().gUsuaAtoriza : g.gnomusuario;
     b.lineaLog = lineaLog;
     const db::Value id = m->value(0);
     if (borrarLinea(b)) {
@@ -473,9 +468,27 @@ void enlazarFamilia(const Familia& fam, Dataset& encabezado, Dataset* lineas,
     declararColumnasLinea(*lineas, conValores);
     lineas->onCalcFields = [conValores](Dataset& ds) { calcularLinea(ds, conValores); };
     if (op.limiteLineas) lineas->beforeInsert = &antesDeInsertarLinea;
+    enlazarBorradoLineas(*lineas, op);
+}
+
+void enlazarBorradoLineas(Dataset& lineas, const OpcionesLineas& op)
+{
     auto pendiente = std::make_shared<QString>();
-    lineas->beforeDelete = [op, pendiente](Dataset& ds) { antesDeBorrarLinea(op, ds, pendiente); };
-    lineas->afterDelete = [pendiente](Dataset& ds) { trasBorrarFila(ds, pendiente); };
+    lineas.beforeDelete = [op, pendiente](Dataset& ds) { antesDeBorrarLinea(op, ds, pendiente); };
+    lineas.afterDelete = [pendiente](Dataset& ds) { trasBorrarFila(ds, pendiente); };
+}
+
+bool guardarEnCache(Dataset& ds)
+{
+    if (ds.applyUpdates(-1) == 0) return true;
+    ds.cancelUpdates();
+    ui::dialogs().warning(kConflicto);
+    return false;
+}
+
+Valores valoresFila(Dataset& ds, const QString& tabla)
+{
+    return valoresDe(ds, tabla);
 }
 
 }  // namespace qor::documentos

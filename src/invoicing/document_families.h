@@ -12,7 +12,10 @@
 // owning screen (owning_screen.h); without one nothing happens.
 
 #include <QString>
+#include <functional>
 #include <vector>
+
+#include "invoicing/document_rules.h"
 
 namespace qor::data {
 class Dataset;
@@ -62,6 +65,17 @@ struct OpcionesLineas {
     // Concept rows: the question and the audit line, followed by prefix + number.
     QString preguntaBorrarDto = QStringLiteral("Eliminar Registro");
     QString logBorrarDto;
+    // The line deletion by statement of the sales invoice and the counter sale:
+    // the supervisor's message "Borrar Articulo " + code + textoSupervisor (empty: "Borrar Artículo " + code);
+    QString textoSupervisor;
+    // an answer "N" of the script of FAC_BORRARART keeps the line (the counter sale deletes it anyway);
+    bool eventoDetiene = true;
+    // the copy to the deleted lines names the supervisor who authorised (else the login name);
+    bool autorizaSupervisor = false;
+    // run once the deletion is decided, before its unit (the counter sale's kitchen cancellation);
+    std::function<void(data::Dataset& lineas)> alDecidirBorrado;
+    // the audit line, read before the line goes (none: lineaBorrado).
+    std::function<QString(data::Dataset& encabezado, data::Dataset& lineas)> lineaLogBorrado;
 };
 
 // The audit line of a deleted line (see OpcionesLineas).
@@ -76,5 +90,17 @@ void enlazarFamilia(const Familia& f, data::Dataset& encabezado, data::Dataset* 
 // The shared rules, one by one (the bound events call them).
 // Before edit of a header: false when the edit is refused (silently).
 bool reglaEdicion(const Familia& f, const QString& prefijo, const QString& numero);
+
+// Binds (again) the deletion of a family's lines with these options: a family whose
+// deletion differs from its siblings' declares its own after enlazarFamilia.
+void enlazarBorradoLineas(data::Dataset& lineas, const OpcionesLineas& opciones);
+
+// The cached save of a line or companion row: every pending change applied; a failed one
+// drops them all with the conflict warning. True when everything was stored.
+bool guardarEnCache(data::Dataset& ds);
+
+// The values of a header row that are columns of the table: every data field after the key;
+// an empty text is stored as NULL (what the insert and the save by statement write).
+Valores valoresFila(data::Dataset& ds, const QString& tabla);
 
 }  // namespace qor::documentos
