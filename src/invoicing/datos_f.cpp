@@ -19,6 +19,7 @@
 #include "invoicing/purchase_quotation_datasets.h"
 #include "invoicing/purchase_return_datasets.h"
 #include "invoicing/receiving_datasets.h"
+#include "invoicing/sales_discounts.h"
 #include "invoicing/sales_invoice_datasets.h"
 #include "parties/api/identification_types.h"
 #include "platform/db/db_error.h"
@@ -69,6 +70,8 @@ void TDatosF::DataModuleCreate()
     // --- Sales invoice and counter sale: their own rules over the family's ---
     ventas::enlazarVentas(*this);
     ventas::enlazarVtaRapida(*this);
+    // the fair discounts of the day, when the settings load or the user enters invoicing
+    GlobalC().ganchosCache.actDescuentosFerias = &SalesDiscounts::ActDescuentosFerias;
     installTotalesKardex();
 }
 

@@ -10,6 +10,7 @@
 #include "invoicing/api/global_f.h"
 #include "invoicing/api/sales_seams.h"
 #include "invoicing/document_families.h"
+#include "invoicing/document_rules.h"
 #include "platform/data/dataset.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
@@ -182,6 +183,56 @@ void declararColumnasLinea(Dataset& ds)
     ds.addField({.name = QStringLiteral("codremision"), .size = 20, .kind = data::FieldKind::Calculated});
 }
 
+// The touch sale's line: its item, warehouse and unit, its base and VAT, the document's net
+// and, with size and colour tracking, its size, colour and barcode; computed whatever the
+// screen shows, errors leave the columns empty.
+void calcularLineaTouch(Dataset& ds)
+{
+    try {
+        const double cantidad = ds.field(QStringLiteral("CANLISTA")).asFloat();
+        calculado(ds, QStringLiteral("VrBase")).setValue(ds.field(QStringLiteral("PRECIOBASE")).asFloat() * cantidad);
+        calculado(ds, QStringLiteral("VrIva")).setValue(ds.field(QStringLiteral("PRECIOIVA")).asFloat() * cantidad);
+        db::Query neto(DatosF().BDActual(), QStringLiteral("SELECT SUM(PARCVTA) FROM DEKARDEX WHERE KARDEXID = :K"));
+        neto.bind(QStringLiteral("K"), ds.field(QStringLiteral("KARDEXID")).value()).open();
+        calculado(ds, QStringLiteral("NETO")).setValue(neto.field(0));
+        const QString tallaColor = texto(ds, "TALLACOLOR");
+        const auto c = documentos::columnasLinea(ds.field(QStringLiteral("MATID")).value(),
+                                                 ds.field(QStringLiteral("BODID")).value(), texto(ds, "TIPUND"),
+                                                 tallaColor, GlobalF().greferencia);
+        calculado(ds, QStringLiteral("codarticulo")).setValue(c.codarticulo);
+        calculado(ds, QStringLiteral("Nomarticulo")).setValue(c.nomarticulo);
+        calculado(ds, QStringLiteral("Codbodega")).setValue(c.codbodega);
+        calculado(ds, QStringLiteral("Nomunidad")).setValue(c.nomunidad);
+        if (tallaColor.isEmpty() || !GlobalF().gLoteTallaColor) return;
+        db::Query tc(DatosF().BDActual(),
+                     QStringLiteral("SELECT T.DESTALLA, C.DESCOLOR, (SELECT FIRST 1 B.CODBARRA FROM DEMATBARRA B "
+                                    "WHERE B.MATID = :M AND B.TALLAID = T.TALLAID AND B.COLORID = C.COLORID) "
+                                    "FROM TALLA T, COLOR C WHERE T.CODTALLA = :T AND C.CODCOLOR = :C"));
+        tc.bind(QStringLiteral("M"), ds.field(QStringLiteral("MATID")).value())
+            .bind(QStringLiteral("T"), tallaColor.left(2))
+            .bind(QStringLiteral("C"), tallaColor.right(2))
+            .open();
+        if (tc.isEmpty()) return;
+        calculado(ds, QStringLiteral("destalla")).setValue(tc.field(0).asString());
+        calculado(ds, QStringLiteral("descolor")).setValue(tc.field(1).asString());
+        calculado(ds, QStringLiteral("codbarra")).setValue(tc.field(2).asString());
+    } catch (const std::exception&) {
+        // display columns never report
+    }
+}
+
+void declararColumnasTouch(Dataset& ds)
+{
+    ds.setUpdateTable(QStringLiteral("DEKARDEX"));
+    for (const auto& [nombre, largo] : {std::pair{"Nomarticulo", 40}, std::pair{"Codbodega", 6}, std::pair{"codarticulo", 15},
+                                        std::pair{"Nomunidad", 3}, std::pair{"destalla", 40}, std::pair{"descolor", 40},
+                                        std::pair{"codbarra", 15}})
+        ds.addField({.name = QString::fromLatin1(nombre), .size = largo, .kind = data::FieldKind::Calculated});
+    for (const char* n : {"NETO", "VrIva", "VrBase"})
+        ds.addField({.name = QString::fromLatin1(n), .type = data::FieldType::Float, .kind = data::FieldKind::Calculated});
+    ds.onCalcFields = &calcularLineaTouch;
+}
+
 // The deletion of an invoice line: the supervisor's message names the invoice, an answer
 // "N" of the script keeps the line, the copy names the login name as both users.
 documentos::OpcionesLineas opcionesBorrado()
@@ -223,6 +274,8 @@ void enlazarVentas(TDatosF& m)
     declararColumnasLinea(l);
     l.onCalcFields = [familia = l.onCalcFields](Dataset& ds) { calcularLinea(ds, familia); };
     documentos::enlazarBorradoLineas(l, opcionesBorrado());
+    m.TDVtaTouch.setConnection(&m.BDActual());
+    declararColumnasTouch(m.TDVtaTouch);
     m.TDVentasFP.beforePost = reglaInstalada(&GanchosVentas::pagoVenta);
     m.TDVentasDto.beforePost = reglaInstalada(&GanchosVentas::retencionVenta);
 }

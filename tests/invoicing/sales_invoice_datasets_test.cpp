@@ -146,3 +146,16 @@ TEST_F(SalesInvoiceDatasetsTest, ALineShowsItsBatchCutTo40ItsRemissionAndItsItem
     EXPECT_DOUBLE_EQ(lineas.field("porutil").asFloat(), 25);
     GlobalC().gmuestraLF = false;
 }
+
+TEST_F(SalesInvoiceDatasetsTest, ATouchLineShowsItsItemValuesAndTheDocumentsNet)
+{
+    run("UPDATE DEKARDEX SET PARCVTA = 119, PRECIOBASE = 50, PRECIOIVA = 9.5, CANLISTA = 2 WHERE DEKARDEXID = 1;"
+        "INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, BODID, PARCVTA) VALUES (2, 1, 7, 1, 81)");
+    data::Dataset& touch = DatosF().TDVtaTouch;
+    touch.setSql("SELECT * FROM DEKARDEX WHERE DEKARDEXID = 1");
+    touch.open();
+    EXPECT_EQ(touch.field("Nomarticulo").asString(), "UNO");
+    EXPECT_DOUBLE_EQ(touch.field("NETO").asFloat(), 200);
+    EXPECT_DOUBLE_EQ(touch.field("VrBase").asFloat(), 100);
+    EXPECT_DOUBLE_EQ(touch.field("VrIva").asFloat(), 19);
+}

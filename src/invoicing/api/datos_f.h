@@ -94,6 +94,10 @@ public:
     data::ClientDataset TNotasInv{QStringLiteral("TNotasInv")};
     data::ClientDataset TDNotasInv{QStringLiteral("TDNotasInv")};
 
+    // --- Touch sale (sales_invoice_datasets.h): its lines, without a master; the touch-sale
+    // screen sets their statement.
+    data::ClientDataset TDVtaTouch{QStringLiteral("TDVtaTouch")};
+
     // Hand-over values of batch and size-colour tracking (batch, its expiry as
     // month/day/year text, size code followed by colour code).
     QString gcadserial, gfechalote, gcadlote;
