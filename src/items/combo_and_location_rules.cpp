@@ -14,6 +14,7 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/global_f.h"
+#include "invoicing/api/datos_f.h"
 #include "items/api/datos_i.h"
 #include "items/catalogue_rules.h"
 #include "items/catalogue_save_pattern.h"
@@ -252,26 +253,9 @@ void enlazarCombosYUbicaciones(TDatosI& d)
 
 QString TDatosI::BuscarTC(const QString& dekardexid, const QString& matid)
 {
-    db::Query l(DatosCAux().IBCBDActual,
-                QStringLiteral("SELECT TALLACOLOR FROM DEKARDEX WHERE MATID = :MATID AND DEKARDEXID = :DEKARDEXID"));
-    l.bind(QStringLiteral("MATID"), matid.trimmed().toInt()).bind(QStringLiteral("DEKARDEXID"), dekardexid.trimmed().toInt());
-    l.open();
-    const QString tc = l.isEmpty() ? QString() : l.field(QStringLiteral("TALLACOLOR")).asString();
-    const QString talla = RecordWriter::Lockup(tc.left(2), QStringLiteral("TALLA"), QStringLiteral("CODTALLA"),
-                                               QStringLiteral("TALLAID"))
-                              .trimmed();
-    const QString color = RecordWriter::Lockup(tc.right(2), QStringLiteral("COLOR"), QStringLiteral("CODCOLOR"),
-                                               QStringLiteral("COLORID"))
-                              .trimmed();
-    // a size or colour that does not exist is NULL, which matches no bar code
-    db::Query b(DatosCAux().IBCBDActual,
-                QStringLiteral("SELECT FIRST 1 CODBARRA FROM DEMATBARRA WHERE MATID = :MATID AND TALLAID = :TALLAID"
-                               " AND COLORID = :COLORID"));
-    b.bind(QStringLiteral("MATID"), matid.trimmed().toInt());
-    b.bind(QStringLiteral("TALLAID"), talla.isEmpty() ? db::Value() : db::Value(talla.toInt()));
-    b.bind(QStringLiteral("COLORID"), color.isEmpty() ? db::Value() : db::Value(color.toInt()));
-    b.open();
-    gtallacolor = b.isEmpty() ? QString() : b.field(QStringLiteral("CODBARRA")).asString().trimmed();
+    // the invoicing data module finds it (a size or colour that does not exist matches none)
+    DatosF().BuscarTC(dekardexid, matid);
+    gtallacolor = DatosF().gtallacolor;
     return gtallacolor;
 }
 

@@ -25,6 +25,8 @@ const char* const kLaterTablesScripts[] = {
     ":/schema/company/108_money_orders.sql",
     ":/schema/company/110_utility_subscribers.sql",
     ":/schema/company/119_purchase_datasets.sql",
+    // last: it makes only what is missing, and indexes what the others made
+    ":/schema/company/190_item_tools.sql",
 };
 
 QString script(const char* name)
