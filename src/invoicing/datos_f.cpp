@@ -10,6 +10,7 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/city_rules.h"
+#include "invoicing/commission_certificate_datasets.h"
 #include "invoicing/counter_sale_datasets.h"
 #include "invoicing/document_families.h"
 #include "invoicing/document_rules.h"
@@ -19,8 +20,11 @@
 #include "invoicing/purchase_quotation_datasets.h"
 #include "invoicing/purchase_return_datasets.h"
 #include "invoicing/receiving_datasets.h"
+#include "invoicing/recurring_item_datasets.h"
+#include "invoicing/remission_order_quotation_datasets.h"
 #include "invoicing/sales_discounts.h"
 #include "invoicing/sales_invoice_datasets.h"
+#include "invoicing/sales_return_datasets.h"
 #include "parties/api/identification_types.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -73,6 +77,7 @@ void TDatosF::DataModuleCreate()
     // the fair discounts of the day, when the settings load or the user enters invoicing
     GlobalC().ganchosCache.actDescuentosFerias = &SalesDiscounts::ActDescuentosFerias;
     installTotalesKardex();
+    enlazarVentasNoFacturas();
 }
 
 // --- Purchase documents: their own rules over the shared ones ------------------------------
@@ -239,6 +244,16 @@ data::UpdateAction TDatosF::TTercerosUpdateError(Dataset&, const db::DbError& e,
         RecordWriter::MenErrorBorra(e.text());
     }
     return data::UpdateAction::Fail;
+}
+
+// --- Sales documents that are not invoices and their satellites ----------------------------
+
+void TDatosF::enlazarVentasNoFacturas()
+{
+    enlazarDevolucionesVenta(*this);
+    enlazarRemisionesPedidosCotizaciones(*this);
+    enlazarArticulosFacturacionAutomatica(*this);
+    enlazarComisionesYCertificados(*this);
 }
 
 }  // namespace qor

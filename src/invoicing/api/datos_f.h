@@ -139,9 +139,24 @@ public:
     // The article of the purchase line being edited (its size-colour barcode is gtallacolor).
     QString gmatidTC;
 
+    // --- Sales documents that are not invoices and their satellites ------------------------
+    // (sales_return_datasets.h, remission_order_quotation_datasets.h, recurring_item_datasets.h,
+    // commission_certificate_datasets.h)
+    // FACAUTO (detail of TTerceros on TERID) and FACAUTOIN (the items of one rental contract).
+    data::ClientDataset TFacAuto{QStringLiteral("TFacAuto")};
+    data::ClientDataset TFacAutoIn{QStringLiteral("TFacAutoIn")};
+    // KARDEXCOM of the document the commission screen edits; DEKARDEXCP of one sales line.
+    data::ClientDataset TKardexCom{QStringLiteral("TKardexCom")};
+    data::ClientDataset TDekardexCP{QStringLiteral("TDekardexCP")};
+    // Edit snapshots: a return line, an order line and a quotation line (unit and item
+    // code); the remission header (prefix, number, customer, seller, dispatch-to).
+    QString gunidadDV, gcodDVen, gunidadPV, gcodPVen, gunidadC, gcodcot;
+    QString gprerems, gnumrems, gclirems, gvenrems, gdesarems;
+
 private:
     void enlazarDocumentos();
     void enlazarCompras();
+    void enlazarVentasNoFacturas();
 
     bool nitRepetido_ = false;  // the last refused change was a repeated NITTRI (already told)
     QString ultimoError_;

@@ -1,0 +1,107 @@
+#include "invoicing/sales_dataset_helpers.h"
+
+#include <cmath>
+
+#include "core/lib/lib.h"
+#include "core/services/master_save_protocol.h"
+#include "core/services/owning_screen.h"
+#include "core/session/datos_c_aux.h"
+#include "invoicing/api/datos_f.h"
+#include "platform/data/dataset.h"
+#include "platform/data/navigator.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/unit_of_work.h"
+#include "platform/ui/dialog_service.h"
+
+namespace qor::ventas {
+
+using data::Dataset;
+
+const QString kConflictoEdicion = QStringLiteral(
+    "Posiblemente otro usuario está editando este registro. Si no es así pulse el botón refrescar antes de editarlo");
+
+namespace {
+
+const QString kSinTasa = QStringLiteral("Debe Ingresar la Tasa de Cambio a la Forma de Pago");
+
+}  // namespace
+
+QString tecleado(Dataset& ds, const QString& control, const QString& campo)
+{
+    if (PantallaDuena* p = pantallaDuena(ds)) return p->texto(control).trimmed();
+    return campo.isEmpty() ? QString() : textoDe(ds, campo);
+}
+
+double aPesos(double valor)
+{
+    return std::nearbyint(valor);  // the default rounding mode: halves to the even neighbour
+}
+
+double tasaDelDia(Dataset& ds, const db::Value& formapagoid, const QDate& fecha)
+{
+    const QString caja = QStringLiteral("EdFormaPago");
+    db::Connection& c = DatosF().BDActual();
+    db::Query q(c, QStringLiteral("SELECT FACTORCONV FROM DEFPTASA WHERE FORMAPAGOID = :FP AND FECHA = :FECHA"));
+    q.bind(QStringLiteral("FP"), formapagoid).bind(QStringLiteral("FECHA"), fecha).open();
+    if (!q.eof()) return q.field(0).asFloat();
+    if (!ui::dialogs().confirm(QStringLiteral("No existe tasa de cambio para la fecha de la factura. Desea agregarla?"),
+                               true))
+        rechazarCampo(ds, kSinTasa, caja);
+    const QString texto =
+        ui::dialogs().input(QStringLiteral("Agregar Tasa de Cambio"), QStringLiteral("Digite la Tasa de Cambio"))
+            .value_or(QString())
+            .trimmed();
+    if (texto.isEmpty()) rechazarCampo(ds, kSinTasa, caja);
+    bool numero = false;
+    const double tasa = texto.toDouble(&numero);
+    if (!numero || !std::isfinite(tasa) || tasa <= 0)
+        rechazarCampo(ds, QStringLiteral("Factor de Conversión inválido"), caja);
+    try {
+        db::UnitOfWork u(c, QStringLiteral("TASA_DIA"));
+        db::Query ins(c, QStringLiteral("INSERT INTO DEFPTASA (FORMAPAGOID, FECHA, FACTORCONV) VALUES (:FP, :FECHA, :TASA)"),
+                      &u.transaction());
+        ins.bind(QStringLiteral("FP"), formapagoid).bind(QStringLiteral("FECHA"), fecha).bind(QStringLiteral("TASA"), tasa);
+        Lib().ExecSQLConReintentosOError(ins, 10);
+        u.commit();
+    } catch (const db::DbError& e) {
+        rechazarCampo(ds, e.text(), caja);
+    }
+    return tasa;
+}
+
+void reabrirDetalle(Dataset& detalle, Dataset& encabezado, const QString& tabla)
+{
+    detalle.close();
+    detalle.setSql(QStringLiteral("SELECT * FROM %1 WHERE KARDEXID = :KARDEXID").arg(tabla));
+    detalle.setMasterByParams(encabezado, {QStringLiteral("KARDEXID")});
+    detalle.open();
+}
+
+void totalesYRelectura(Dataset& h)
+{
+    if (!h.active() || h.isEmpty()) return;
+    const db::Value id = h.field(QStringLiteral("KARDEXID")).value();
+    TDatosF::CalcularTotKdx(textoDe(h, QStringLiteral("KARDEXID")), textoDe(h, QStringLiteral("CODCOMP")),
+                            h.field(QStringLiteral("RETFTE")).asFloat(), h.field(QStringLiteral("RETIVA")).asFloat(),
+                            h.field(QStringLiteral("RETICA")).asFloat(), h.field(QStringLiteral("RETCREE")).asFloat());
+    h.refresh();
+    h.locate(QStringLiteral("KARDEXID"), id);
+}
+
+bool guardarFila(Dataset& ds)
+{
+    if (ds.applyUpdates(-1) == 0) return true;
+    ds.cancelUpdates();
+    PantallaDuena* p = pantallaDuena(ds);
+    data::pressOrRun(p ? p->navegador() : nullptr, ds, data::NavButton::Cancel);
+    ui::dialogs().warning(kConflictoEdicion);
+    return false;
+}
+
+void refrescar(Dataset& ds, const QString& rutina)
+{
+    if (PantallaDuena* p = pantallaDuena(ds)) p->refrescar(rutina);
+}
+
+}  // namespace qor::ventas
