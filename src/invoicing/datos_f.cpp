@@ -15,6 +15,8 @@
 #include "invoicing/document_families.h"
 #include "invoicing/document_rules.h"
 #include "invoicing/kardex_totals.h"
+#include "invoicing/payment_form_datasets.h"
+#include "invoicing/petty_cash_datasets.h"
 #include "invoicing/purchase_invoice_datasets.h"
 #include "invoicing/purchase_order_datasets.h"
 #include "invoicing/purchase_quotation_datasets.h"
@@ -254,6 +256,8 @@ void TDatosF::enlazarVentasNoFacturas()
     enlazarRemisionesPedidosCotizaciones(*this);
     enlazarArticulosFacturacionAutomatica(*this);
     enlazarComisionesYCertificados(*this);
+    enlazarFormasPagoEImportes(*this);
+    enlazarCajaMenor(*this);
 }
 
 }  // namespace qor

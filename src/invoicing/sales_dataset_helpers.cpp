@@ -38,15 +38,14 @@ double aPesos(double valor)
     return std::nearbyint(valor);  // the default rounding mode: halves to the even neighbour
 }
 
-double tasaDelDia(Dataset& ds, const db::Value& formapagoid, const QDate& fecha)
+double tasaDelDia(Dataset& ds, const db::Value& formapagoid, const QDate& fecha, const QString& pregunta)
 {
     const QString caja = QStringLiteral("EdFormaPago");
     db::Connection& c = DatosF().BDActual();
     db::Query q(c, QStringLiteral("SELECT FACTORCONV FROM DEFPTASA WHERE FORMAPAGOID = :FP AND FECHA = :FECHA"));
     q.bind(QStringLiteral("FP"), formapagoid).bind(QStringLiteral("FECHA"), fecha).open();
     if (!q.eof()) return q.field(0).asFloat();
-    if (!ui::dialogs().confirm(QStringLiteral("No existe tasa de cambio para la fecha de la factura. Desea agregarla?"),
-                               true))
+    if (!ui::dialogs().confirm(pregunta, true))
         rechazarCampo(ds, kSinTasa, caja);
     const QString texto =
         ui::dialogs().input(QStringLiteral("Agregar Tasa de Cambio"), QStringLiteral("Digite la Tasa de Cambio"))

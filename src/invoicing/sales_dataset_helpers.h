@@ -32,7 +32,9 @@ double aPesos(double valor);
 // ("Agregar Tasa de Cambio"), stored in DEFPTASA at once and kept whatever follows. A
 // refusal (no rate given, not a number, 0 or below) is shown with the focus on the
 // payment-form box and stops the save.
-double tasaDelDia(data::Dataset& ds, const db::Value& formapagoid, const QDate& fecha);
+double tasaDelDia(data::Dataset& ds, const db::Value& formapagoid, const QDate& fecha,
+                  const QString& pregunta = QStringLiteral(
+                      "No existe tasa de cambio para la fecha de la factura. Desea agregarla?"));
 
 // A detail dataset read again on its header's current row (after an insert by statement
 // left it on the new row alone).

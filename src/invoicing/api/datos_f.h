@@ -148,6 +148,12 @@ public:
     // KARDEXCOM of the document the commission screen edits; DEKARDEXCP of one sales line.
     data::ClientDataset TKardexCom{QStringLiteral("TKardexCom")};
     data::ClientDataset TDekardexCP{QStringLiteral("TDekardexCP")};
+    // FORMAPAGO, its exchange rates DEFPTASA (detail on FORMAPAGOID), IMPORTE (payment_form_datasets.h).
+    data::ClientDataset TFormaPago{QStringLiteral("TFormaPago")};
+    data::ClientDataset TDeFPTasa{QStringLiteral("TDeFPTasa")};
+    data::ClientDataset TImporte{QStringLiteral("TImporte")};
+    // CAJAMENOR, the petty-cash movements (petty_cash_datasets.h).
+    data::ClientDataset TCajaMenor{QStringLiteral("TCajaMenor")};
     // Edit snapshots: a return line, an order line and a quotation line (unit and item
     // code); the remission header (prefix, number, customer, seller, dispatch-to).
     QString gunidadDV, gcodDVen, gunidadPV, gcodPVen, gunidadC, gcodcot;
