@@ -195,27 +195,9 @@ void TDekardexCPBeforePost(Dataset& ds)
 
 void TDekardexCPBeforeDelete(Dataset& ds)
 {
-    PantallaDuena* p = pantallaDuena(ds);
-    const auto terminar = [&] {
-        if (p) p->enfocar({});
-        data::silentAbort();
-    };
-    if (!ui::dialogs().confirm(QStringLiteral("Eliminar Registro?"))) terminar();
-    const QString id = textoDe(ds, QStringLiteral("DEKARDEXCPID"));
-    try {
-        db::Connection& c = DatosF().BDActual();
-        db::UnitOfWork u(c, QStringLiteral("BORRAR_CP"));
-        db::Query q(c, QStringLiteral("DELETE FROM DEKARDEXCP WHERE DEKARDEXCPID = :ID"), &u.transaction());
-        q.bind(QStringLiteral("ID"), ds.field(QStringLiteral("DEKARDEXCPID")).value());
-        Lib().ExecSQLConReintentosOError(q, 10);
-        u.commit();
-        auditar(QStringLiteral("Borrar Registro DekardexCP. ") + id);
-    } catch (const db::DbError& e) {
-        ds.cancelUpdates();
-        ui::dialogs().warning(QStringLiteral("Ocurrió la siguiente advertencia al eliminar la linea: ") + e.text());
-    }
-    data::pressOrRun(p ? p->navegador() : nullptr, ds, data::NavButton::Refresh);
-    terminar();
+    ventas::borrarPorSentencia(ds, QStringLiteral("Eliminar Registro?"), QStringLiteral("DEKARDEXCP"),
+                               QStringLiteral("Borrar Registro DekardexCP. ") + textoDe(ds, QStringLiteral("DEKARDEXCPID")),
+                               QStringLiteral("Ocurrió la siguiente advertencia al eliminar la linea: "));
 }
 
 void enlazarComisionesYCertificados(TDatosF& d)

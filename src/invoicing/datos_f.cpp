@@ -14,6 +14,7 @@
 #include "invoicing/counter_sale_datasets.h"
 #include "invoicing/document_families.h"
 #include "invoicing/document_rules.h"
+#include "invoicing/gps_company_datasets.h"
 #include "invoicing/kardex_totals.h"
 #include "invoicing/payment_form_datasets.h"
 #include "invoicing/petty_cash_datasets.h"
@@ -258,6 +259,7 @@ void TDatosF::enlazarVentasNoFacturas()
     enlazarComisionesYCertificados(*this);
     enlazarFormasPagoEImportes(*this);
     enlazarCajaMenor(*this);
+    enlazarEmpresasGPS(*this);
 }
 
 }  // namespace qor

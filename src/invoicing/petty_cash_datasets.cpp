@@ -147,25 +147,10 @@ void TCajaMenorBeforePost(Dataset& ds)
 
 void TCajaMenorBeforeDelete(Dataset& ds)
 {
-    PantallaDuena* p = pantallaDuena(ds);
-    if (ui::dialogs().confirm(QStringLiteral("Eliminar Registro"))) {
-        try {
-            db::Connection& c = DatosF().BDActual();
-            db::UnitOfWork u(c, QStringLiteral("BORRAR_CM"));
-            db::Query q(c, QStringLiteral("DELETE FROM CAJAMENOR WHERE CAJAMENORID = :ID"), &u.transaction());
-            q.bind(QStringLiteral("ID"), ds.field(QStringLiteral("CAJAMENORID")).value());
-            Lib().ExecSQLConReintentosOError(q, 10);
-            u.commit();
-            auditar(QStringLiteral("Borra E/S Caja Menor No. ") + textoDe(ds, QStringLiteral("CODPREFIJO")) +
-                    textoDe(ds, QStringLiteral("NUMERO")));
-        } catch (const db::DbError& e) {
-            ds.cancelUpdates();
-            ui::dialogs().warning(QStringLiteral("Ocurrió la siguiente advertencia al eliminar el registro: ") + e.text());
-        }
-        data::pressOrRun(p ? p->navegador() : nullptr, ds, data::NavButton::Refresh);
-    }
-    if (p) p->enfocar({});
-    data::silentAbort();
+    ventas::borrarPorSentencia(ds, QStringLiteral("Eliminar Registro"), QStringLiteral("CAJAMENOR"),
+                               QStringLiteral("Borra E/S Caja Menor No. ") + textoDe(ds, QStringLiteral("CODPREFIJO")) +
+                                   textoDe(ds, QStringLiteral("NUMERO")),
+                               QStringLiteral("Ocurrió la siguiente advertencia al eliminar el registro: "));
 }
 
 void enlazarCajaMenor(TDatosF& d)

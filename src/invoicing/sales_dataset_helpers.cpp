@@ -9,6 +9,7 @@
 #include "invoicing/api/datos_f.h"
 #include "platform/data/dataset.h"
 #include "platform/data/navigator.h"
+#include "platform/db/catalog.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/unit_of_work.h"
@@ -96,6 +97,32 @@ bool guardarFila(Dataset& ds)
     data::pressOrRun(p ? p->navegador() : nullptr, ds, data::NavButton::Cancel);
     ui::dialogs().warning(kConflictoEdicion);
     return false;
+}
+
+void borrarPorSentencia(Dataset& ds, const QString& pregunta, const QString& tabla, const QString& lineaLog,
+                        const QString& aviso)
+{
+    PantallaDuena* p = pantallaDuena(ds);
+    if (ui::dialogs().confirm(pregunta)) {
+        try {
+            db::Connection& c = DatosF().BDActual();
+            db::Catalog cat(c);
+            const QString t = cat.checkedTable(tabla);
+            const QString llave = cat.checkedColumn(tabla, ds.fieldDef(0).name);
+            db::UnitOfWork u(c, QStringLiteral("BORRAR"));
+            db::Query q(c, QStringLiteral("DELETE FROM %1 WHERE %2 = :ID").arg(t, llave), &u.transaction());
+            q.bind(QStringLiteral("ID"), ds.value(0));
+            Lib().ExecSQLConReintentosOError(q, 10);
+            u.commit();
+            auditar(lineaLog);
+        } catch (const db::DbError& e) {
+            ds.cancelUpdates();
+            ui::dialogs().warning(aviso + e.text());
+        }
+        data::pressOrRun(p ? p->navegador() : nullptr, ds, data::NavButton::Refresh);
+    }
+    if (p) p->enfocar({});
+    data::silentAbort();
 }
 
 void refrescar(Dataset& ds, const QString& rutina)

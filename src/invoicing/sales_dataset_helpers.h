@@ -48,6 +48,14 @@ void totalesYRelectura(data::Dataset& encabezado);
 // screen's navigator cancelled. True when it was stored.
 bool guardarFila(data::Dataset& ds);
 
+// A row deleted by statement after the question, in one unit (the table and its key column
+// are the dataset's update table and field 0): then the audit line; a refusal of the
+// database cancels the pending changes and shows aviso + its text. Either way, after a Yes
+// the navigator refreshes the rows; the focus goes back to the screen and the dataset's own
+// delete stops.
+[[noreturn]] void borrarPorSentencia(data::Dataset& ds, const QString& pregunta, const QString& tabla,
+                                     const QString& lineaLog, const QString& aviso);
+
 // The owning screen's refresh of that name, when there is a screen.
 void refrescar(data::Dataset& ds, const QString& rutina);
 

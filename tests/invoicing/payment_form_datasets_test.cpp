@@ -6,6 +6,7 @@
 
 #include "core/lib/lib.h"
 #include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
 #include "platform/data/dataset.h"
 #include "platform/db/sql_script.h"
@@ -93,6 +94,37 @@ TEST_F(PaymentFormDatasetsTest, ANewRangeMayNotStartInsideAnother)
     EXPECT_EQ(rango(100000.01, 200000), "");
     EXPECT_EQ(uno("SELECT COUNT(*) FROM IMPORTE"), "2");
     EXPECT_EQ(DatosF().TImporte.recordCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PaymentFormDatasetsTest, AGpsCompanysCityComesFromTheListInForce)
+{
+    db::runSqlScript(c(), "INSERT INTO CIUDANE (CIUDANEID, CODIGO, NOMBRE) VALUES (4, '05001', 'MEDELLIN');");
+    data::Dataset& ds = DatosF().TEmpresaGPS;
+    ds.open();
+    PantallaFalsa gps{ds};
+    const auto guardar = [&](const QString& ciudad) {
+        dialogs->clear();
+        if (ds.state() == data::DatasetState::Browse) ds.append();
+        ds.field("NOMBRE").setValue("RASTREO");
+        ds.field("NIT").setValue("800");
+        gps.textos["EdCiudad"] = ciudad;
+        ds.post();
+        return dialogs->lastText();
+    };
+    GlobalC().gtoken = "T";
+    GlobalC().QCiudane = {CiudadServicio{.codigo = "11001", .nombre = "BOGOTA"}};
+    EXPECT_EQ(guardar("05001"), "La ciudad 05001 no existe");  // only in CIUDANE
+    EXPECT_EQ(guardar("11001"), "");
+    EXPECT_EQ(uno("SELECT CODCIUDADAPI || ' ' || COALESCE(CIUDANEID, 0) FROM EMPRESAGPS"), "11001 0");
+    GlobalC().gtoken.clear();
+    GlobalC().QCiudane.clear();
+    EXPECT_EQ(guardar("11001"), "La ciudad 11001 no existe");
+    EXPECT_EQ(guardar("05001"), "");
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM EMPRESAGPS WHERE CIUDANEID = 4"), "1");
 }
 
 }  // namespace

@@ -154,6 +154,8 @@ public:
     data::ClientDataset TImporte{QStringLiteral("TImporte")};
     // CAJAMENOR, the petty-cash movements (petty_cash_datasets.h).
     data::ClientDataset TCajaMenor{QStringLiteral("TCajaMenor")};
+    // EMPRESAGPS, the GPS tracking companies (gps_company_datasets.h).
+    data::ClientDataset TEmpresaGPS{QStringLiteral("TEmpresaGPS")};
     // Edit snapshots: a return line, an order line and a quotation line (unit and item
     // code); the remission header (prefix, number, customer, seller, dispatch-to).
     QString gunidadDV, gcodDVen, gunidadPV, gcodPVen, gunidadC, gcodcot;
