@@ -1,3 +1,4 @@
+#include "invoicing/api/payment_form_rates.h"
 #include "invoicing/petty_cash_datasets.h"
 
 #include <cmath>
@@ -117,11 +118,11 @@ void TCajaMenorBeforePost(Dataset& ds)
     if (fp.eof()) rechazarCampo(ds, QStringLiteral("Forma de Pago NO Existe!"), QStringLiteral("EdFormaPago"));
     ds.field(QStringLiteral("FORMAPAGOID")).setValue(fp.field(0));
     if (fp.field(1).asString().trimmed() == QLatin1String("S")) {
-        const double tasa = ventas::tasaDelDia(
+        const double tasa = tasaDelDia(
             ds, fp.field(0), ds.field(QStringLiteral("FECHA")).asDate(),
             QStringLiteral("No existe tasa de cambio para la fecha de la E/S CajaMenor. Desea agregarla?"));
         ds.field(QStringLiteral("FACTORCONV")).setValue(tasa);
-        ds.field(QStringLiteral("VALOR")).setValue(ventas::aPesos(valor * tasa));
+        ds.field(QStringLiteral("VALOR")).setValue(redondeoAlPar(valor * tasa));
     } else {
         ds.field(QStringLiteral("VALOR")).setValue(valor);
     }

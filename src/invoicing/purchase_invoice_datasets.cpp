@@ -12,7 +12,7 @@
 #include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
 #include "invoicing/api/global_f.h"
-#include "invoicing/api/purchase_payment_forms.h"
+#include "invoicing/api/payment_form_rates.h"
 #include "invoicing/api/purchase_rules_hooks.h"
 #include "invoicing/document_rules.h"
 #include "invoicing/purchase_header_rules.h"

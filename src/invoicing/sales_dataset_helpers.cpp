@@ -22,52 +22,10 @@ using data::Dataset;
 const QString kConflictoEdicion = QStringLiteral(
     "Posiblemente otro usuario está editando este registro. Si no es así pulse el botón refrescar antes de editarlo");
 
-namespace {
-
-const QString kSinTasa = QStringLiteral("Debe Ingresar la Tasa de Cambio a la Forma de Pago");
-
-}  // namespace
-
 QString tecleado(Dataset& ds, const QString& control, const QString& campo)
 {
     if (PantallaDuena* p = pantallaDuena(ds)) return p->texto(control).trimmed();
     return campo.isEmpty() ? QString() : textoDe(ds, campo);
-}
-
-double aPesos(double valor)
-{
-    return std::nearbyint(valor);  // the default rounding mode: halves to the even neighbour
-}
-
-double tasaDelDia(Dataset& ds, const db::Value& formapagoid, const QDate& fecha, const QString& pregunta)
-{
-    const QString caja = QStringLiteral("EdFormaPago");
-    db::Connection& c = DatosF().BDActual();
-    db::Query q(c, QStringLiteral("SELECT FACTORCONV FROM DEFPTASA WHERE FORMAPAGOID = :FP AND FECHA = :FECHA"));
-    q.bind(QStringLiteral("FP"), formapagoid).bind(QStringLiteral("FECHA"), fecha).open();
-    if (!q.eof()) return q.field(0).asFloat();
-    if (!ui::dialogs().confirm(pregunta, true))
-        rechazarCampo(ds, kSinTasa, caja);
-    const QString texto =
-        ui::dialogs().input(QStringLiteral("Agregar Tasa de Cambio"), QStringLiteral("Digite la Tasa de Cambio"))
-            .value_or(QString())
-            .trimmed();
-    if (texto.isEmpty()) rechazarCampo(ds, kSinTasa, caja);
-    bool numero = false;
-    const double tasa = texto.toDouble(&numero);
-    if (!numero || !std::isfinite(tasa) || tasa <= 0)
-        rechazarCampo(ds, QStringLiteral("Factor de Conversión inválido"), caja);
-    try {
-        db::UnitOfWork u(c, QStringLiteral("TASA_DIA"));
-        db::Query ins(c, QStringLiteral("INSERT INTO DEFPTASA (FORMAPAGOID, FECHA, FACTORCONV) VALUES (:FP, :FECHA, :TASA)"),
-                      &u.transaction());
-        ins.bind(QStringLiteral("FP"), formapagoid).bind(QStringLiteral("FECHA"), fecha).bind(QStringLiteral("TASA"), tasa);
-        Lib().ExecSQLConReintentosOError(ins, 10);
-        u.commit();
-    } catch (const db::DbError& e) {
-        rechazarCampo(ds, e.text(), caja);
-    }
-    return tasa;
 }
 
 void reabrirDetalle(Dataset& detalle, Dataset& encabezado, const QString& tabla)

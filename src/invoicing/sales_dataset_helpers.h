@@ -24,18 +24,6 @@ extern const QString kConflictoEdicion;
 // (empty campo: empty).
 QString tecleado(data::Dataset& ds, const QString& control, const QString& campo = {});
 
-// A foreign-currency amount converted to pesos: the nearest whole number, halves to the
-// even neighbour (8.5 -> 8, 9.5 -> 10).
-double aPesos(double valor);
-
-// The rate of a payment form on a day: the stored one, else the one the user agrees to add
-// ("Agregar Tasa de Cambio"), stored in DEFPTASA at once and kept whatever follows. A
-// refusal (no rate given, not a number, 0 or below) is shown with the focus on the
-// payment-form box and stops the save.
-double tasaDelDia(data::Dataset& ds, const db::Value& formapagoid, const QDate& fecha,
-                  const QString& pregunta = QStringLiteral(
-                      "No existe tasa de cambio para la fecha de la factura. Desea agregarla?"));
-
 // A detail dataset read again on its header's current row (after an insert by statement
 // left it on the new row alone).
 void reabrirDetalle(data::Dataset& detalle, data::Dataset& encabezado, const QString& tabla);

@@ -1,3 +1,4 @@
+#include "invoicing/api/payment_form_rates.h"
 #include "invoicing/sales_return_datasets.h"
 
 #include <cmath>
@@ -127,9 +128,9 @@ void TDDevVentasFPBeforePost(Dataset& ds)
         fijar(ds, "VALOR", valor);
     } else {
         const double tasa =
-            ventas::tasaDelDia(ds, formapagoid, encabezado().field(QStringLiteral("FECHA")).asDate());
+            tasaDelDia(ds, formapagoid, encabezado().field(QStringLiteral("FECHA")).asDate());
         fijar(ds, "FACTORCONV", tasa);
-        fijar(ds, "VALOR", ventas::aPesos(tasa * valor));
+        fijar(ds, "VALOR", redondeoAlPar(tasa * valor));
     }
     const QString terid = RecordWriter::Lockup(nit, QStringLiteral("TERCEROS"), QStringLiteral("NIT"), QStringLiteral("TERID"));
     if (terid.isEmpty()) rechazarCampo(ds, QStringLiteral("Tercero No Existe!"), QStringLiteral("EdTerFP"));
@@ -163,7 +164,7 @@ void TDDevVentasFPCalcFields(Dataset& ds)
         }
         const double valor = ds.field(QStringLiteral("VALOR")).asFloat();
         const double factor = ds.field(QStringLiteral("FACTORCONV")).asFloat();
-        fijar(ds, "valorconv", factor != 0 ? ventas::aPesos(valor / factor) : valor);
+        fijar(ds, "valorconv", factor != 0 ? redondeoAlPar(valor / factor) : valor);
     } catch (const std::exception&) {
         // the grid shows the row without its display columns
     }

@@ -9,7 +9,7 @@
 #include "core/services/record_writer.h"
 #include "core/session/datos_c_aux.h"
 #include "invoicing/api/datos_f.h"
-#include "invoicing/api/purchase_payment_forms.h"
+#include "invoicing/api/payment_form_rates.h"
 #include "items/api/datos_i.h"
 #include "items/document_rule_helpers.h"
 #include "platform/data/navigator.h"

@@ -8,6 +8,7 @@
 #include "core/lib/lib.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
+#include "invoicing/api/payment_form_rates.h"
 #include "invoicing/api/datos_f.h"
 #include "invoicing/api/global_f.h"
 #include "invoicing/sales_dataset_helpers.h"
@@ -120,8 +121,8 @@ TEST_F(SalesReturnDatasetsTest, ForeignCurrencyIsConvertedAtTheReturnsDayAndShow
     // the day's rate is stored and asked no more
     EXPECT_EQ(pago("USD", "1", {}), "");
     EXPECT_EQ(uno("SELECT COUNT(*) FROM DEFPTASA"), "2");
-    EXPECT_EQ(ventas::aPesos(8.5), 8);
-    EXPECT_EQ(ventas::aPesos(9.5), 10);
+    EXPECT_EQ(redondeoAlPar(8.5), 8);
+    EXPECT_EQ(redondeoAlPar(9.5), 10);
 }
 
 TEST_F(SalesReturnDatasetsTest, WithholdingRowsNeedAnExpenseConceptOfAWithholdingTypeAndAValueAboveZero)

@@ -9,7 +9,7 @@
 #include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
 #include "items/api/datos_i.h"
-#include "invoicing/api/purchase_payment_forms.h"
+#include "invoicing/api/payment_form_rates.h"
 #include "items/purchase_return_payment_rules.h"
 #include "platform/data/dataset.h"
 #include "platform/db/sql_script.h"

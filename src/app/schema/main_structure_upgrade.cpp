@@ -24,6 +24,8 @@ const char* const kDocumentTablesScript = ":/schema/company/071_document_tables.
 const char* const kLaterTablesScripts[] = {
     ":/schema/company/108_money_orders.sql",
     ":/schema/company/110_utility_subscribers.sql",
+    ":/schema/company/117_sales_side_datasets.sql",
+    ":/schema/company/118_third_party_and_rental_datasets.sql",
     ":/schema/company/119_purchase_datasets.sql",
     // last: it makes only what is missing, and indexes what the others made
     ":/schema/company/190_item_tools.sql",

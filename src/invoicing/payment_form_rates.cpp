@@ -1,4 +1,4 @@
-#include "invoicing/api/purchase_payment_forms.h"
+#include "invoicing/api/payment_form_rates.h"
 
 #include <QDate>
 #include <cfenv>
@@ -45,7 +45,7 @@ double redondeoAlPar(double valor)
     return r;
 }
 
-double tasaDelDia(data::Dataset& ds, const db::Value& formapagoid, const QDate& fecha)
+double tasaDelDia(data::Dataset& ds, const db::Value& formapagoid, const QDate& fecha, const QString& pregunta)
 {
     db::Query q(empresa(), QStringLiteral("SELECT FACTORCONV FROM DEFPTASA WHERE FORMAPAGOID = :FP AND FECHA = :FECHA"));
     q.bind(QStringLiteral("FP"), formapagoid).bind(QStringLiteral("FECHA"), fecha).open();
@@ -53,9 +53,7 @@ double tasaDelDia(data::Dataset& ds, const db::Value& formapagoid, const QDate& 
         if (q.field(0).isNull() || q.field(0).asFloat() <= 0) rechazarCampo(ds, kFactorInvalido, kCaja);
         return q.field(0).asFloat();
     }
-    if (!ui::dialogs().confirm(QStringLiteral("No existe tasa de cambio para la fecha de la factura. Desea agregarla?"),
-                               true))
-        rechazarCampo(ds, kSinTasa, kCaja);
+    if (!ui::dialogs().confirm(pregunta, true)) rechazarCampo(ds, kSinTasa, kCaja);
     const QString texto = ui::dialogs()
                               .input(QStringLiteral("Agregar Tasa de Cambio"), QStringLiteral("Digite la Tasa de Cambio"))
                               .value_or(QString())
