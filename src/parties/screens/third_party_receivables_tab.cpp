@@ -21,6 +21,7 @@
 #include "parties/screens/third_party_code_field.h"
 #include "parties/screens/third_party_tab.h"
 #include "platform/data/dataset.h"
+#include "platform/text/display_format.h"
 #include "platform/widgets/db_field_editors.h"
 
 namespace qor {
@@ -37,7 +38,52 @@ bool activa(const char* variable)
     return SettingsStore::LeeVar(QString::fromLatin1(variable)) == QLatin1String("S");
 }
 
+// Money boxes show no thousands separators while the user is in them.
+const QString kFormatoEdicion = QStringLiteral("###########0.00");
+const QString kFormatoMonto = QStringLiteral("###,###,###,##0.00");
+constexpr int kLargoMonto = 10;
+
 const char* const kTerritorial[][2] = {{"Municipio", "MU"}, {"Departamento", "DE"}, {"Distrito", "DI"}, {"NIT", "NI"}};
+
+// A money box: focused it shows its amount as "###########0.00" and takes up to ten
+// characters; otherwise "###,###,###,##0.00" (after the typed value is written). The
+// column's display format follows.
+class EditMonto : public ui::DBEdit {
+public:
+    using ui::DBEdit::DBEdit;
+
+protected:
+    void loadValue() override
+    {
+        ui::DBEdit::loadValue();
+        const std::optional<data::Field> campo = field();
+        if (!campo) return;
+        const bool enfocado = hasFocus();
+        const QString formato = enfocado ? kFormatoEdicion : kFormatoMonto;
+        data::Field(*campo).setDisplayFormat(formato);
+        setMaxLength(enfocado ? kLargoMonto : 32767);  // the separators need more than may be typed
+        if (!campo->isNull()) setText(text::formatNumber(formato, campo->asFloat()));
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        ui::DBEdit::focusInEvent(e);
+        recargar();
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        ui::DBEdit::focusOutEvent(e);  // writes what was typed
+        if (!dirty_) recargar();       // a refused text stays for correction
+    }
+
+private:
+    void recargar()
+    {
+        if (dirty_) return;
+        loading_ = true;
+        loadValue();
+        loading_ = false;
+    }
+};
 
 // How a coded list writes its column: the position when the user leaves it (-1 when the
 // text matches no item), when its text changes to an item, when its text changes at all
@@ -92,9 +138,10 @@ private:
         campos_.push_back(c);
         return c;
     }
+    template <class Edit = ui::DBEdit>
     ui::DBEdit* enlazado(QFormLayout* f, const char* titulo, const char* nombre, const char* columna, int largo)
     {
-        auto* e = nuevo<ui::DBEdit>(f->parentWidget(), nombre);
+        auto* e = nuevo<Edit>(f->parentWidget(), nombre);
         e->setField(&terceros(), QString::fromLatin1(columna));
         e->setMaxLength(largo);
         f->addRow(QString::fromUtf8(titulo), e);
@@ -178,8 +225,8 @@ private:
 
     void construirCreditos(QFormLayout* f)
     {
-        enlazado(f, "Máx. Crédito Compras", "DBMaxCrCom", "MAXCREDCXP", 10);
-        maxVentas_ = enlazado(f, "Máx. Crédito Ventas", "DBMaxCrVen", "MAXCREDCXC", 10);
+        enlazado<EditMonto>(f, "Máx. Crédito Compras", "DBMaxCrCom", "MAXCREDCXP", kLargoMonto);
+        maxVentas_ = enlazado<EditMonto>(f, "Máx. Crédito Ventas", "DBMaxCrVen", "MAXCREDCXC", kLargoMonto);
         plazo_ = plano(f, "Plazo  Cartera Días", "Edplazo", 3);
         plazo_->setToolTip(QString::fromUtf8(" Máximo Plazo para la cartera del Cliente"));
         maxDias_ = enlazado(f, "Plazo máximo en Mora Días", "DBMaxCrdias", "MAXCREDDIAS", 7);
@@ -236,8 +283,8 @@ private:
                         "MAYOR A 6 HASTA 8 SMMLV", "MAYOR A 8 HASTA 11 SMMLV", "MAYOR A 11 HASTA 17 SMMLV",
                         "MAYOR A 17 HASTA 24 SMMLV", "MAYOR A 24 HASTA 28 SMMLV", "SUPERIOR A 48 SMMLV"}});
         enlazado(f, "Nivel de gastos", "DBENivelgastos", "NIVELGASTOS", 10);
-        enlazado(f, "Total Pasivos", "DBEPasivos", "TPASIVOS", 10);
-        enlazado(f, "Total Activos", "DBEActivos", "TACTIVOS", 10);
+        enlazado<EditMonto>(f, "Total Pasivos", "DBEPasivos", "TPASIVOS", kLargoMonto);
+        enlazado<EditMonto>(f, "Total Activos", "DBEActivos", "TACTIVOS", kLargoMonto);
     }
 
     void CmbTipEntiExit()

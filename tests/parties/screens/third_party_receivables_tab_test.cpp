@@ -131,3 +131,28 @@ TEST_F(ThirdPartyReceivablesTabTest, TheLastFieldGoesToMarketingWhenInternetAndT
     EXPECT_EQ(f.PgTerceros->currentIndex(), TTerceros::Mercadeo);
     f.DBNavigator->press(NavButton::Cancel);
 }
+
+TEST_F(ThirdPartyReceivablesTabTest, MoneyBoxesDropTheThousandsSeparatorsWhileFocused)
+{
+    db::runSqlScript(DatosCAux().IBCBDActual, "UPDATE TERCEROS SET MAXCREDCXC = 1234567.5, TACTIVOS = 25000 WHERE TERID = 10;");
+    TTerceros& f = editar();
+    auto* ventas = de<QLineEdit>(f, "DBMaxCrVen");
+    auto* activos = de<QLineEdit>(f, "DBEActivos");
+    auto* compras = de<QLineEdit>(f, "DBMaxCrCom");
+    ventas->setFocus();
+    EXPECT_EQ(ventas->text(), "1234567.50");
+    activos->setFocus();
+    EXPECT_EQ(ventas->text(), "1,234,567.50");
+    EXPECT_EQ(activos->text(), "25000.00");
+    EXPECT_EQ(ds.field("MAXCREDCXC").displayText(), "1,234,567.50");
+
+    // a value typed is written first, then shown with its separators
+    compras->setFocus();
+    compras->selectAll();
+    escribir("2500000");
+    de<QLineEdit>(f, "DBEPasivos")->setFocus();
+    EXPECT_DOUBLE_EQ(ds.field("MAXCREDCXP").asFloat(), 2500000);
+    EXPECT_EQ(compras->text(), "2,500,000.00");
+    EXPECT_EQ(activos->text(), "25,000.00");
+    f.DBNavigator->press(NavButton::Cancel);
+}
