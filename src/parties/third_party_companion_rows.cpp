@@ -32,7 +32,21 @@ public:
         return it == d_.preparados.end() ? db::Value() : it->second;
     }
     db::Value textoOpcional(const char* control) const { return vacio(control) ? db::Value() : db::Value(texto(control)); }
-    db::Value monto(const char* control) const { return vacio(control) ? db::Value(0) : db::Value(texto(control)); }
+    // An amount typed on the SARLAFT tab: 0 when empty; a text that is no number (or, for a
+    // count, no whole number) is refused there with the caption of its box.
+    db::Value monto(const char* control, const char* titulo, bool entero) const
+    {
+        if (vacio(control)) return 0;
+        const QString t = texto(control).trimmed();
+        bool ok = false;
+        const double valor = t.toDouble(&ok);
+        if (!ok || (entero && (valor != double(qint64(valor)) || t.contains(QLatin1Char('.')))))
+            throw guardado_tercero::Rechazado{
+                {QString::fromUtf8(titulo) + QStringLiteral(": \"") + t +
+                     (entero ? QStringLiteral("\" no es un número entero válido") : QStringLiteral("\" no es un número válido")),
+                 ui::MessageKind::Warning, kSarlaft, QString::fromLatin1(control)}};
+        return entero ? db::Value(qint64(valor)) : db::Value(valor);
+    }
     db::Value numero(const char* control) const
     {
         return vacio(control) ? db::Value() : db::Value(texto(control).trimmed());
@@ -134,12 +148,13 @@ Columnas columnasPropias(const Lector& l, bool nueva, bool portal)
                                     {"OPERAMONEDAEXT", "cmbRealizaMonedaExt"},
                                     {"POSEEMONEDAEXT", "cmbCtasMonedaExt"}};
     for (const auto& s : kSiNo) c.emplace_back(QString::fromLatin1(s[0]), l.siNo(s[1]));
-    const char* const kMontos[][2] = {{"NUMPERCARGO", "EdNumPersonas"},
-                                      {"INGMENSUALES", "EdIngMensual"},
-                                      {"EGRMENSUALES", "EdEgMensual"},
-                                      {"OTROINGVALOR", "EdOtroIngValor"},
-                                      {"VAPORTE", "EdValorAporte"}};
-    for (const auto& m : kMontos) c.emplace_back(QString::fromLatin1(m[0]), l.monto(m[1]));
+    const char* const kMontos[][3] = {{"NUMPERCARGO", "EdNumPersonas", "N° de Personas a Cargo"},
+                                      {"INGMENSUALES", "EdIngMensual", "Ingresos Mensuales"},
+                                      {"EGRMENSUALES", "EdEgMensual", "Egresos Mensuales"},
+                                      {"OTROINGVALOR", "EdOtroIngValor", "Otros Ingresos"},
+                                      {"VAPORTE", "EdValorAporte", "Valor de Aporte o Ahorro"}};
+    for (const auto& m : kMontos)
+        c.emplace_back(QString::fromLatin1(m[0]), l.monto(m[1], m[2], &m == &kMontos[0]));
     c.emplace_back(QStringLiteral("MESIF"), l.mes());
     c.emplace_back(QStringLiteral("MONEDA"), l.moneda());
     return c;

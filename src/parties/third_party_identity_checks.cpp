@@ -235,9 +235,13 @@ void pasoContacto(Contexto& c)
         c.rechazar(QStringLiteral("Debe ingresar un correo electrónico"), kAdicionales, controlEmail);
 }
 
+// An activation made from the box while editing left "N" in the row: it stays so.
 void pasoInactivo(Contexto& c)
 {
-    c.escribir(QStringLiteral("INACTIVO"), c.marcado(QStringLiteral("chkinactivo")) ? db::Value("S") : db::Value());
+    const bool activadoEnEdicion = c.columna(QStringLiteral("INACTIVO")) == QLatin1String("N");
+    c.escribir(QStringLiteral("INACTIVO"), c.marcado(QStringLiteral("chkinactivo")) ? db::Value("S")
+                                           : activadoEnEdicion                      ? db::Value("N")
+                                                                                    : db::Value());
 }
 
 // At least one role; a counter is never a table too.

@@ -20,6 +20,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -28,6 +29,9 @@
 
 namespace qor::data {
 class Dataset;
+}
+namespace qor::db {
+class Transaction;
 }
 
 namespace qor {
@@ -56,6 +60,10 @@ struct EntradaGuardadoTercero {
     // The user's login name (the per-user zone GZONA + user); empty: the logged-in user.
     // Permissions are those of the logged-in user.
     QString usuario;
+    // What goes with an edit's unit of work (the history row of an activation made from the
+    // header's box) and the audit lines written after the edit's own.
+    std::function<void(db::Transaction&)> conLaEdicion;
+    QStringList lineasTrasEdicion;
 };
 
 // The first check that failed: the message and its kind (a warning, a few information

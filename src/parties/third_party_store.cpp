@@ -120,6 +120,7 @@ GuardadoTercero editar(const EntradaGuardadoTercero& e, const ResultadoGuardadoT
             g.rechazo = r;
             return g;
         }
+        if (e.conLaEdicion) e.conLaEdicion(tr);
         cambios = ThirdPartyChangeAudit::lineas(antes, ds, e.controles, &tr);
         lineaMedidor = MeterHistory::alGuardar(ds, tr);
         if (ds.field(QStringLiteral("CONSRUTA")).asString() != antes.consecutivoRuta) renumerarRuta(ds, terid, tr);
@@ -149,6 +150,7 @@ GuardadoTercero editar(const EntradaGuardadoTercero& e, const ResultadoGuardadoT
     g.lineas = cambios;
     g.lineas << QStringLiteral("Editar Tercero No. ") + codigo;
     if (lineaMedidor) g.lineas << *lineaMedidor;
+    g.lineas << e.lineasTrasEdicion;
     escribirLineas(g.lineas);
     eventoTrasGuardar(ds, antes.codigo, QStringLiteral("EDIT"));
     return g;

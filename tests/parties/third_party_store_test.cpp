@@ -17,6 +17,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "parties/third_party_activation.h"
 #include "platform/db/transaction.h"
 #include "platform/db/sql_script.h"
 #include "support/db_helpers.h"
@@ -446,4 +447,65 @@ TEST_F(ThirdPartyStoreTest, TheUserScriptRunsAfterEachSaveWithTheCodeBeforeTheEd
     scriptEventRunner() = nullptr;
     EXPECT_EQ(corridas, (QStringList{"EDIT_TERADIC|808|INSERT", "EDIT_TERADIC|808|EDIT"}));
     EXPECT_EQ(uno("SELECT COUNT(*) FROM TERCEROS WHERE NIT = '809'"), "1");
+}
+
+TEST_F(ThirdPartyStoreTest, SarlaftAmountsMustBeNumbersAndAreRefusedOnTheirTab)
+{
+    editar("803");
+    const QString terid = ds.field("TERID").asString();
+    struct Caso {
+        const char* control;
+        const char* texto;
+        const char* mensaje;  // empty: stored
+    };
+    const Caso casos[] = {{"EdIngMensual", "ABC", "Ingresos Mensuales: \"ABC\" no es un número válido"},
+                          {"EdEgMensual", "1,500", "Egresos Mensuales: \"1,500\" no es un número válido"},
+                          {"EdNumPersonas", "2.5", "N° de Personas a Cargo: \"2.5\" no es un número entero válido"},
+                          {"EdValorAporte", "-", "Valor de Aporte o Ahorro: \"-\" no es un número válido"},
+                          {"EdOtroIngValor", " 1500.25 ", ""}};
+    for (const Caso& k : casos) {
+        c.textos = {{"edciudad", "00"}, {"EdZona1", "00"}, {"EdClasificacion", "00"}, {k.control, k.texto}};
+        const GuardadoTercero g = guardar();
+        if (*k.mensaje == 0) {
+            EXPECT_TRUE(g.guardado) << k.control;
+            continue;
+        }
+        ASSERT_TRUE(g.rechazo) << k.control;
+        EXPECT_EQ(g.rechazo->mensaje, QString::fromUtf8(k.mensaje));
+        EXPECT_EQ(g.rechazo->pestana, "tsSARLAFT");
+        EXPECT_EQ(g.rechazo->control, k.control);
+        EXPECT_EQ(ds.state(), data::DatasetState::Edit);
+    }
+    EXPECT_EQ(uno("SELECT CAST(OTROINGVALOR * 100 AS INTEGER) FROM TERCEROSSELF WHERE TERID = " + terid), "150025");
+}
+
+TEST_F(ThirdPartyStoreTest, WorkGivenWithAnEditGoesInItsUnitAndItsLinesAfterTheEditsOwn)
+{
+    editar("804");
+    const QString terid = ds.field("TERID").asString();
+    ThirdPartyStore::guardar({.fila = ds,
+                              .controles = c,
+                              .conLaEdicion =
+                                  [&](db::Transaction& tr) {
+                                      ThirdPartyActivation::escribirHistoria(
+                                          tr, {terid.toInt(), "804", 0, "M1", QDate(2026, 3, 1), "Inactivar"});
+                                  },
+                              .lineasTrasEdicion = {"Inactivar por M1 a 804"}},
+                             &antes);
+    const QStringList escritas = lineas();
+    EXPECT_EQ(escritas.mid(escritas.size() - 2), (QStringList{"Editar Tercero No. 804", "Inactivar por M1 a 804"}));
+    EXPECT_EQ(uno("SELECT ACCION || '|' || USUARIO FROM HISTOTERINAC WHERE TERID = " + terid), "Inactivar|ANA");
+
+    // a refused edit takes its work back with it
+    ASSERT_TRUE(ds.edit());
+    c.textos["EdCiudadSarlaf"] = "99999";
+    ThirdPartyStore::guardar({.fila = ds,
+                              .controles = c,
+                              .conLaEdicion =
+                                  [&](db::Transaction& tr) {
+                                      ThirdPartyActivation::escribirHistoria(
+                                          tr, {terid.toInt(), "804", 0, "M1", QDate(2026, 3, 2), "Activar"});
+                                  }},
+                             &antes);
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM HISTOTERINAC"), "1");
 }

@@ -31,6 +31,13 @@ struct DialogosTerceros {
     // The meter readings of a utility subscriber (TLectServicios, utility billing) for its
     // TERID, shown modally; until installed the item says the screen is not in this version.
     std::function<void(int terid)> lecturaServicios;
+    // "Lectura de Cedula" (TLecturaCedulaP, sales tools), shown modally: a card it read
+    // leaves GCONTROLPUSU + user = "S" and the card's data under GCEDULAPUSU, GAPELL1PUSU,
+    // GAPELL2PUSU, GNOMBRE1PUSU, GNOMBRE2PUSU and GRHPUSU + user.
+    std::function<void()> leerCedula;
+    // The market segments (TSegmentoMer, items) opened on the typed code (the rows of
+    // SMERCADO with that CODIGO; every row when it is empty): the chosen code.
+    std::function<std::optional<QString>(const QString& codigo)> elegirSegmento;
 };
 DialogosTerceros& dialogosTerceros();
 

@@ -28,6 +28,10 @@
 #include "parties/screens/crm_history_screen.h"
 #include "parties/screens/third_party_accounting_tab.h"
 #include "parties/screens/third_party_general_tabs.h"
+#include "parties/screens/third_party_header.h"
+#include "parties/screens/third_party_identity_menu.h"
+#include "parties/screens/third_party_sarlaft_tab.h"
+#include "parties/screens/third_party_transport_tabs.h"
 #include "parties/screens/third_party_invoicing_tab.h"
 #include "parties/screens/third_party_receivables_tab.h"
 #include "parties/screens/third_party_menu_actions.h"
@@ -189,6 +193,7 @@ TTerceros::TTerceros(QWidget* parent) : TfrmMaestra(parent)
     agregarPestanaContabilidad(*this);
     agregarPestanaFacturacion(*this);
     agregarPestanaCartera(*this);
+    agregarIdentificacion();
     construirMenu();
     activarItemMenu(QStringLiteral("Historial CRM"), [this] { HistorialCRM1Click(); });
     agregarPestanasServiciosPublicos(*this);  // after the menu: the tabs bind its utility items
@@ -209,6 +214,14 @@ TTerceros::TTerceros(QWidget* parent) : TfrmMaestra(parent)
     lbltitulo->setText(QStringLiteral("Terceros "));
     cmbTipoDoc->hide();
     instalarAccionesTerceros(*this);
+    instalarMenuIdentificacion(*this);
+}
+
+void TTerceros::agregarIdentificacion()
+{
+    agregarEncabezadoTercero(*this);
+    agregarPestanasTransporteMercadeo(*this);
+    agregarPestanaSarlaft(*this);
 }
 
 void TTerceros::construirMenu()
@@ -282,14 +295,15 @@ void TTerceros::encadenar(const std::vector<QWidget*>& controles, std::function<
     }
 }
 
-void TTerceros::encadenarMemo(QPlainTextEdit* memo, QWidget* siguiente)
+void TTerceros::encadenarMemo(QPlainTextEdit* memo, QWidget* siguiente, std::function<void()> alFinal)
 {
-    alTeclear(memo, [this, memo, siguiente](QKeyEvent* e) {
+    alTeclear(memo, [this, memo, siguiente, alFinal](QKeyEvent* e) {
         switch (e->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (memo->textCursor().position() != 0) return false;
-            enfocar(siguiente);
+            if (siguiente) enfocar(siguiente);
+            else if (alFinal) seguro(alFinal);
             return true;
         case Qt::Key_Escape: DBNavigator->press(NavButton::Cancel); return true;
         case Qt::Key_F11: DBNavigator->press(NavButton::Post); return true;
@@ -499,11 +513,13 @@ void TTerceros::guardarTercero()
 {
     data::Dataset& ds = terceros();
     if (ds.state() != data::DatasetState::Insert && ds.state() != data::DatasetState::Edit) data::silentAbort();
-    const GuardadoTercero g = ThirdPartyStore::guardar(
-        {.fila = ds,
-         .controles = leerControlesTercero(*this),
-         .modo = ServiceCities::modoCiudadesServicio() ? ModoCiudades::Portal : ModoCiudades::Tabla},
-        &fotoEdicion());
+    EntradaGuardadoTercero entrada{
+        .fila = ds,
+        .controles = leerControlesTercero(*this),
+        .modo = ServiceCities::modoCiudadesServicio() ? ModoCiudades::Portal : ModoCiudades::Tabla};
+    for (const PestanaTercero& p : pestanas_)
+        if (p.alGuardar) p.alGuardar(entrada);
+    const GuardadoTercero g = ThirdPartyStore::guardar(entrada, &fotoEdicion());
     mostrarPropuestasTercero(*this, g.mostrar);
     if (g.rechazo) aplicarRechazoTercero(*this, *g.rechazo);
     // stored: the screen leaves the edit as after the navigator's own post

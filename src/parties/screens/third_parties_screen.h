@@ -18,6 +18,7 @@
 #include "core/forms/catalogue_form.h"
 #include "parties/new_third_party_defaults.h"
 #include "parties/third_party_change_audit.h"
+#include "parties/third_party_save_checks.h"
 
 class QAction;
 class QComboBox;
@@ -65,6 +66,8 @@ public:
         std::function<void(bool editando, bool conPermiso)> habilitar;
         // The rules of the settings and permissions read each time the screen is activated.
         std::function<void()> activar;
+        // What the tab adds to a save of the record before it runs.
+        std::function<void(EntradaGuardadoTercero&)> alGuardar;
     };
     void registrarPestana(PestanaTercero pestana);
 
@@ -80,8 +83,9 @@ public:
     // presses the navigator's Cancel and F11 its Post.
     void encadenar(const std::vector<QWidget*>& controles, std::function<void()> alFinal = {});
     // A memo of a chain: Return or keypad Enter leaves it for siguiente only with the caret
-    // at its very start (elsewhere it breaks the line); Esc and F11 as in a chain.
-    void encadenarMemo(QPlainTextEdit* memo, QWidget* siguiente);
+    // at its very start (elsewhere it breaks the line); Esc and F11 as in a chain. Without
+    // siguiente it runs alFinal instead.
+    void encadenarMemo(QPlainTextEdit* memo, QWidget* siguiente, std::function<void()> alFinal = {});
     // The tabs' controls by name, in order.
     std::vector<QWidget*> controles(std::initializer_list<const char*> nombres) const;
     // Shows a tab page and focuses one of its controls by name.
@@ -142,6 +146,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // The identification header, the transport, marketing, internet and SARLAFT tabs.
+    void agregarIdentificacion();
     void construirMenu();
     // Binds a pop-up menu item built by construirMenu to its handler and enables it.
     void activarItemMenu(const QString& texto, std::function<void()> manejador);
