@@ -426,7 +426,8 @@ const std::vector<Entrada>& auditados()
         comboEnPantalla("TIPOCONTRATO", "cmbTipoContrato", "Cambia Tipo de Contrato del Tercero: ", lista<contratos>),
         comboEnPantalla("JORNADALABORAL", "cmbJornadaLaboral", "Cambia Jornada Laboral del Tercero: ",
                         lista<jornadas>),
-        enPantalla("MAXCREDCXP", "DBMaxCrCom", "Cambia Máx. Crédito Compras del Tercero: "),
+        // the box shows the amount formatted; the bound column holds what was typed
+        plano("MAXCREDCXP", "Cambia Máx. Crédito Compras del Tercero: ", F::A),
         enPantalla("MAXPLAZO", "Edplazo", "Cambia Plazo  Cartera del Tercero: "),
         enPantalla("MAXCREDDIAS", "DBMaxCrdias", "Cambia Plazo máximo en Mora del Tercero: "),
         comboEnPantalla("ETERRITORIAL", "CmbTipEnti", "Cambia Entidad territorial del Tercero: ",

@@ -355,7 +355,8 @@ void mercadeo(Vista& v, const Lectura& m)
     const char* const kFechas[][2] = {{"DBNacicon", "FECNACCON"}, {"DBNacih1", "FECNACH1"}, {"DBNacih2", "FECNACH2"},
                                       {"DBNacih3", "FECNACH3"}};
     for (const auto& f : kFechas) v.texto(f[0], m.fecha(f[1]));
-    v.posicion("cmbestciv", std::max(0, numero(m.texto("ESTCIVIL"))));
+    // null counts as the first status; a stored -1 (none chosen) shows no item
+    v.posicion("cmbestciv", m.vacio("ESTCIVIL") ? 0 : numero(m.texto("ESTCIVIL")));
     const char* const kSexos[][2] = {{"cmbsexoter", "SEXOTER"},   {"cmbsexoconyu", "SEXOCONYU"}, {"cmbsexoh1", "SEXOHIJO1"},
                                      {"cmbsexoh2", "SEXOHIJO2"}, {"cmbsexoh3", "SEXOHIJO3"}};
     for (const auto& s : kSexos) {

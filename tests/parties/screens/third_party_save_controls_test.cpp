@@ -70,8 +70,7 @@ TEST_F(ThirdPartySaveControlsTest, TheControlsGoInByNameAndARefusalComesBackOnIt
     QWidget* contabilidad = f.paginas[TTerceros::Contabilidad];
     QLineEdit* cuenta = en<QLineEdit>(contabilidad, "Edctacli");
     QCheckBox* exento = en<QCheckBox>(contabilidad, "ChkTerExento");
-    auto* naturaleza = en<QComboBox>(f.paginas[TTerceros::DatosGenerales], "CBoxNaturaleza");
-    naturaleza->addItems({"NATURAL", "JURÍDICA"});
+    auto* naturaleza = control<QComboBox>(f, TTerceros::DatosGenerales, "CBoxNaturaleza");
     naturaleza->setEditable(true);  // its inner edit is not a control of its own
     QLineEdit* ciudad = control<QLineEdit>(f, TTerceros::DatosGenerales, "edciudad");
     QLabel* nombreCiudad = control<QLabel>(f, TTerceros::DatosGenerales, "lbnomciudad");
