@@ -15,6 +15,7 @@
 #include "invoicing/document_families.h"
 #include "invoicing/document_rules.h"
 #include "invoicing/gps_company_datasets.h"
+#include "invoicing/inventory_document_datasets.h"
 #include "invoicing/kardex_totals.h"
 #include "invoicing/payment_form_datasets.h"
 #include "invoicing/petty_cash_datasets.h"
@@ -81,6 +82,8 @@ void TDatosF::DataModuleCreate()
     GlobalC().ganchosCache.actDescuentosFerias = &SalesDiscounts::ActDescuentosFerias;
     installTotalesKardex();
     enlazarVentasNoFacturas();
+    // inventory documents: their own save rules over the families' bindings
+    enlazarDocumentosInventario(*this);
 }
 
 // --- Purchase documents: their own rules over the shared ones ------------------------------

@@ -160,6 +160,18 @@ public:
     // code); the remission header (prefix, number, customer, seller, dispatch-to).
     QString gunidadDV, gcodDVen, gunidadPV, gcodPVen, gunidadC, gcodcot;
     QString gprerems, gnumrems, gclirems, gvenrems, gdesarems;
+    // --- Inventory documents (inventory_document_datasets.h) ------------------------------
+    // The transfers between warehouses (TRASLA, key TRASLAID) and their lines (DETRASLA); the
+    // physical counts of a warehouse (FISICO, key FISICOID) and their lines (DEFISICO). The
+    // screens set the headers' statements. The inventory notes and consumptions are the
+    // document families above, with their own save rules.
+    data::ClientDataset TTrasla{QStringLiteral("TTrasla")};
+    data::ClientDataset TDeTrasla{QStringLiteral("TDeTrasla")};
+    data::ClientDataset TInvFisico{QStringLiteral("TInvFisico")};
+    data::ClientDataset TDInvFisico{QStringLiteral("TDInvFisico")};
+    // The serials of a line before its edit; the prices typed for a new batch.
+    QString vserialant;
+    double gpreciovtalote = 0, gdescuentolote = 0, gpreciomaylote = 0;
 
 private:
     void enlazarDocumentos();
