@@ -9,6 +9,7 @@
 #include "core/services/record_writer.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
+#include "invoicing/api/stock_views.h"
 #include "invoicing/city_rules.h"
 #include "invoicing/commission_certificate_datasets.h"
 #include "invoicing/counter_sale_datasets.h"
@@ -84,6 +85,13 @@ void TDatosF::DataModuleCreate()
     enlazarVentasNoFacturas();
     // inventory documents: their own save rules over the families' bindings
     enlazarDocumentosInventario(*this);
+    // stock views of an item: the running balance of the totals
+    TExisBod.setConnection(&BDActual());
+    for (data::ClientDataset* t : {&TTotalesMes, &TTotalesMesSuc}) {
+        t->setConnection(&BDActual());
+        StockViews::declararSaldos(*t);
+        t->onCalcFields = &StockViews::calcularSaldos;
+    }
 }
 
 // --- Purchase documents: their own rules over the shared ones ------------------------------

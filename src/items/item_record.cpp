@@ -4,6 +4,7 @@
 #include "core/services/audit_log.h"
 #include "core/services/master_save_protocol.h"
 #include "core/services/owning_screen.h"
+#include "core/services/record_writer.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "items/api/datos_i.h"
@@ -51,7 +52,10 @@ void TMaterialBeforeDelete(Dataset& ds)
         AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Borrar Artículo No. ") + codigo);
     } catch (const db::DbError& e) {
         lib.HacerRollback(tr);
-        ui::dialogs().warning(QStringLiteral("Articulo tiene movimiento ") + e.text() +
+        // a key of the document tables refused it: the message names the table
+        ds.cancelUpdates();
+        RecordWriter::MenErrorBorra(e.text());
+        ui::dialogs().warning(QStringLiteral("Articulo tiene movimiento") + GlobalC().gMenErrorBorra +
                               QStringLiteral(". No se puede Eliminar!!!"));
     }
     if (PantallaDuena* p = pantallaDuena(ds)) p->refrescar(QStringLiteral("Refrescar"));

@@ -173,6 +173,15 @@ public:
     QString vserialant;
     double gpreciovtalote = 0, gdescuentolote = 0, gpreciomaylote = 0;
 
+    // --- Stock views of an item (stock_views.h) ---------------------------------------------
+    // Its stock per warehouse of the branch, the same from a remote database (read through a
+    // connection of its own, closed once read), and its movements and running balance per
+    // period over every branch and over the current one.
+    data::ClientDataset TExisBod{QStringLiteral("TExisBod")};
+    data::ClientDataset TExisBodAnt{QStringLiteral("TExisBodAnt")};
+    data::ClientDataset TTotalesMes{QStringLiteral("TTotalesMes")};
+    data::ClientDataset TTotalesMesSuc{QStringLiteral("TTotalesMesSuc")};
+
 private:
     void enlazarDocumentos();
     void enlazarCompras();

@@ -253,8 +253,7 @@ TEST_F(ItemScreenTest, DeletingAnItemIsOneTransactionAndAnItemThatDocumentsNameS
     TArticulos& f = detalle("A2");
     dialogs->answerYes();
     f.DBNavigator->press(NavButton::Delete);
-    EXPECT_TRUE(dialogs->lastText().startsWith("Articulo tiene movimiento "));
-    EXPECT_TRUE(dialogs->lastText().endsWith(". No se puede Eliminar!!!"));
+    EXPECT_EQ(dialogs->lastText(), "Articulo tiene movimiento en la tabla DEKARDEX. No se puede Eliminar!!!");
     EXPECT_EQ(uno("SELECT COUNT(*) FROM MATERIAL WHERE MATID = 11"), "1");
     EXPECT_EQ(uno("SELECT COUNT(*) FROM MATERIALSUC WHERE MATID = 11"), "1");
 

@@ -1,0 +1,126 @@
+// The stock views of an item on a fresh company database: the running balance per period
+// (negative when it goes below zero, period 12 the sum of the 13), all branches against the
+// current one, one warehouse without rows, the stock per warehouse with its locations, and
+// the stock read from a second database or the message when it cannot be reached.
+
+#include <gtest/gtest.h>
+
+#include "core/services/settings_store.h"
+#include "core/session/datos_c_aux.h"
+#include "core/session/global_c.h"
+#include "invoicing/api/datos_f.h"
+#include "invoicing/api/stock_views.h"
+#include "platform/data/dataset.h"
+#include "platform/db/connection.h"
+#include "platform/db/sql_script.h"
+#include "support/test_env.h"
+
+using namespace qor;
+using namespace qor::test;
+
+namespace {
+
+const char* const kExistencias = R"(
+    INSERT INTO SUCURSAL (SUCID, CODSUC, NOMSUC) VALUES (2, '02', 'NORTE');
+    INSERT INTO BODEGA (BODID, CODIGO, NOMBRE, SUCID) VALUES (2, '02', 'NORTE', 2);
+    INSERT INTO BODEGA (BODID, CODIGO, NOMBRE, SUCID) VALUES (3, '03', 'PATIO', 1);
+    INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (11, 'A1', 'TORNILLO');
+    -- warehouse 00: 10 in at the opening, 4 out in March; warehouse 03: 3 out in May; the
+    -- other branch: 5 in at the opening
+    INSERT INTO SALMATERIAL (SALMATERIALID, MATID, SUCID, BODID, EXISTENC, ENTCAN00, ENTVAL00, SALCAN03, SALVAL03)
+      VALUES (1, 11, 1, 1, 6, 10, 1000, 4, 400);
+    INSERT INTO SALMATERIAL (SALMATERIALID, MATID, SUCID, BODID, EXISTENC, SALCAN05, SALVAL05)
+      VALUES (2, 11, 1, 3, -3, 3, 300);
+    INSERT INTO SALMATERIAL (SALMATERIALID, MATID, SUCID, BODID, EXISTENC, ENTCAN00, ENTVAL00)
+      VALUES (3, 11, 2, 2, 5, 5, 500);
+    INSERT INTO UBICACIONXBOD (UBICACIONXBODID, MATID, BODID, UBICACION) VALUES (1, 11, 1, 'PASILLO 4');
+    INSERT INTO UBICACIONXBOD (UBICACIONXBODID, MATID, BODID, UBICACION) VALUES (2, 11, 1, 'ESTANTE B');
+)";
+
+class StockViewsTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        openStandardDatabases();
+        GlobalC().gsucursal = 1;
+        GlobalC().gcodsuc = "01";
+        db::runSqlScript(DatosCAux().IBCBDActual, kExistencias);
+    }
+
+    // The balances of the 13 periods, quantity and value.
+    static QString saldos(data::Dataset& ds, const char* campo)
+    {
+        QStringList l;
+        for (int n = 0; n <= 12; ++n)
+            l << QString::number(ds.field(QStringLiteral("%1%2").arg(QLatin1String(campo)).arg(n, 2, 10, QLatin1Char('0'))).asFloat());
+        return l.join(QLatin1Char(' '));
+    }
+    // The rows of a stock dataset: "code:stock[:locations]".
+    static QString filas(data::Dataset& ds, bool ubicacion)
+    {
+        QStringList l;
+        for (ds.first(); !ds.eof(); ds.next())
+            l << ds.field("CODIGO").asString().trimmed() + ":" + QString::number(ds.field("VALOR").asFloat()) +
+                     (ubicacion ? ":" + ds.field("UBICACION").asString() : QString());
+        return l.join(QLatin1Char(' '));
+    }
+
+    TDatosF& f = DatosF();
+};
+
+}  // namespace
+
+TEST_F(StockViewsTest, RunningBalancePerPeriodOverEveryBranchAndOverTheCurrentOne)
+{
+    StockViews::TotalMes(11, std::nullopt);
+    // the branch: 10 in at the opening, 4 out in March, 3 out in May
+    EXPECT_EQ(saldos(f.TTotalesMesSuc, "COSACCAN"), "10 10 10 6 6 3 3 3 3 3 3 3 3");
+    EXPECT_EQ(saldos(f.TTotalesMesSuc, "COSACVAL"), "1000 1000 1000 600 600 300 300 300 300 300 300 300 300");
+    // every branch adds the other's 5
+    EXPECT_EQ(saldos(f.TTotalesMes, "COSACCAN"), "15 15 15 11 11 8 8 8 8 8 8 8 8");
+
+    // one warehouse: its own rows, below zero shown negative; none: no row at all
+    StockViews::TotalMes(11, 3);
+    EXPECT_EQ(saldos(f.TTotalesMes, "COSACCAN"), "0 0 0 0 0 -3 -3 -3 -3 -3 -3 -3 -3");
+    EXPECT_EQ(saldos(f.TTotalesMes, "COSACVAL"), "0 0 0 0 0 -300 -300 -300 -300 -300 -300 -300 -300");
+    StockViews::TotalMes(11, 2);
+    EXPECT_EQ(f.TTotalesMes.recordCount(), 1);
+    EXPECT_EQ(f.TTotalesMesSuc.recordCount(), 0);  // the other branch's warehouse
+    // an item without rows: one row of nulls, every balance 0
+    StockViews::TotalMes(99, std::nullopt);
+    EXPECT_EQ(saldos(f.TTotalesMes, "COSACCAN"), "0 0 0 0 0 0 0 0 0 0 0 0 0");
+}
+
+TEST_F(StockViewsTest, StockPerWarehouseHereAndInARemoteDatabase)
+{
+    StockViews::ExisArt(11);
+    EXPECT_EQ(filas(f.TExisBod, true), "00:6:PASILLO 4, ESTANTE B");
+
+    // the remote database: the same item and branch under other keys
+    const db::ConnectParams remota = newDatabase(DatabaseKind::Company, QStringLiteral("REMOTA.FDB"));
+    {
+        db::Connection otra;
+        otra.setParams(remota);
+        otra.open();
+        db::runSqlScript(otra, R"(
+            INSERT INTO BODEGA (BODID, CODIGO, NOMBRE, SUCID) VALUES (7, 'R7', 'CENTRAL', 1);
+            INSERT INTO BODEGA (BODID, CODIGO, NOMBRE, SUCID) VALUES (8, 'R8', 'VACIA', 1);
+            INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (70, 'A1', 'TORNILLO');
+            INSERT INTO SALMATERIAL (SALMATERIALID, MATID, SUCID, BODID, EXISTENC) VALUES (1, 70, 1, 7, 42.5);
+            INSERT INTO SALMATERIAL (SALMATERIALID, MATID, SUCID, BODID, EXISTENC) VALUES (2, 70, 1, 8, 0);
+        )");
+    }
+    SettingsStore::GrabaVar("SIN_SERVIDORSINCRONIZA", remota.server);
+    SettingsStore::GrabaVar("SIN_RUTASINCRONIZA", remota.database);
+    ASSERT_TRUE(StockViews::ExisArtAnt("A1"));
+    EXPECT_EQ(filas(f.TExisBodAnt, false), "R7:42.5");
+    EXPECT_TRUE(dialogs->shown().empty());
+
+    // an absent database: the message and nothing loaded
+    const QString ausente = folder.path() + QStringLiteral("/NO_ESTA.FDB");
+    SettingsStore::GrabaVar("SIN_RUTASINCRONIZA", ausente);
+    EXPECT_FALSE(StockViews::ExisArtAnt("A1"));
+    ASSERT_FALSE(dialogs->shown().empty());
+    EXPECT_EQ(dialogs->shown().back().text, "No se puede Conectar a " + remota.server + ":" + ausente);
+    EXPECT_FALSE(f.TExisBodAnt.active());
+}
