@@ -11,6 +11,7 @@
 #include "core/session/global_c.h"
 #include "invoicing/api/stock_views.h"
 #include "invoicing/city_rules.h"
+#include "invoicing/combo_datasets.h"
 #include "invoicing/commission_certificate_datasets.h"
 #include "invoicing/counter_sale_datasets.h"
 #include "invoicing/document_families.h"
@@ -92,6 +93,7 @@ void TDatosF::DataModuleCreate()
         StockViews::declararSaldos(*t);
         t->onCalcFields = &StockViews::calcularSaldos;
     }
+    enlazarCombos(*this);
 }
 
 // --- Purchase documents: their own rules over the shared ones ------------------------------

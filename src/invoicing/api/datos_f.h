@@ -182,6 +182,11 @@ public:
     data::ClientDataset TTotalesMes{QStringLiteral("TTotalesMes")};
     data::ClientDataset TTotalesMesSuc{QStringLiteral("TTotalesMesSuc")};
 
+    // --- Combo composition of an item (combo_datasets.h) ------------------------------------
+    // COMBOMAT rows of the combo current in TDatosI.TMaterial, with the component's code and
+    // name from the screen's join.
+    data::ClientDataset TComboMat{QStringLiteral("TComboMat")};
+
 private:
     void enlazarDocumentos();
     void enlazarCompras();
