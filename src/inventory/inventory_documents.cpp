@@ -25,9 +25,10 @@ bool explotar(db::Transaction& tr, qint64 kardexid, int matid, double cantidad, 
     if (nivel > kNivelesCombo)
         throw db::DbError(QStringLiteral("El combo del Artículo %1 se contiene a sí mismo").arg(matid));
     db::Connection& c = *tr.defaultConnection();
-    db::Query comp(c, QStringLiteral("SELECT C.MATIDHIJO, C.CANTIDAD, COALESCE(S.COSTO, 0) FROM COMBOMAT C "
-                                     "LEFT JOIN MATERIALSUC S ON S.MATID = C.MATIDHIJO AND S.SUCID = :SUCID "
-                                     "WHERE C.MATID = :MATID ORDER BY C.COMBOMATID"),
+    db::Query comp(c,
+                   QStringLiteral("SELECT C.MATIDHIJO, C.CANTIDAD, COALESCE(S.COSTO, 0) FROM COMBOMAT C "
+                                  "LEFT JOIN MATERIALSUC S ON S.MATID = C.MATIDHIJO AND S.SUCID = :SUCID "
+                                  "WHERE C.MATID = :MATID ORDER BY C.COMBOMATID"),
                    &tr);
     comp.bind(QStringLiteral("SUCID"), GlobalC().gsucursal).bind(QStringLiteral("MATID"), matid).open();
     if (comp.eof()) return false;
@@ -35,9 +36,10 @@ bool explotar(db::Transaction& tr, qint64 kardexid, int matid, double cantidad, 
         const int hijo = comp.field(0).asInteger();
         const double canHijo = comp.field(1).asFloat() * cantidad;
         if (explotar(tr, kardexid, hijo, canHijo, bodid, nivel + 1)) continue;
-        db::Query ins(c, QStringLiteral("INSERT INTO DEKARDEX (KARDEXID, MATID, BODID, PRIORIDAD, CANMAT, CANLISTA, "
-                                        "PRECIOLISTA, PRECIOVTA, PARCOSTO, SALCAN, SALCOST, REMTOTFAC, DAJUSTEBASE, "
-                                        "TIPUND) VALUES (:K, :M, :B, '8', :C, :C, 0, 0, :COSTO, 0, 0, 0, 0, 'D')"),
+        db::Query ins(c,
+                      QStringLiteral("INSERT INTO DEKARDEX (KARDEXID, MATID, BODID, PRIORIDAD, CANMAT, CANLISTA, "
+                                     "PRECIOLISTA, PRECIOVTA, PARCOSTO, SALCAN, SALCOST, REMTOTFAC, DAJUSTEBASE, "
+                                     "TIPUND) VALUES (:K, :M, :B, '8', :C, :C, 0, 0, :COSTO, 0, 0, 0, 0, 'D')"),
                       &tr);
         ins.bind(QStringLiteral("K"), kardexid)
             .bind(QStringLiteral("M"), hijo)

@@ -63,24 +63,13 @@ void TComboMatBeforeEdit(Dataset& ds)
     recordado() = {codigoComponente(ds), cantidad3(ds), QString::number(ds.field(QStringLiteral("PRECIOC")).asFloat())};
 }
 
-// A size or colour code typed into its key column, or the refusal.
-void resolverTallaColor(Dataset& ds, const char* control, const char* tabla, const char* columna, const char* llave,
-                        const QString& vacio, const QString& noExiste)
-{
-    const inventario::Codigo c = inventario::codigoTecleado(ds, QString::fromLatin1(control), QString::fromLatin1(llave),
-                                                            QString::fromLatin1(tabla), QString::fromLatin1(columna),
-                                                            QString::fromLatin1(llave));
-    if (c.texto.isEmpty()) rechazarCampo(ds, vacio, QString::fromLatin1(control));
-    if (c.llave.isEmpty()) rechazarCampo(ds, noExiste, QString::fromLatin1(control));
-    ds.field(QString::fromLatin1(llave)).setValue(c.llave.toInt());
-}
-
 void TComboMatBeforePost(Dataset& ds)
 {
-    const inventario::Codigo art = inventario::codigoTecleado(ds, QStringLiteral("EdArticulo"), QStringLiteral("MATIDHIJO"),
-                                                              QStringLiteral("MATERIAL"), QStringLiteral("CODIGO"),
-                                                              QStringLiteral("MATID"));
-    if (art.texto.isEmpty()) rechazarCampo(ds, QStringLiteral("Debe digitar el código del artículo"), QStringLiteral("EdArticulo"));
+    const inventario::Codigo art =
+        inventario::codigoTecleado(ds, QStringLiteral("EdArticulo"), QStringLiteral("MATIDHIJO"),
+                                   QStringLiteral("MATERIAL"), QStringLiteral("CODIGO"), QStringLiteral("MATID"));
+    if (art.texto.isEmpty())
+        rechazarCampo(ds, QStringLiteral("Debe digitar el código del artículo"), QStringLiteral("EdArticulo"));
     if (art.llave.isEmpty())
         rechazarCampo(ds, QStringLiteral("El código del artículo ") + art.texto + QStringLiteral(" no existe"),
                       QStringLiteral("EdArticulo"));
@@ -90,10 +79,11 @@ void TComboMatBeforePost(Dataset& ds)
                                                    QStringLiteral("TIPSERIAL"))
                                   .trimmed();
     if (GlobalF().gLoteTallaColor && tipserial == QLatin1String("T")) {
-        resolverTallaColor(ds, "EdTalla", "TALLA", "CODTALLA", "TALLAID", QStringLiteral("Debe digitar el código de la Talla"),
-                           QStringLiteral("Talla no existe"));
-        resolverTallaColor(ds, "EdColor", "COLOR", "CODCOLOR", "COLORID", QStringLiteral("Debe digitar el código del Color"),
-                           QStringLiteral("Color no existe"));
+        inventario::exigirCodigo(ds, "EdTalla", "TALLA", "CODTALLA", "TALLAID",
+                                 QStringLiteral("Debe digitar el código de la Talla"),
+                                 QStringLiteral("Talla no existe"));
+        inventario::exigirCodigo(ds, "EdColor", "COLOR", "CODCOLOR", "COLORID",
+                                 QStringLiteral("Debe digitar el código del Color"), QStringLiteral("Color no existe"));
     }
     if (ds.field(QStringLiteral("CANTIDAD")).isNull())
         rechazarCampo(ds, QStringLiteral("Debe digitar la cantidad del artículo"), QStringLiteral("DBCantidad"));
@@ -107,8 +97,8 @@ void TComboMatBeforePost(Dataset& ds)
         if (codigo != r.codigo)
             auditar(QStringLiteral("Cambia Código de Art. de ") + r.codigo + QStringLiteral(" a ") + codigo + sufijo);
         if (cantidad3(ds) != r.cantidad)
-            auditar(QStringLiteral("Cambia Cant. del Art. ") + codigo + QStringLiteral(" de ") + QString::number(r.cantidad) +
-                    QStringLiteral(" a ") + QString::number(cantidad3(ds)) + sufijo);
+            auditar(QStringLiteral("Cambia Cant. del Art. ") + codigo + QStringLiteral(" de ") +
+                    QString::number(r.cantidad) + QStringLiteral(" a ") + QString::number(cantidad3(ds)) + sufijo);
         const QString precio = QString::number(ds.field(QStringLiteral("PRECIOC")).asFloat());
         if (precio != r.precio)
             auditar(QStringLiteral("Cambia Precio. del Art. ") + codigo + QStringLiteral(" de ") + r.precio +
@@ -127,7 +117,8 @@ void TComboMatBeforePost(Dataset& ds)
         ui::dialogs().warning(e.text());
         data::silentAbort();
     }
-    auditar(QStringLiteral("Insertar Artículo No. ") + codigo + QStringLiteral(" al Combo del Artículo No. ") + combo());
+    auditar(QStringLiteral("Insertar Artículo No. ") + codigo + QStringLiteral(" al Combo del Artículo No. ") +
+            combo());
     PantallaDuena* p = pantallaDuena(ds);
     data::pressOrRun(p ? p->navegador() : nullptr, ds, data::NavButton::Cancel);
     ds.refresh();
@@ -147,7 +138,8 @@ void TComboMatBeforeDelete(Dataset& ds)
             if (!Lib().ExecSQLConReintentos(q, 10))
                 throw db::DbError(QStringLiteral("Otro usuario tiene bloqueado el registro. Intente de nuevo."));
             GlobalC().ginslog = true;
-            auditar(QStringLiteral("Borrar Artículo No. ") + codigo + QStringLiteral(" del Combo del Artículo No. ") + combo());
+            auditar(QStringLiteral("Borrar Artículo No. ") + codigo + QStringLiteral(" del Combo del Artículo No. ") +
+                    combo());
         } catch (const db::DbError& e) {
             ui::dialogs().error(e.text());  // the row stays and nothing is logged
         }
@@ -182,7 +174,9 @@ void enlazarCombos(TDatosF& d)
     ds.setConnection(&d.BDActual());
     ds.setUpdateTable(QStringLiteral("COMBOMAT"));
     ds.setKeyFields(QStringLiteral("COMBOMATID"));
-    ds.addField({.name = QStringLiteral("vrparcial"), .type = data::FieldType::Float, .kind = data::FieldKind::Calculated,
+    ds.addField({.name = QStringLiteral("vrparcial"),
+                 .type = data::FieldType::Float,
+                 .kind = data::FieldKind::Calculated,
                  .displayFormat = QStringLiteral("###,###,##0.00")});
     for (const char* c : {"unidad", "nomcolor", "nomtalla"})
         ds.addField({.name = QString::fromLatin1(c), .size = 100, .kind = data::FieldKind::Calculated});
@@ -195,8 +189,9 @@ void enlazarCombos(TDatosF& d)
 
 void abrirCombo(Dataset& ds, int matid)
 {
-    ds.setSql(QStringLiteral("SELECT c.*, m.codigo, m.descrip FROM Combomat c, material m WHERE c.matidhijo=m.matid "
-                             "AND c.matid = :MATID ORDER BY c.COMBOMATID"));
+    ds.setSql(
+        QStringLiteral("SELECT c.*, m.codigo, m.descrip FROM Combomat c, material m WHERE c.matidhijo=m.matid "
+                       "AND c.matid = :MATID ORDER BY c.COMBOMATID"));
     ds.clearParams();
     ds.bind(QStringLiteral("MATID"), matid);
     ds.open();

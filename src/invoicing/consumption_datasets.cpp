@@ -30,7 +30,8 @@ void TConsumosNewRecord(Dataset& ds)
     nuevoEncabezadoKardex(ds, QStringLiteral("CO"));
     if (PantallaDuena* p = pantallaDuena(ds)) {
         p->fijarTexto(QStringLiteral("EdArea"), QStringLiteral("00"));
-        for (const char* c : {"EdNitTer", "Edconcepto", "edvehiculo", "LbNomCentro", "LbNomArea", "lblNomTer", "Lblnomconcep"})
+        for (const char* c :
+             {"EdNitTer", "Edconcepto", "edvehiculo", "LbNomCentro", "LbNomArea", "lblNomTer", "Lblnomconcep"})
             p->fijarTexto(QString::fromLatin1(c), QString());
     }
 }
@@ -38,24 +39,28 @@ void TConsumosNewRecord(Dataset& ds)
 void TConsumosBeforePost(Dataset& ds, const Dataset::Event& grabarEdicion)
 {
     const bool nuevo = ds.state() == DatasetState::Insert;
-    validarIdentidad(ds, {QStringLiteral("Debe asignar un Prefijo al Consumo"), QStringLiteral("EdCampo1"),
-                          QStringLiteral("Prefijo de Consumo NO ES VALIDO!!!"),
-                          QStringLiteral("Debe asignar un Número al Consumo"),
-                          QStringLiteral("Debe asignar una Fecha al Consumo")});
+    validarIdentidad(
+        ds, {QStringLiteral("Debe asignar un Prefijo al Consumo"), QStringLiteral("EdCampo1"),
+             QStringLiteral("Prefijo de Consumo NO ES VALIDO!!!"), QStringLiteral("Debe asignar un Número al Consumo"),
+             QStringLiteral("Debe asignar una Fecha al Consumo")});
     fijarPeriodo(ds, false);
     if (auto x = validarCentroYArea(ds, QStringLiteral("Debe asignar el Centro de Costo al Consumo"),
                                     QStringLiteral("Debe asignar el Area Administrativa al Consumo")))
         rechazar(ds, *x);
-    if (auto x = validarTercero(ds, QStringLiteral("Debe asignar el Tercero al Consumo"), QStringLiteral("Tercero  No. ")))
+    if (auto x =
+            validarTercero(ds, QStringLiteral("Debe asignar el Tercero al Consumo"), QStringLiteral("Tercero  No. ")))
         rechazar(ds, *x);
     if (auto x = validarConcepto(ds, QStringLiteral("Debe asignar el Concepto al Consumo"))) rechazar(ds, *x);
-    const Codigo placa = codigoTecleado(ds, QStringLiteral("edvehiculo"), QStringLiteral("VEHICULOID"),
-                                        QStringLiteral("VEHICULO"), QStringLiteral("PLACA"), QStringLiteral("VEHICULOID"));
-    if (placa.texto.isEmpty()) ds.field(QStringLiteral("VEHICULOID")).clear();
+    const Codigo placa =
+        codigoTecleado(ds, QStringLiteral("edvehiculo"), QStringLiteral("VEHICULOID"), QStringLiteral("VEHICULO"),
+                       QStringLiteral("PLACA"), QStringLiteral("VEHICULOID"));
+    if (placa.texto.isEmpty())
+        ds.field(QStringLiteral("VEHICULOID")).clear();
     else if (placa.llave.isEmpty())
         rechazarCampo(ds, QStringLiteral("Placa Vehículo  No. ") + placa.texto + QStringLiteral(" no existe"),
                       QStringLiteral("edvehiculo"));
-    else ds.field(QStringLiteral("VEHICULOID")).setValue(placa.llave.toInt());
+    else
+        ds.field(QStringLiteral("VEHICULOID")).setValue(placa.llave.toInt());
     if (!nuevo) {
         if (grabarEdicion) grabarEdicion(ds);
         return;
@@ -96,19 +101,19 @@ void TDConsumosBeforePost(Dataset& ds)
     const double canmat = ds.field(QStringLiteral("CANMAT")).asFloat();
     avisarExistenciaMinima(a.matid, -canmat);
     const qint64 id = ds.field(QStringLiteral("DEKARDEXID")).asLargeInt();
-    const Rastreo r = rastrear(ds, a,
-                               {.id = id, .bodid = bodid, .cantidad = canmat, .seleccionarSeriales = true, .leerVence = false});
+    const Rastreo r = rastrear(
+        ds, a, {.id = id, .bodid = bodid, .cantidad = canmat, .seleccionarSeriales = true, .leerVence = false});
     GuardadoLinea g = guardado();
     g.ademas = [&](db::Transaction& tr, qint64 linea) {
-        if (!InventoryDocuments::Ins_ComboConsumo(tr, ds.field(QStringLiteral("KARDEXID")).asLargeInt(), a.matid, canmat,
-                                                  bodid))
+        if (!InventoryDocuments::Ins_ComboConsumo(tr, ds.field(QStringLiteral("KARDEXID")).asLargeInt(), a.matid,
+                                                  canmat, bodid))
             return false;
         db::Query q(*tr.defaultConnection(), QStringLiteral("DELETE FROM DEKARDEX WHERE DEKARDEXID = :ID"), &tr);
         q.bind(QStringLiteral("ID"), linea).exec();
         return true;
     };
-    guardarLinea(ds, a, {.id = id, .texto = r.texto, .extras = {{QStringLiteral("VENREFID"), referencia}}, .siempre = true},
-                 g);
+    guardarLinea(
+        ds, a, {.id = id, .texto = r.texto, .extras = {{QStringLiteral("VENREFID"), referencia}}, .siempre = true}, g);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/stock_views.h"
+#include "invoicing/barcode_datasets.h"
 #include "invoicing/city_rules.h"
 #include "invoicing/combo_datasets.h"
 #include "invoicing/commission_certificate_datasets.h"
@@ -94,6 +95,7 @@ void TDatosF::DataModuleCreate()
         t->onCalcFields = &StockViews::calcularSaldos;
     }
     enlazarCombos(*this);
+    enlazarCodigosBarras(*this);
 }
 
 // --- Purchase documents: their own rules over the shared ones ------------------------------

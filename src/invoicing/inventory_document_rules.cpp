@@ -35,7 +35,8 @@ Rechazo r(const QString& mensaje, const char* control)
 void ejecutar(db::Query& q)
 {
     if (!Lib().ExecSQLConReintentos(q, 10))
-        throw db::DbError(QStringLiteral("Otro usuario tiene bloqueado el registro; no se pudo grabar. Intente de nuevo."));
+        throw db::DbError(
+            QStringLiteral("Otro usuario tiene bloqueado el registro; no se pudo grabar. Intente de nuevo."));
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ std::variant<Rechazo, QString> periodoDeDocumento(const QDate& fecha, bool nuevo
     const QString actual = g.gperiodo.trimmed();
     const QString esperado = actual == QLatin1String("00")   ? QStringLiteral("01")
                              : actual == QLatin1String("13") ? QStringLiteral("12")
-                                                              : actual;
+                                                             : actual;
     const QString mes = periodoDePosicion(fecha.month());
     if (nuevo && mes != esperado) return Rechazo{QStringLiteral("Fecha no Corresponde al Periodo Actual"), control};
     const int ano = g.ganofis.trimmed().toInt();
@@ -74,6 +75,17 @@ Codigo codigoTecleado(data::Dataset& ds, const QString& control, const QString& 
     return c;
 }
 
+void exigirCodigo(data::Dataset& ds, const char* control, const char* tabla, const char* columnaCodigo,
+                  const char* campoLlave, const QString& vacio, const QString& noExiste)
+{
+    const Codigo c =
+        codigoTecleado(ds, QString::fromLatin1(control), QString::fromLatin1(campoLlave), QString::fromLatin1(tabla),
+                       QString::fromLatin1(columnaCodigo), QString::fromLatin1(campoLlave));
+    if (c.texto.isEmpty()) rechazarCampo(ds, vacio, QString::fromLatin1(control));
+    if (c.llave.isEmpty()) rechazarCampo(ds, noExiste, QString::fromLatin1(control));
+    ds.field(QString::fromLatin1(campoLlave)).setValue(c.llave.toInt());
+}
+
 std::optional<Rechazo> validarPrefijo(data::Dataset& ds, const QString& vacio, const QString& controlVacio,
                                       const QString& invalido)
 {
@@ -97,9 +109,9 @@ void validarIdentidad(data::Dataset& ds, const TextosIdentidad& t)
 
 void fijarPeriodo(data::Dataset& ds, bool anoAnteriorEn00)
 {
-    const auto periodo = periodoDeDocumento(ds.field(QStringLiteral("FECHA")).asDate(),
-                                            ds.state() == data::DatasetState::Insert, anoAnteriorEn00,
-                                            QStringLiteral("DBFecha"));
+    const auto periodo =
+        periodoDeDocumento(ds.field(QStringLiteral("FECHA")).asDate(), ds.state() == data::DatasetState::Insert,
+                           anoAnteriorEn00, QStringLiteral("DBFecha"));
     if (const auto* x = std::get_if<Rechazo>(&periodo)) rechazar(ds, *x);
     ds.field(QStringLiteral("PERIODO")).setValue(std::get<QString>(periodo));
 }
@@ -107,8 +119,8 @@ void fijarPeriodo(data::Dataset& ds, bool anoAnteriorEn00)
 std::variant<Rechazo, int> bodegaDeLaSucursal(data::Dataset& ds, const QString& control, const QString& campo,
                                               const QString& vacio, const QString& noExiste)
 {
-    const Codigo b = codigoTecleado(ds, control, campo, QStringLiteral("BODEGA"), QStringLiteral("CODIGO"),
-                                    QStringLiteral("BODID"));
+    const Codigo b =
+        codigoTecleado(ds, control, campo, QStringLiteral("BODEGA"), QStringLiteral("CODIGO"), QStringLiteral("BODID"));
     if (b.texto.isEmpty()) return Rechazo{vacio, control};
     if (b.llave.isEmpty()) return Rechazo{noExiste.arg(b.texto), control};
     db::Query q(empresa(), QStringLiteral("SELECT B.SUCID, B.CODIGO, S.CODSUC FROM BODEGA B LEFT JOIN SUCURSAL S "
@@ -123,10 +135,11 @@ std::variant<Rechazo, int> bodegaDeLaSucursal(data::Dataset& ds, const QString& 
 
 std::variant<Rechazo, Articulo> articuloTecleado(data::Dataset& ds, bool validarInactivo)
 {
-    const Codigo a = codigoTecleado(ds, QStringLiteral("EdArticulo"), QStringLiteral("MATID"), QStringLiteral("MATERIAL"),
-                                    QStringLiteral("CODIGO"), QStringLiteral("MATID"));
+    const Codigo a = codigoTecleado(ds, QStringLiteral("EdArticulo"), QStringLiteral("MATID"),
+                                    QStringLiteral("MATERIAL"), QStringLiteral("CODIGO"), QStringLiteral("MATID"));
     if (a.texto.isEmpty()) return r(QStringLiteral("Debe asignar el Código del Artículo"), "EdArticulo");
-    if (a.llave.isEmpty()) return r(QStringLiteral("El Artículo No. ") + a.texto + QStringLiteral(" no existe"), "EdArticulo");
+    if (a.llave.isEmpty())
+        return r(QStringLiteral("El Artículo No. ") + a.texto + QStringLiteral(" no existe"), "EdArticulo");
     db::Query q(empresa(), QStringLiteral("SELECT M.CODIGO, M.TIPSERIAL, M.CHKUNIDADAUX, S.INACTIVO FROM MATERIAL M "
                                           "LEFT JOIN MATERIALSUC S ON S.MATID = M.MATID AND S.SUCID = :SUCID "
                                           "WHERE M.MATID = :MATID"));
@@ -188,8 +201,9 @@ std::optional<QString> guardarRastreo(db::Transaction& tr, const FilaRastreo& f)
     if (!previo.eof()) {
         QStringList sets;
         for (int i = 0; i < columnas.size(); ++i) sets << columnas[i] + QStringLiteral(" = :C%1").arg(i);
-        db::Query q(empresa(), QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :ID").arg(tabla, sets.join(QStringLiteral(", ")), llave),
-                    &tr);
+        db::Query q(
+            empresa(),
+            QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :ID").arg(tabla, sets.join(QStringLiteral(", ")), llave), &tr);
         enlazar(q);
         ejecutar(q);
         return previo.field(0).asString().trimmed();
@@ -208,7 +222,8 @@ std::optional<QString> guardarRastreo(db::Transaction& tr, const FilaRastreo& f)
 
 void avisarExistenciaMinima(int matid, double cambio)
 {
-    db::Query q(empresa(), QStringLiteral("SELECT EXISTENC, EXISTMIN FROM MATERIALSUC WHERE MATID = :MATID AND SUCID = :SUCID"));
+    db::Query q(empresa(),
+                QStringLiteral("SELECT EXISTENC, EXISTMIN FROM MATERIALSUC WHERE MATID = :MATID AND SUCID = :SUCID"));
     q.bind(QStringLiteral("MATID"), matid).bind(QStringLiteral("SUCID"), GlobalC().gsucursal).open();
     if (q.eof()) return;
     const double minimo = q.field(1).asFloat();
@@ -255,9 +270,9 @@ std::optional<Rechazo> resolver(data::Dataset& ds, const char* control, const ch
                                 const char* columnaCodigo, const char* columnaLlave, const QString& vacio,
                                 const QString& noExiste)
 {
-    const Codigo c = codigoTecleado(ds, QString::fromLatin1(control), QString::fromLatin1(campo),
-                                    QString::fromLatin1(tabla), QString::fromLatin1(columnaCodigo),
-                                    QString::fromLatin1(columnaLlave));
+    const Codigo c =
+        codigoTecleado(ds, QString::fromLatin1(control), QString::fromLatin1(campo), QString::fromLatin1(tabla),
+                       QString::fromLatin1(columnaCodigo), QString::fromLatin1(columnaLlave));
     if (c.texto.isEmpty()) {
         if (!vacio.isEmpty()) return r(vacio, control);
         ds.field(QString::fromLatin1(campo)).clear();
@@ -273,7 +288,8 @@ std::optional<Rechazo> validarCentroYArea(data::Dataset& ds, const QString& cent
 {
     const TGlobalC& g = GlobalC();
     if (g.gmancen)
-        if (auto x = resolver(ds, "EdCentro", "CENID", "CENTROS", "NRO", "CENID", centroVacio, QStringLiteral("Centro  No. ")))
+        if (auto x = resolver(ds, "EdCentro", "CENID", "CENTROS", "NRO", "CENID", centroVacio,
+                              QStringLiteral("Centro  No. ")))
             return x;
     if (g.gmanarea)
         return resolver(ds, "EdArea", "AREADID", "AREAD", "CODAREAD", "AREADID", areaVacia,
@@ -283,7 +299,8 @@ std::optional<Rechazo> validarCentroYArea(data::Dataset& ds, const QString& cent
 
 std::optional<Rechazo> validarConcepto(data::Dataset& ds, const QString& vacio)
 {
-    return resolver(ds, "Edconcepto", "CONCEPTO", "CONCEPTO", "CODIGO", "CONCID", vacio, QStringLiteral("Concepto  No. "));
+    return resolver(ds, "Edconcepto", "CONCEPTO", "CONCEPTO", "CODIGO", "CONCID", vacio,
+                    QStringLiteral("Concepto  No. "));
 }
 
 std::optional<Rechazo> validarTercero(data::Dataset& ds, const QString& vacio, const QString& noExiste)
@@ -293,16 +310,16 @@ std::optional<Rechazo> validarTercero(data::Dataset& ds, const QString& vacio, c
 
 std::optional<Rechazo> validarConceptoLinea(data::Dataset& ds)
 {
-    return resolver(ds, "EdconceptoD", "CONCEPTOD", "CONCEPTO", "CODIGO", "CONCID", {}, QStringLiteral("Concepto  No. "));
+    return resolver(ds, "EdconceptoD", "CONCEPTOD", "CONCEPTO", "CODIGO", "CONCID", {},
+                    QStringLiteral("Concepto  No. "));
 }
 
 void calcularLinea(data::Dataset& ds, const db::Value& bodid)
 {
     if (!muestraUnDocumento(ds) || ds.field(QStringLiteral("MATID")).isNull()) return;
-    const documentos::ColumnasLinea c =
-        documentos::columnasLinea(ds.field(QStringLiteral("MATID")).value(),
-                                  bodid,
-                                  textoDe(ds, QStringLiteral("TIPUND")), textoDe(ds, QStringLiteral("TALLACOLOR")), false);
+    const documentos::ColumnasLinea c = documentos::columnasLinea(ds.field(QStringLiteral("MATID")).value(), bodid,
+                                                                  textoDe(ds, QStringLiteral("TIPUND")),
+                                                                  textoDe(ds, QStringLiteral("TALLACOLOR")), false);
     // the calculated field of that name (DEKARDEX also stores CODARTICULO and CODBARRA)
     const auto fijar = [&](const char* campo, const QString& v) {
         const QString n = QString::fromLatin1(campo);
@@ -348,11 +365,13 @@ Rastreo rastrear(data::Dataset& ds, const Articulo& a, const OpcionesRastreo& o)
         l.titulo = QStringLiteral("Lote de Artículo ") + a.codigo;
         const std::optional<LoteElegido> lote = d ? d->lote(l, o.loteNuevo, o.loteNuevo) : std::nullopt;
         if (!lote)
-            rechazarCampo(ds, QStringLiteral("El Artículo maneja Lote!!! por favor verificar el Administrador del sistema."),
-                          QStringLiteral("EdArticulo"));
+            rechazarCampo(
+                ds, QStringLiteral("El Artículo maneja Lote!!! por favor verificar el Administrador del sistema."),
+                QStringLiteral("EdArticulo"));
         out.texto = lote->numero.trimmed();
         if (out.texto.isEmpty() || out.texto == QLatin1String("/  /"))
-            rechazarCampo(ds, QStringLiteral("Debe asignar el Número del Lote del Artículo"), QStringLiteral("EdArticulo"));
+            rechazarCampo(ds, QStringLiteral("Debe asignar el Número del Lote del Artículo"),
+                          QStringLiteral("EdArticulo"));
         if (o.leerVence && lote->vence.isValid()) out.vence = QDateTime(lote->vence, QTime(0, 0));
         if (o.leerVence && o.loteNuevo && gf.gPreciosxLotes) {
             out.lote = lote;

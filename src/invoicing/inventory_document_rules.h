@@ -53,6 +53,11 @@ struct Codigo {
 Codigo codigoTecleado(data::Dataset& ds, const QString& control, const QString& campo, const QString& tabla,
                       const QString& columnaCodigo, const QString& columnaLlave);
 
+// A code typed in the control resolved into its key column (campoLlave, also the table's key
+// column); empty or not found: the refusal, which stops the save.
+void exigirCodigo(data::Dataset& ds, const char* control, const char* tabla, const char* columnaCodigo,
+                  const char* campoLlave, const QString& vacio, const QString& noExiste);
+
 // The prefix checks of a header: empty, not a PREFIJO, not among the user's.
 std::optional<Rechazo> validarPrefijo(data::Dataset& ds, const QString& vacio, const QString& controlVacio,
                                       const QString& invalido);
@@ -153,11 +158,11 @@ struct OpcionesRastreo {
     QString tabla = QStringLiteral("K");  // the line table of the dialogs
     qint64 id = 0;                        // the line's id (0 while new)
     int bodid = 0;
-    double cantidad = 0;                  // the serials the line needs
-    bool cualquierCantidad = false;       // a note numbered "AJSER..."
-    bool seleccionarSeriales = false;     // pick serials in stock
-    bool loteNuevo = false;               // enter a new batch, else pick one
-    bool leerVence = true;                // the batch's expiry and prices are read
+    double cantidad = 0;               // the serials the line needs
+    bool cualquierCantidad = false;    // a note numbered "AJSER..."
+    bool seleccionarSeriales = false;  // pick serials in stock
+    bool loteNuevo = false;            // enter a new batch, else pick one
+    bool leerVence = true;             // the batch's expiry and prices are read
     QString controlCantidad = QStringLiteral("DBCantidad");
 };
 // The tracking of the line by its item's type (serials "S", batch "L", size and colour "T"),

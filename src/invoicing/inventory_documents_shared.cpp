@@ -52,7 +52,8 @@ void mostrar(Dataset& ds, const QString& llave, qint64 id)
 void siguienteLinea(Dataset& lineas, PantallaDuena* p)
 {
     const auto insertar = [&lineas] {
-        if (lineas.active() && lineas.state() == DatasetState::Browse) data::pressOrRun(nullptr, lineas, data::NavButton::Insert);
+        if (lineas.active() && lineas.state() == DatasetState::Browse)
+            data::pressOrRun(nullptr, lineas, data::NavButton::Insert);
     };
     if (p) p->alTerminar(insertar);
 }
@@ -65,8 +66,8 @@ QString codigoDeLinea(Dataset& ds)
         const QString t = p->texto(QStringLiteral("EdArticulo")).trimmed();
         if (!t.isEmpty()) return t;
     }
-    return RecordWriter::Lockup(textoDe(ds, QStringLiteral("MATID")), QStringLiteral("MATERIAL"), QStringLiteral("MATID"),
-                                QStringLiteral("CODIGO"))
+    return RecordWriter::Lockup(textoDe(ds, QStringLiteral("MATID")), QStringLiteral("MATERIAL"),
+                                QStringLiteral("MATID"), QStringLiteral("CODIGO"))
         .trimmed();
 }
 
@@ -85,7 +86,8 @@ void borrarEncabezadoPorSentencia(Dataset& ds, const BorradoPorSentencia& b)
             db::Catalog cat(empresa());
             db::UnitOfWork u(empresa(), QStringLiteral("TD"));
             db::Query q(empresa(),
-                        QStringLiteral("DELETE FROM %1 WHERE %2 = :ID").arg(cat.checkedTable(b.tabla), cat.checkedColumn(b.tabla, b.llave)),
+                        QStringLiteral("DELETE FROM %1 WHERE %2 = :ID")
+                            .arg(cat.checkedTable(b.tabla), cat.checkedColumn(b.tabla, b.llave)),
                         &u.transaction());
             q.bind(QStringLiteral("ID"), ds.field(b.llave).value());
             if (!Lib().ExecSQLConReintentos(q, 10))
@@ -152,9 +154,11 @@ void insertarEncabezado(Dataset& ds, const Insercion& i)
         id = insertarConLlave(ds, tr, i.llave);
         if (!i.codcomp.isEmpty() &&
             !DocumentNumbering::alcanzarNumero(empresa(), tr, ds.field(QStringLiteral("SUCID")).asInteger(), i.codcomp,
-                                               textoDe(ds, QStringLiteral("CODPREFIJO")), textoDe(ds, QStringLiteral("NUMERO"))))
-            throw db::DbError(QStringLiteral("El consecutivo de %1 %2 está bloqueado por otro usuario. Intente de nuevo.")
-                                  .arg(i.codcomp, textoDe(ds, QStringLiteral("CODPREFIJO"))));
+                                               textoDe(ds, QStringLiteral("CODPREFIJO")),
+                                               textoDe(ds, QStringLiteral("NUMERO"))))
+            throw db::DbError(
+                QStringLiteral("El consecutivo de %1 %2 está bloqueado por otro usuario. Intente de nuevo.")
+                    .arg(i.codcomp, textoDe(ds, QStringLiteral("CODPREFIJO"))));
         if (i.ademas) i.ademas(tr, id, auditoria);
         tr.commit();
     } catch (const db::DbError& e) {
@@ -180,7 +184,8 @@ void insertarEncabezado(Dataset& ds, const Insercion& i)
 void nuevaLineaKardex(Dataset& ds, Dataset& encabezado, const QString& prioridad)
 {
     ds.field(QStringLiteral("PRIORIDAD")).setValue(prioridad);
-    for (const char* c : {"SALCAN", "SALCOST", "REMTOTFAC", "DAJUSTEBASE"}) ds.field(QString::fromLatin1(c)).setValue(0.0);
+    for (const char* c : {"SALCAN", "SALCOST", "REMTOTFAC", "DAJUSTEBASE"})
+        ds.field(QString::fromLatin1(c)).setValue(0.0);
     ds.field(QStringLiteral("TIPUND")).setValue(QStringLiteral("D"));
     if (ds.field(QStringLiteral("KARDEXID")).isNull() && encabezado.active())
         ds.field(QStringLiteral("KARDEXID")).setValue(encabezado.field(QStringLiteral("KARDEXID")).value());
@@ -277,8 +282,8 @@ void enlazarBorradoLinea(Dataset& l, Dataset& h, const QString& pregunta, const 
         QString& seriales = DatosF().vserialeli;
         seriales = q.eof() ? QString() : q.field(0).asString().trimmed();
         *pendiente = QStringLiteral("Borrar Artículo ") + codigoDeLinea(ds) +
-                     (seriales.isEmpty() ? QString() : QStringLiteral(" con lote/Serial ") + seriales) + textoDocumento +
-                     prefijoNumero(h);
+                     (seriales.isEmpty() ? QString() : QStringLiteral(" con lote/Serial ") + seriales) +
+                     textoDocumento + prefijoNumero(h);
         if (p) p->enfocar({});
     };
     l.afterDelete = [=, &h](Dataset& ds) {

@@ -40,11 +40,11 @@ using Ademas = std::function<void(db::Transaction&, qint64 id, QStringList& audi
 struct Insercion {
     QString tabla = QStringLiteral("KARDEX");
     QString llave = QStringLiteral("KARDEXID");
-    QString codcomp;       // the series (empty: none)
-    QString logInsertar;   // followed by prefix and number (empty: none)
-    QString yaExiste;      // the warning of a repeated number
-    QString evento;        // the script event once written (empty: none)
-    QString refresco;      // the screen's refresh of its header boxes
+    QString codcomp;      // the series (empty: none)
+    QString logInsertar;  // followed by prefix and number (empty: none)
+    QString yaExiste;     // the warning of a repeated number
+    QString evento;       // the script event once written (empty: none)
+    QString refresco;     // the screen's refresh of its header boxes
     data::Dataset* lineas = nullptr;
     bool nuevaLinea = false;  // a new line starts afterwards even without GINSAUTOART
     Ademas ademas;            // written in the same transaction
@@ -63,7 +63,7 @@ struct GuardadoLinea {
     QString evento;     // the script event of a new line (empty: none)
     QString refresco;   // the screen's refresh of its line boxes
     data::Dataset* encabezado = nullptr;
-    Total total;        // the document's total, in the line's transaction (none: no total)
+    Total total;  // the document's total, in the line's transaction (none: no total)
     // Written after the line in the same transaction; true when the line itself was removed
     // (a combo replaced by its components).
     std::function<bool(db::Transaction&, qint64 id)> ademas;
@@ -90,8 +90,7 @@ struct BorradoPorSentencia {
 };
 [[noreturn]] void borrarEncabezadoPorSentencia(data::Dataset& ds, const BorradoPorSentencia& b);
 // After post of an edited header of its own table: the row written, logged, the script event.
-void grabarEdicionEncabezado(data::Dataset& ds, const QString& logEditar, const QString& evento,
-                             data::Dataset* lineas);
+void grabarEdicionEncabezado(data::Dataset& ds, const QString& logEditar, const QString& evento, data::Dataset* lineas);
 // Runs a total in a transaction of its own and shows the header again.
 void recalcular(data::Dataset& h, const QString& llaveEncabezado, const Total& total);
 

@@ -107,22 +107,23 @@ namespace {
 void copiarDescuentos(db::Transaction& tr, qint64 nota, const Factura& f, double porcentaje, const QDate& fecha,
                       QStringList& auditoria)
 {
-    db::Query l(empresa(), QStringLiteral("SELECT D.MATID, D.BODID, D.PRECIOBASE, D.CANLISTA, D.CANMAT, D.TIPUND, "
-                                          "D.TALLACOLOR, S.SERIALES, S.FECVENLOTE FROM DEKARDEX D LEFT JOIN "
-                                          "DEKARDEXSELF S ON S.DEKARDEXID = D.DEKARDEXID WHERE D.KARDEXID = :ID "
-                                          "ORDER BY D.DEKARDEXID"),
+    db::Query l(empresa(),
+                QStringLiteral("SELECT D.MATID, D.BODID, D.PRECIOBASE, D.CANLISTA, D.CANMAT, D.TIPUND, "
+                               "D.TALLACOLOR, S.SERIALES, S.FECVENLOTE FROM DEKARDEX D LEFT JOIN "
+                               "DEKARDEXSELF S ON S.DEKARDEXID = D.DEKARDEXID WHERE D.KARDEXID = :ID "
+                               "ORDER BY D.DEKARDEXID"),
                 &tr);
     l.bind(QStringLiteral("ID"), f.kardexid).open();
     const QString documento = notaActual();
     for (; !l.eof(); l.next()) {
         const int matid = l.field(0).asInteger();
-        const double valor =
-            LibRounding::redondea(l.field(2).asFloat() * l.field(3).asFloat() * porcentaje / 100.0, 2);
+        const double valor = LibRounding::redondea(l.field(2).asFloat() * l.field(3).asFloat() * porcentaje / 100.0, 2);
         const double parte = descuentoEnExistencia(valor, l.field(4).asFloat(), existenciaSucursal(tr, matid, fecha));
-        db::Query ins(empresa(), QStringLiteral("INSERT INTO DEKARDEX (KARDEXID, MATID, BODID, PRIORIDAD, CANLISTA, CANMAT, "
-                                                "PRECIOLISTA, PRECIOVTA, SALCAN, SALCOST, PRECIOTASA, PARCOSTO, REMTOTFAC, "
-                                                "TIPUND, TALLACOLOR, DAJUSTEBASE) VALUES (:K, :M, :B, '5', 0, 0, 0, 0, 0, "
-                                                "0, :TASA, :COSTO, 0, :TIPUND, :TC, 0) RETURNING DEKARDEXID"),
+        db::Query ins(empresa(),
+                      QStringLiteral("INSERT INTO DEKARDEX (KARDEXID, MATID, BODID, PRIORIDAD, CANLISTA, CANMAT, "
+                                     "PRECIOLISTA, PRECIOVTA, SALCAN, SALCOST, PRECIOTASA, PARCOSTO, REMTOTFAC, "
+                                     "TIPUND, TALLACOLOR, DAJUSTEBASE) VALUES (:K, :M, :B, '5', 0, 0, 0, 0, 0, "
+                                     "0, :TASA, :COSTO, 0, :TIPUND, :TC, 0) RETURNING DEKARDEXID"),
                       &tr);
         ins.bind(QStringLiteral("K"), nota)
             .bind(QStringLiteral("M"), matid)
@@ -138,9 +139,11 @@ void copiarDescuentos(db::Transaction& tr, qint64 nota, const Factura& f, double
                             .texto = seriales,
                             .extras = {{QStringLiteral("FECVENLOTE"), l.field(8)}}});
         auditoria << QStringLiteral("Insertar Lote/Serial ") + seriales.trimmed() +
-                         QStringLiteral(" del Artículos automaticamente de la FC en la Nota de Inventario No. ") + documento;
+                         QStringLiteral(" del Artículos automaticamente de la FC en la Nota de Inventario No. ") +
+                         documento;
     }
-    auditoria << QStringLiteral("Insertar Artículos automaticamente de la FC en la Nota de Inventario No. ") + documento;
+    auditoria << QStringLiteral("Insertar Artículos automaticamente de la FC en la Nota de Inventario No. ") +
+                     documento;
 }
 
 // --- Header -------------------------------------------------------------------------------------
@@ -154,7 +157,8 @@ void TNotasInvNewRecord(Dataset& ds)
         p->fijarTexto(QStringLiteral("EdArea"), QStringLiteral("00"));
         p->fijarTexto(QStringLiteral("EdNitTer"), QStringLiteral("00"));
         p->fijarTexto(QStringLiteral("Edconcepto"), QString());
-        for (const char* l : {"LbNomCentro", "LbNomArea", "Lblnomconcep"}) p->fijarTexto(QString::fromLatin1(l), QString());
+        for (const char* l : {"LbNomCentro", "LbNomArea", "Lblnomconcep"})
+            p->fijarTexto(QString::fromLatin1(l), QString());
     }
 }
 
@@ -188,21 +192,23 @@ void TNotasInvBeforePost(Dataset& ds, const Dataset::Event& grabarEdicion)
         return;
     }
     const double porcentaje = ds.field(QStringLiteral("PORPORPAG")).asFloat();
-    insertarEncabezado(ds, {.codcomp = kCodigo,
-                                  .logInsertar = QStringLiteral("Insertar Nota Inv. No. "),
-                                  .yaExiste = QStringLiteral("Número de Nota de Inventario YA EXISTE !!!"),
-                                  .evento = QStringLiteral("EDIT_NINV"),
-                                  .refresco = QStringLiteral("Act_MNotaLookup"),
-                                  .lineas = &DatosF().TDNotasInv,
-                                  .ademas = [&](db::Transaction& tr, qint64 id, QStringList& auditoria) {
-                                      if (!factura) return;
-                                      db::Query k(empresa(), QStringLiteral("INSERT INTO KARDEXSELF (KARDEXID, FACTID) "
-                                                                            "VALUES (:ID, :FACTID)"),
-                                                  &tr);
-                                      k.bind(QStringLiteral("ID"), id).bind(QStringLiteral("FACTID"), factura->kardexid).exec();
-                                      copiarDescuentos(tr, id, *factura, porcentaje, fecha, auditoria);
-                                      InventoryDocuments::CalTotConsumo(tr, id);  // the note's total is its lines' cost
-                                  }});
+    insertarEncabezado(ds,
+                       {.codcomp = kCodigo,
+                        .logInsertar = QStringLiteral("Insertar Nota Inv. No. "),
+                        .yaExiste = QStringLiteral("Número de Nota de Inventario YA EXISTE !!!"),
+                        .evento = QStringLiteral("EDIT_NINV"),
+                        .refresco = QStringLiteral("Act_MNotaLookup"),
+                        .lineas = &DatosF().TDNotasInv,
+                        .ademas = [&](db::Transaction& tr, qint64 id, QStringList& auditoria) {
+                            if (!factura) return;
+                            db::Query k(empresa(),
+                                        QStringLiteral("INSERT INTO KARDEXSELF (KARDEXID, FACTID) "
+                                                       "VALUES (:ID, :FACTID)"),
+                                        &tr);
+                            k.bind(QStringLiteral("ID"), id).bind(QStringLiteral("FACTID"), factura->kardexid).exec();
+                            copiarDescuentos(tr, id, *factura, porcentaje, fecha, auditoria);
+                            InventoryDocuments::CalTotConsumo(tr, id);  // the note's total is its lines' cost
+                        }});
 }
 
 // --- Lines --------------------------------------------------------------------------------------
@@ -218,14 +224,13 @@ void TDNotasInvBeforePost(Dataset& ds)
     if (auto x = validarConceptoLinea(ds)) rechazar(ds, *x);
     const double canmat = ds.field(QStringLiteral("CANMAT")).asFloat();
     const qint64 id = ds.field(QStringLiteral("DEKARDEXID")).asLargeInt();
-    const Rastreo r = rastrear(ds, a,
-                               {.id = id,
-                                .bodid = a.bodid,
-                                .cantidad = std::abs(canmat),
-                                .cualquierCantidad = textoDe(DatosF().TNotasInv, QStringLiteral("NUMERO")).startsWith(
-                                    QLatin1String("AJSER")),
-                                .seleccionarSeriales = canmat < 0,
-                                .loteNuevo = canmat > 0});
+    const Rastreo r = rastrear(
+        ds, a,
+        {.id = id,
+         .bodid = a.bodid,
+         .cantidad = std::abs(canmat),
+         .cualquierCantidad = textoDe(DatosF().TNotasInv, QStringLiteral("NUMERO")).startsWith(QLatin1String("AJSER")),
+         .seleccionarSeriales = canmat<0, .loteNuevo = canmat> 0});
     FilaRastreo fila{.id = id, .texto = r.texto};
     if (canmat > 0) {
         fila.extras.emplace_back(QStringLiteral("FECVENLOTE"), r.vence);
@@ -237,11 +242,11 @@ void TDNotasInvBeforePost(Dataset& ds)
     }
     if (canmat < 0) avisarExistenciaMinima(a.matid, canmat);
     guardarLinea(ds, a, fila,
-                       {.documento = QStringLiteral(" en Nota Inv. No. ") + notaActual(),
-                        .evento = QStringLiteral("EDIT_DNINV"),
-                        .refresco = QStringLiteral("Act_DNotaLookup"),
-                        .encabezado = &DatosF().TNotasInv,
-                        .total = &InventoryDocuments::CalTotConsumo});
+                 {.documento = QStringLiteral(" en Nota Inv. No. ") + notaActual(),
+                  .evento = QStringLiteral("EDIT_DNINV"),
+                  .refresco = QStringLiteral("Act_DNotaLookup"),
+                  .encabezado = &DatosF().TNotasInv,
+                  .total = &InventoryDocuments::CalTotConsumo});
 }
 
 void TDNotasInvAfterPost(Dataset& ds)

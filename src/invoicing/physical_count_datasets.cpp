@@ -71,7 +71,9 @@ void TDInvFisicoBeforePost(Dataset& ds)
     if (ds.field(QStringLiteral("CANMAT")).isNull())
         rechazarCampo(ds, QStringLiteral("Debe asignar la cantidad del Artículo"), QStringLiteral("EdCampo1De"));
     const double canmat = ds.field(QStringLiteral("CANMAT")).asFloat();
-    if (canmat < 0) rechazarCampo(ds, QStringLiteral("La cantidad del Artículo no debe ser menor a 0"), QStringLiteral("EdCampo1De"));
+    if (canmat < 0)
+        rechazarCampo(ds, QStringLiteral("La cantidad del Artículo no debe ser menor a 0"),
+                      QStringLiteral("EdCampo1De"));
     const TGlobalF& gf = GlobalF();
     TDatosF& d = DatosF();
     if (gf.gPreciosLote || gf.gLoteTallaColor) {
@@ -79,12 +81,17 @@ void TDInvFisicoBeforePost(Dataset& ds)
         if (a.tipserial == QLatin1String("L")) {
             ds.field(QStringLiteral("SERIALES")).setValue(d.gcadserial.trimmed().left(40));
             const QDate vence = QDate::fromString(d.gfechalote.trimmed(), QStringLiteral("MM/dd/yyyy"));
-            ds.field(QStringLiteral("FECVENLOTE")).setValue(vence.isValid() ? db::Value(QDateTime(vence, QTime(0, 0))) : db::Value());
+            ds.field(QStringLiteral("FECVENLOTE"))
+                .setValue(vence.isValid() ? db::Value(QDateTime(vence, QTime(0, 0))) : db::Value());
         }
     }
     if (a.tipserial == QLatin1String("S")) {
         DialogosRastreo* dr = dialogosRastreo();
-        const LineaRastreada l{QStringLiteral("F"), ds.field(QStringLiteral("DEFISICOID")).asLargeInt(), a.matid, 0, a.codigo,
+        const LineaRastreada l{QStringLiteral("F"),
+                               ds.field(QStringLiteral("DEFISICOID")).asLargeInt(),
+                               a.matid,
+                               0,
+                               a.codigo,
                                QStringLiteral("Seriales Artículo ") + a.codigo};
         const QString texto = limpiarSeriales(dr ? dr->seriales(l, false) : QString());
         if (auto x = contarSeriales(texto, canmat, false, QStringLiteral("EdCampo1De"))) rechazar(ds, *x);
@@ -162,8 +169,9 @@ void enlazarInventarioFisico(TDatosF& d)
     l.onNewRecord = &TDInvFisicoNewRecord;
     l.beforePost = &TDInvFisicoBeforePost;
     l.afterPost = &TDInvFisicoAfterPost;
-    enlazarBorradoLinea(l, h, QStringLiteral("Eliminar Artículo de Inv. Físico"), QStringLiteral(" en Inv. Fisico No. "),
-                        QStringLiteral("DEFISICO"), QStringLiteral("DEFISICOID"), QStringLiteral("FISICOID"), {});
+    enlazarBorradoLinea(l, h, QStringLiteral("Eliminar Artículo de Inv. Físico"),
+                        QStringLiteral(" en Inv. Fisico No. "), QStringLiteral("DEFISICO"),
+                        QStringLiteral("DEFISICOID"), QStringLiteral("FISICOID"), {});
     l.onCalcFields = [&d](Dataset& ds) { calcularLinea(ds, d.TInvFisico.field(QStringLiteral("BODID")).value()); };
 }
 
@@ -181,7 +189,8 @@ void abrirLineasInventario(Dataset& lineas, Dataset& encabezado)
     const QString tabla = llave == QLatin1String("TRASLAID")   ? QStringLiteral("DETRASLA")
                           : llave == QLatin1String("FISICOID") ? QStringLiteral("DEFISICO")
                                                                : QStringLiteral("DEKARDEX");
-    lineas.setSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = :%2 ORDER BY %2, DE%3").arg(tabla, llave, tabla.mid(2) + QStringLiteral("ID")));
+    lineas.setSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = :%2 ORDER BY %2, DE%3")
+                      .arg(tabla, llave, tabla.mid(2) + QStringLiteral("ID")));
     lineas.setMasterByParams(encabezado, {llave});
     lineas.open();
 }

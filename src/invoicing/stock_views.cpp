@@ -37,8 +37,8 @@ QString columnasTotales(bool sumar)
 }
 
 // The stock rows of an item's warehouses: matid, bodid, codigo, nombre, valor (3 decimals).
-const QString kColumnasExistencia = QStringLiteral(
-    "SELECT S.MATID, S.BODID, B.CODIGO, B.NOMBRE, CAST(S.EXISTENC AS NUMERIC(15,3)) AS VALOR");
+const QString kColumnasExistencia =
+    QStringLiteral("SELECT S.MATID, S.BODID, B.CODIGO, B.NOMBRE, CAST(S.EXISTENC AS NUMERIC(15,3)) AS VALOR");
 
 }  // namespace
 
@@ -46,8 +46,10 @@ void StockViews::declararSaldos(Dataset& ds)
 {
     for (int n = 0; n < kPeriodos; ++n)
         for (const char* c : {"COSACCAN", "COSACVAL"})
-            ds.addField({.name = QString::fromLatin1(c) + periodo(n), .type = data::FieldType::Float,
-                         .kind = data::FieldKind::Calculated, .displayFormat = QStringLiteral("#,###,###,###,##0.00")});
+            ds.addField({.name = QString::fromLatin1(c) + periodo(n),
+                         .type = data::FieldType::Float,
+                         .kind = data::FieldKind::Calculated,
+                         .displayFormat = QStringLiteral("#,###,###,###,##0.00")});
 }
 
 void StockViews::calcularSaldos(Dataset& ds)
@@ -66,7 +68,8 @@ void StockViews::calcularSaldos(Dataset& ds)
 void StockViews::TotalMes(int matid, std::optional<int> bodid)
 {
     TDatosF& d = DatosF();
-    QString sql = QStringLiteral("SELECT ") + columnasTotales(!bodid) + QStringLiteral(" FROM SALMATERIAL WHERE MATID = :MATID");
+    QString sql =
+        QStringLiteral("SELECT ") + columnasTotales(!bodid) + QStringLiteral(" FROM SALMATERIAL WHERE MATID = :MATID");
     if (bodid) sql += QStringLiteral(" AND BODID = :BODID");
     for (Dataset* ds : {static_cast<Dataset*>(&d.TTotalesMes), static_cast<Dataset*>(&d.TTotalesMesSuc)}) {
         ds->close();

@@ -47,7 +47,8 @@ void TTraslaNewRecord(Dataset& ds)
 {
     const TGlobalC& g = GlobalC();
     ds.field(QStringLiteral("PERIODO")).setValue(g.gperiodo);
-    ds.field(QStringLiteral("CODPREFIJO")).setValue(g.gPrefSist.trimmed().isEmpty() ? GlobalF().gPrefijoPred : g.gPrefSist.trimmed());
+    ds.field(QStringLiteral("CODPREFIJO"))
+        .setValue(g.gPrefSist.trimmed().isEmpty() ? GlobalF().gPrefijoPred : g.gPrefSist.trimmed());
     ds.field(QStringLiteral("SUCID")).setValue(g.gsucursal);
 }
 
@@ -59,24 +60,27 @@ void TTraslaBeforePost(Dataset& ds)
                           QStringLiteral("Prefijo de Traslado NO ES VALIDO!!!"),
                           QStringLiteral("Debe asignar un Número al Traslado"),
                           QStringLiteral("Debe asignar una Fecha al Traslado")});
-    const Codigo ini = codigoTecleado(ds, QStringLiteral("EdBodini"), QStringLiteral("BODINI"), QStringLiteral("BODEGA"),
-                                      QStringLiteral("CODIGO"), QStringLiteral("BODID"));
-    const Codigo fin = codigoTecleado(ds, QStringLiteral("EdBodfin"), QStringLiteral("BODFIN"), QStringLiteral("BODEGA"),
-                                      QStringLiteral("CODIGO"), QStringLiteral("BODID"));
-    if (ini.texto.isEmpty()) rechazarCampo(ds, QStringLiteral("Debe Ingresar la Bodega Inicial"), QStringLiteral("EdBodini"));
-    if (fin.texto.isEmpty()) rechazarCampo(ds, QStringLiteral("Debe Ingresar la Bodega Final"), QStringLiteral("EdBodfin"));
+    const Codigo ini = codigoTecleado(ds, QStringLiteral("EdBodini"), QStringLiteral("BODINI"),
+                                      QStringLiteral("BODEGA"), QStringLiteral("CODIGO"), QStringLiteral("BODID"));
+    const Codigo fin = codigoTecleado(ds, QStringLiteral("EdBodfin"), QStringLiteral("BODFIN"),
+                                      QStringLiteral("BODEGA"), QStringLiteral("CODIGO"), QStringLiteral("BODID"));
+    if (ini.texto.isEmpty())
+        rechazarCampo(ds, QStringLiteral("Debe Ingresar la Bodega Inicial"), QStringLiteral("EdBodini"));
+    if (fin.texto.isEmpty())
+        rechazarCampo(ds, QStringLiteral("Debe Ingresar la Bodega Final"), QStringLiteral("EdBodfin"));
     fijarPeriodo(ds, true);
     if (ini.llave.isEmpty()) rechazarCampo(ds, QStringLiteral("Bodega Inicial no Existe"), QStringLiteral("EdBodini"));
     ds.field(QStringLiteral("BODINI")).setValue(ini.llave.toInt());
     const db::Value sucIni = sucursalDeBodega(ini.llave.toInt());
     if (!sucIni.isNull() && sucIni.asInteger() != g.gsucursal)
-        rechazarCampo(ds, QStringLiteral("La Bodega No. ") + ini.texto + QStringLiteral(" no Pertenece a la Sucursal ") +
-                              codigoSucursal(g.gsucursal),
+        rechazarCampo(ds,
+                      QStringLiteral("La Bodega No. ") + ini.texto + QStringLiteral(" no Pertenece a la Sucursal ") +
+                          codigoSucursal(g.gsucursal),
                       QStringLiteral("EdBodini"));
     if (fin.llave.isEmpty()) rechazarCampo(ds, QStringLiteral("Bodega Final no Existe"), QStringLiteral("EdBodfin"));
     ds.field(QStringLiteral("BODFIN")).setValue(fin.llave.toInt());
-    const Codigo suc = codigoTecleado(ds, QStringLiteral("Edsucfin"), QStringLiteral("SUCFIN"), QStringLiteral("SUCURSAL"),
-                                      QStringLiteral("CODSUC"), QStringLiteral("SUCID"));
+    const Codigo suc = codigoTecleado(ds, QStringLiteral("Edsucfin"), QStringLiteral("SUCFIN"),
+                                      QStringLiteral("SUCURSAL"), QStringLiteral("CODSUC"), QStringLiteral("SUCID"));
     if (suc.texto.isEmpty()) {
         ds.field(QStringLiteral("SUCFIN")).clear();
     } else if (!suc.llave.isEmpty() && suc.llave.toInt() == g.gsucursal) {
@@ -92,8 +96,9 @@ void TTraslaBeforePost(Dataset& ds)
     const db::Value sucFin = sucursalDeBodega(fin.llave.toInt());
     const int destino = suc.llave.isEmpty() ? g.gsucursal : suc.llave.toInt();
     if (!sucFin.isNull() && sucFin.asInteger() != destino)
-        rechazarCampo(ds, QStringLiteral("La Bodega No. ") + fin.texto + QStringLiteral(" no Pertenece a la Sucursal ") +
-                              codigoSucursal(destino),
+        rechazarCampo(ds,
+                      QStringLiteral("La Bodega No. ") + fin.texto + QStringLiteral(" no Pertenece a la Sucursal ") +
+                          codigoSucursal(destino),
                       QStringLiteral("EdBodfin"));
     if (!nuevo) {
         RecordWriter::ValidaUpdate(ds);
@@ -124,9 +129,10 @@ GuardadoLinea guardado()
 void revisarExistencia(Dataset& ds, int matid, double cantidad)
 {
     Dataset& h = DatosF().TTrasla;
-    db::Query q(empresa(), QStringLiteral("SELECT MS.EXISTMIN, SM.EXISTENC FROM SALMATERIAL SM INNER JOIN MATERIALSUC MS "
-                                          "ON MS.MATID = SM.MATID AND MS.SUCID = SM.SUCID WHERE SM.MATID = :MATID "
-                                          "AND SM.SUCID = :SUCID AND SM.BODID = :BODID"));
+    db::Query q(empresa(),
+                QStringLiteral("SELECT MS.EXISTMIN, SM.EXISTENC FROM SALMATERIAL SM INNER JOIN MATERIALSUC MS "
+                               "ON MS.MATID = SM.MATID AND MS.SUCID = SM.SUCID WHERE SM.MATID = :MATID "
+                               "AND SM.SUCID = :SUCID AND SM.BODID = :BODID"));
     q.bind(QStringLiteral("MATID"), matid)
         .bind(QStringLiteral("SUCID"), h.field(QStringLiteral("SUCID")).value())
         .bind(QStringLiteral("BODID"), h.field(QStringLiteral("BODINI")).value())
@@ -154,7 +160,8 @@ void TDeTraslaBeforePost(Dataset& ds)
     const Articulo& a = std::get<Articulo>(art);
     ds.field(QStringLiteral("MATID")).setValue(a.matid);
     const double cantidad = ds.field(QStringLiteral("CANTIDAD")).asFloat();
-    if (cantidad == 0) rechazarCampo(ds, QStringLiteral("Debe asignar la Cantidad del artículo"), QStringLiteral("DBCantidad"));
+    if (cantidad == 0)
+        rechazarCampo(ds, QStringLiteral("Debe asignar la Cantidad del artículo"), QStringLiteral("DBCantidad"));
     const qint64 id = ds.field(QStringLiteral("DETRASLAID")).asLargeInt();
     const Rastreo r = rastrear(ds, a,
                                {.tabla = QStringLiteral("T"),
@@ -165,7 +172,10 @@ void TDeTraslaBeforePost(Dataset& ds)
                                 .leerVence = false});
     if (ds.state() == DatasetState::Insert) revisarExistencia(ds, a.matid, cantidad);
     guardarLinea(ds, a,
-                 {.tabla = QStringLiteral("DETRASLASELF"), .columnaLlave = QStringLiteral("DETRASLAID"), .id = id, .texto = r.texto},
+                 {.tabla = QStringLiteral("DETRASLASELF"),
+                  .columnaLlave = QStringLiteral("DETRASLAID"),
+                  .id = id,
+                  .texto = r.texto},
                  guardado());
 }
 
@@ -181,14 +191,16 @@ void enlazarTraslados(TDatosF& d)
     h.beforeEdit = [](Dataset&) { rechazarEdicionUnaVez(); };
     h.beforePost = &TTraslaBeforePost;
     h.afterPost = [&d](Dataset& ds) {
-        grabarEdicionEncabezado(ds, QStringLiteral("Editar Traslado No. "), QStringLiteral("EDIT_TRASLA"), &d.TDeTrasla);
+        grabarEdicionEncabezado(ds, QStringLiteral("Editar Traslado No. "), QStringLiteral("EDIT_TRASLA"),
+                                &d.TDeTrasla);
     };
     h.beforeDelete = [](Dataset& ds) {
-        borrarEncabezadoPorSentencia(ds, {.pregunta = QStringLiteral("Eliminar Traslado"),
-                                          .tabla = QStringLiteral("TRASLA"),
-                                          .llave = QStringLiteral("TRASLAID"),
-                                          .logBorrar = QStringLiteral("Borrar Traslado No. "),
-                                          .aviso = QStringLiteral("Ocurrió la siguiente advertencia al eliminar el traslado: ")});
+        borrarEncabezadoPorSentencia(
+            ds, {.pregunta = QStringLiteral("Eliminar Traslado"),
+                 .tabla = QStringLiteral("TRASLA"),
+                 .llave = QStringLiteral("TRASLAID"),
+                 .logBorrar = QStringLiteral("Borrar Traslado No. "),
+                 .aviso = QStringLiteral("Ocurrió la siguiente advertencia al eliminar el traslado: ")});
     };
     Dataset& l = d.TDeTrasla;
     l.setConnection(&d.BDActual());
@@ -200,9 +212,7 @@ void enlazarTraslados(TDatosF& d)
             ds.field(QStringLiteral("TRASLAID")).setValue(d.TTrasla.field(QStringLiteral("TRASLAID")).value());
     };
     l.beforePost = &TDeTraslaBeforePost;
-    l.afterPost = [](Dataset& ds) {
-        lineaEditada(ds, guardado(), codigoDeLinea(ds));
-    };
+    l.afterPost = [](Dataset& ds) { lineaEditada(ds, guardado(), codigoDeLinea(ds)); };
     enlazarBorradoLinea(l, h, QStringLiteral("Eliminar Artículo del Traslado"), QStringLiteral(" en Traslado No. "),
                         QStringLiteral("DETRASLASELF"), QStringLiteral("DETRASLAID"), QStringLiteral("TRASLAID"), {});
     l.onCalcFields = [&d](Dataset& ds) { calcularLinea(ds, d.TTrasla.field(QStringLiteral("BODINI")).value()); };

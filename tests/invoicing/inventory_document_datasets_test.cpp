@@ -117,8 +117,9 @@ protected:
     // The inventory notes of the branch, and their lines.
     void abrirNotas()
     {
-        f.TNotasInv.setSql("SELECT k.*, t.nit, t.nombre FROM KARDEX k, TERCEROS t WHERE k.cliente = t.terid "
-                           "AND k.CODCOMP = 'NI' ORDER BY k.CODPREFIJO, k.NUMERO");
+        f.TNotasInv.setSql(
+            "SELECT k.*, t.nit, t.nombre FROM KARDEX k, TERCEROS t WHERE k.cliente = t.terid "
+            "AND k.CODCOMP = 'NI' ORDER BY k.CODPREFIJO, k.NUMERO");
         f.TNotasInv.open();
         abrirLineasInventario(f.TDNotasInv, f.TNotasInv);
     }
@@ -176,7 +177,7 @@ TEST_F(InventoryDocumentsTest, PeriodOfADocumentDateByDocument)
         {"03", {2024, 7, 5}, false, false, "07"},  // an edited document follows its date
         {"03", {2023, 3, 5}, true, false, "Fecha no Corresponde al Año"},
         {"00", {2023, 1, 5}, true, false, "Fecha no Corresponde al Año"},  // a consumption or note
-        {"00", {2023, 1, 5}, true, true, "00"},                             // a transfer
+        {"00", {2023, 1, 5}, true, true, "00"},                            // a transfer
         {"00", {2022, 1, 5}, true, true, "Fecha no Corresponde al Año"},
         {"03", {2023, 3, 5}, true, true, "Fecha no Corresponde al Año"},
     };
@@ -275,15 +276,19 @@ TEST_F(InventoryDocumentsTest, NoteCopiesTheDiscountOfAPurchaseStillInStock)
         ASSERT_TRUE(nota(p, n, {2024, 3, 20}, "00500", 10));
         const QString id = uno("SELECT KARDEXID FROM KARDEX WHERE CODCOMP = 'NI' AND NUMERO = '" + n + "'");
         EXPECT_EQ(uno("SELECT FACTID FROM KARDEXSELF WHERE KARDEXID = " + id), "100");
-        EXPECT_EQ(uno("SELECT CAST(PRECIOTASA AS INTEGER) || '/' || CAST(PARCOSTO AS INTEGER) || '/' || CAST(CANMAT AS INTEGER) || '/' || "
-                      "PRIORIDAD FROM DEKARDEX WHERE KARDEXID = " + id),
+        EXPECT_EQ(uno("SELECT CAST(PRECIOTASA AS INTEGER) || '/' || CAST(PARCOSTO AS INTEGER) || '/' || CAST(CANMAT AS "
+                      "INTEGER) || '/' || "
+                      "PRIORIDAD FROM DEKARDEX WHERE KARDEXID = " +
+                      id),
                   QStringLiteral("-10000/%1/0/5").arg(QLatin1String(k.costo)));
         EXPECT_EQ(uno("SELECT CAST(TOTAL AS INTEGER) FROM KARDEX WHERE KARDEXID = " + id), QLatin1String(k.costo));
         EXPECT_EQ(uno("SELECT S.SERIALES FROM DEKARDEXSELF S JOIN DEKARDEX D ON D.DEKARDEXID = S.DEKARDEXID "
-                      "WHERE D.KARDEXID = " + id),
+                      "WHERE D.KARDEXID = " +
+                      id),
                   "L-77");
     }
-    EXPECT_TRUE(auditLines().last().startsWith("Insertar Artículos automaticamente de la FC en la Nota de Inventario No. 005"));
+    EXPECT_TRUE(
+        auditLines().last().startsWith("Insertar Artículos automaticamente de la FC en la Nota de Inventario No. 005"));
 }
 
 TEST_F(InventoryDocumentsTest, AFailedCopiedLineLeavesNoNoteNorLinkNorNumber)
@@ -321,7 +326,8 @@ TEST_F(InventoryDocumentsTest, SerialsOfANoteLineAndTextsOfAnyLength)
     ASSERT_TRUE(lineaNota(p, "SR", -2));
     EXPECT_TRUE(guion->pedidos.back().second);
     EXPECT_EQ(uno("SELECT SERIALES FROM DEKARDEXSELF"), "S0001,S0002");
-    EXPECT_TRUE(auditLines().last().startsWith("Insertar Lote/Serial S0001,S0002 del Artículo SR en Nota Inv. No. 007"));
+    EXPECT_TRUE(
+        auditLines().last().startsWith("Insertar Lote/Serial S0001,S0002 del Artículo SR en Nota Inv. No. 007"));
     // a serial of 41 characters
     guion->textos = {seriales(1, 41)};
     EXPECT_FALSE(lineaNota(p, "SR", 1));
@@ -342,8 +348,9 @@ TEST_F(InventoryDocumentsTest, SerialsOfANoteLineAndTextsOfAnyLength)
 TEST_F(InventoryDocumentsTest, TransferChecksBranchMinimumStockAndSerials)
 {
     PantallaFalsa p{&f.TTrasla, &f.TDeTrasla};
-    f.TTrasla.setSql("SELECT t.*, a.codigo codbodini, b.codigo codbodfin FROM trasla t, bodega a, bodega b "
-                     "WHERE t.bodini = a.bodid AND t.bodfin = b.bodid ORDER BY t.NUMERO");
+    f.TTrasla.setSql(
+        "SELECT t.*, a.codigo codbodini, b.codigo codbodfin FROM trasla t, bodega a, bodega b "
+        "WHERE t.bodini = a.bodid AND t.bodfin = b.bodid ORDER BY t.NUMERO");
     f.TTrasla.open();
     abrirLineasInventario(f.TDeTrasla, f.TTrasla);
     const auto traslado = [&](const QString& numero, QDate fecha, const QString& sucfin, const QString& bodfin) {
@@ -361,8 +368,9 @@ TEST_F(InventoryDocumentsTest, TransferChecksBranchMinimumStockAndSerials)
         return uno("SELECT COUNT(*) FROM TRASLA") != antes;
     };
     EXPECT_FALSE(traslado("1", {2024, 3, 5}, "01", "03"));
-    EXPECT_EQ(ultimo(), "La Sucursal Destino No puede ser igual a la Sucursal Actual. \nSi el traslado es entre la misma "
-                        "Sucursal No debe digitar Ningun valor en este campo");
+    EXPECT_EQ(ultimo(),
+              "La Sucursal Destino No puede ser igual a la Sucursal Actual. \nSi el traslado es entre la misma "
+              "Sucursal No debe digitar Ningun valor en este campo");
     EXPECT_FALSE(traslado("1", {2024, 3, 5}, "", "02"));
     EXPECT_EQ(ultimo(), "La Bodega No. 02 no Pertenece a la Sucursal 01");
     GlobalC().gperiodo = "00";
@@ -446,7 +454,8 @@ TEST_F(InventoryDocumentsTest, ConsumptionLinesTrackingRowsAndCombos)
     };
     linea("A1", 1);
     EXPECT_EQ(uno("SELECT COUNT(*) || '/' || COALESCE(MAX(S.VENREFID), -1) FROM DEKARDEX D JOIN DEKARDEXSELF S "
-                  "ON S.DEKARDEXID = D.DEKARDEXID WHERE D.KARDEXID = " + id),
+                  "ON S.DEKARDEXID = D.DEKARDEXID WHERE D.KARDEXID = " +
+                  id),
               "1/-1");
     run("DELETE FROM DEKARDEX WHERE KARDEXID = " + id);
 
@@ -463,7 +472,8 @@ TEST_F(InventoryDocumentsTest, ConsumptionLinesTrackingRowsAndCombos)
     InventoryDocuments::instalarExplosion(nullptr);
     linea("CB", 2);
     EXPECT_EQ(uno("SELECT LIST(MATID || 'x' || CAST(CANMAT AS INTEGER) || '$' || CAST(PARCOSTO AS INTEGER), ' ') FROM "
-                  "(SELECT MATID, CANMAT, PARCOSTO FROM DEKARDEX WHERE KARDEXID = " + id + " ORDER BY DEKARDEXID)"),
+                  "(SELECT MATID, CANMAT, PARCOSTO FROM DEKARDEX WHERE KARDEXID = " +
+                  id + " ORDER BY DEKARDEXID)"),
               "11x4$400 11x2$200 15x6$42");
     EXPECT_EQ(uno("SELECT CAST(TOTAL AS INTEGER) FROM KARDEX WHERE KARDEXID = " + id), "642");
     EXPECT_EQ(f.TDConsumos.recordCount(), 3);

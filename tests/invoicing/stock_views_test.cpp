@@ -52,7 +52,8 @@ protected:
     {
         QStringList l;
         for (int n = 0; n <= 12; ++n)
-            l << QString::number(ds.field(QStringLiteral("%1%2").arg(QLatin1String(campo)).arg(n, 2, 10, QLatin1Char('0'))).asFloat());
+            l << QString::number(
+                ds.field(QStringLiteral("%1%2").arg(QLatin1String(campo)).arg(n, 2, 10, QLatin1Char('0'))).asFloat());
         return l.join(QLatin1Char(' '));
     }
     // The rows of a stock dataset: "code:stock[:locations]".

@@ -187,6 +187,11 @@ public:
     // name from the screen's join.
     data::ClientDataset TComboMat{QStringLiteral("TComboMat")};
 
+    // --- Barcodes of an item (barcode_datasets.h) ------------------------------------------
+    // DEMATBARRA rows of the item current in TDatosI.TMaterial, one per size and colour when
+    // the company tracks them.
+    data::ClientDataset TDeMatBarra{QStringLiteral("TDeMatBarra")};
+
 private:
     void enlazarDocumentos();
     void enlazarCompras();
