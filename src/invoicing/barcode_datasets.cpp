@@ -8,6 +8,7 @@
 #include "invoicing/api/datos_f.h"
 #include "invoicing/api/global_f.h"
 #include "invoicing/inventory_document_rules.h"
+#include "invoicing/inventory_documents_shared.h"
 #include "items/api/datos_i.h"
 #include "platform/data/navigator.h"
 #include "platform/db/db_error.h"
@@ -21,9 +22,6 @@ using data::Dataset;
 using data::DatasetState;
 
 namespace {
-
-const QString kConflicto = QStringLiteral(
-    "Posiblemente otro usuario está editando este registro. Si no es así pulse el botón refrescar antes de editarlo");
 
 db::Connection& empresa()
 {
@@ -148,18 +146,6 @@ void TDeMatBarraBeforePost(Dataset& ds)
     data::silentAbort();
 }
 
-void TDeMatBarraAfterPost(Dataset& ds)
-{
-    const QString linea = QStringLiteral("Editar ") + textoBarra(ds);
-    if (ds.applyUpdates(-1) != 0) {
-        ds.cancelUpdates();
-        ui::dialogs().warning(kConflicto);
-        ds.refresh();
-        data::silentAbort();
-    }
-    auditar(linea);
-}
-
 }  // namespace
 
 void enlazarCodigosBarras(TDatosF& d)
@@ -170,7 +156,6 @@ void enlazarCodigosBarras(TDatosF& d)
     ds.setKeyFields(QStringLiteral("DEMATBARRAID"));
     for (const char* c : {"codtalla", "destalla", "codcolor", "descolor"})
         ds.addField({.name = QString::fromLatin1(c), .size = 40, .kind = data::FieldKind::Calculated});
-    auto pendiente = std::make_shared<QString>();
     enlazarReglas(
         ds,
         {.alCrear =
@@ -179,25 +164,6 @@ void enlazarCodigosBarras(TDatosF& d)
              },
          .antesDeEditar = &TDeMatBarraBeforeEdit,
          .antesDeGrabar = &TDeMatBarraBeforePost,
-         .trasGrabar = &TDeMatBarraAfterPost,
-         .antesDeBorrar =
-             [pendiente](Dataset& x) {
-                 if (tallaColor() && movido(x)) {
-                     ui::dialogs().warning(QStringLiteral("Articulo tiene movimiento. No se puede Eliminar!!!"));
-                     data::silentAbort();
-                 }
-                 confirmarBorrado(QStringLiteral("Eliminar Código de Barras de Artículo"));
-                 *pendiente = QStringLiteral("Borrar ") + textoBarra(x);
-                 if (PantallaDuena* p = pantallaDuena(x)) p->enfocar({});
-             },
-         .trasBorrar =
-             [pendiente](Dataset& x) {
-                 if (!aplicarBorradoSuave(x)) {
-                     ui::dialogs().warning(kConflicto);
-                     data::silentAbort();
-                 }
-                 auditar(std::exchange(*pendiente, {}));
-             },
          .calcular =
              [](Dataset& x) {
                  if (!tallaColor() || x.field(QStringLiteral("TALLAID")).isNull() ||
@@ -214,6 +180,13 @@ void enlazarCodigosBarras(TDatosF& d)
                  buscar("codcolor", "COLOR", "COLORID", "CODCOLOR");
                  buscar("descolor", "COLOR", "COLORID", "DESCOLOR");
              }});
+    inventario::enlazarFilaEnCache(
+        ds, &textoBarra, QStringLiteral("Eliminar Código de Barras de Artículo"), [](Dataset& x) {
+            if (tallaColor() && movido(x)) {
+                ui::dialogs().warning(QStringLiteral("Articulo tiene movimiento. No se puede Eliminar!!!"));
+                data::silentAbort();
+            }
+        });
 }
 
 void abrirCodigosBarras(Dataset& ds)

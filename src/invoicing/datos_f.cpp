@@ -32,6 +32,7 @@
 #include "invoicing/sales_discounts.h"
 #include "invoicing/sales_invoice_datasets.h"
 #include "invoicing/sales_return_datasets.h"
+#include "invoicing/supplier_code_datasets.h"
 #include "parties/api/identification_types.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -96,6 +97,7 @@ void TDatosF::DataModuleCreate()
     }
     enlazarCombos(*this);
     enlazarCodigosBarras(*this);
+    enlazarCodigosProveedor(*this);
 }
 
 // --- Purchase documents: their own rules over the shared ones ------------------------------

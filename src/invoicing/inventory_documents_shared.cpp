@@ -299,4 +299,33 @@ void enlazarBorradoLinea(Dataset& l, Dataset& h, const QString& pregunta, const 
     };
 }
 
+void enlazarFilaEnCache(Dataset& ds, const std::function<QString(Dataset&)>& texto, const QString& pregunta,
+                        const Dataset::Event& antes)
+{
+    auto pendiente = std::make_shared<QString>();
+    ds.afterPost = [texto](Dataset& x) {
+        const QString linea = QStringLiteral("Editar ") + texto(x);
+        if (x.applyUpdates(-1) != 0) {
+            x.cancelUpdates();
+            ui::dialogs().warning(kConflicto);
+            x.refresh();
+            data::silentAbort();
+        }
+        auditar(linea);
+    };
+    ds.beforeDelete = [=](Dataset& x) {
+        if (antes) antes(x);
+        confirmarBorrado(pregunta);
+        *pendiente = QStringLiteral("Borrar ") + texto(x);
+        if (PantallaDuena* p = pantallaDuena(x)) p->enfocar({});
+    };
+    ds.afterDelete = [pendiente](Dataset& x) {
+        if (!aplicarBorradoSuave(x)) {
+            ui::dialogs().warning(kConflicto);
+            data::silentAbort();
+        }
+        auditar(std::exchange(*pendiente, {}));
+    };
+}
+
 }  // namespace qor::inventario

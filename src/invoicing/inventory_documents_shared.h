@@ -91,6 +91,12 @@ struct BorradoPorSentencia {
 [[noreturn]] void borrarEncabezadoPorSentencia(data::Dataset& ds, const BorradoPorSentencia& b);
 // After post of an edited header of its own table: the row written, logged, the script event.
 void grabarEdicionEncabezado(data::Dataset& ds, const QString& logEditar, const QString& evento, data::Dataset* lineas);
+// A companion row of an item edited and deleted in the cache: after post applied and logged
+// ("Editar " + texto), before delete (after antes, which may refuse) asked and its line kept
+// ("Borrar " + texto), after delete applied and logged; a conflict is told, the dataset read
+// again and the operation stopped.
+void enlazarFilaEnCache(data::Dataset& ds, const std::function<QString(data::Dataset&)>& texto, const QString& pregunta,
+                        const data::Dataset::Event& antes = {});
 // Runs a total in a transaction of its own and shows the header again.
 void recalcular(data::Dataset& h, const QString& llaveEncabezado, const Total& total);
 

@@ -191,6 +191,9 @@ public:
     // DEMATBARRA rows of the item current in TDatosI.TMaterial, one per size and colour when
     // the company tracks them.
     data::ClientDataset TDeMatBarra{QStringLiteral("TDeMatBarra")};
+    // DEMATPROV rows of the same item: its suppliers and their own code for it
+    // (supplier_code_datasets.h).
+    data::ClientDataset TDeMatProv{QStringLiteral("TDeMatProv")};
 
 private:
     void enlazarDocumentos();

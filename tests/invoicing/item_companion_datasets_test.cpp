@@ -1,6 +1,7 @@
-// The barcodes of an item on a fresh company database: one per size and colour, never
-// another row's barcode, an item's code or an item's main barcode; a barcode whose size and
-// colour moved already stays; without size and colour tracking none of those rules run.
+// The barcodes and supplier codes of an item on a fresh company database: one barcode per
+// size and colour, never another row's barcode, an item's code or an item's main barcode; a
+// barcode whose size and colour moved already stays; without size and colour tracking none
+// of those rules run; a supplier code takes any third party by its NIT.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "invoicing/api/datos_f.h"
 #include "invoicing/api/global_f.h"
 #include "invoicing/barcode_datasets.h"
+#include "invoicing/supplier_code_datasets.h"
 #include "items/api/datos_i.h"
 #include "platform/data/dataset.h"
 #include "platform/db/sql_script.h"
@@ -20,7 +22,7 @@ using namespace qor::test;
 
 namespace {
 
-class BarcodeTest : public DbTest {
+class ItemCompanionTest : public DbTest {
 protected:
     void SetUp() override
     {
@@ -60,7 +62,7 @@ protected:
 
 }  // namespace
 
-TEST_F(BarcodeTest, OneBarcodePerSizeAndColourNeverAnotherOnesAndAMovedOneStays)
+TEST_F(ItemCompanionTest, OneBarcodePerSizeAndColourNeverAnotherOnesAndAMovedOneStays)
 {
     ASSERT_TRUE(barra("111", "R1"));
     EXPECT_TRUE(auditLines().last().startsWith("Insertar Cód. de Barras 111 de Artículo A1"));
@@ -96,4 +98,29 @@ TEST_F(BarcodeTest, OneBarcodePerSizeAndColourNeverAnotherOnesAndAMovedOneStays)
     EXPECT_TRUE(ds.deleteRecord());
     EXPECT_EQ(uno("SELECT COUNT(*) FROM DEMATBARRA WHERE CODBARRA = '111'"), "0");
     EXPECT_TRUE(auditLines().last().startsWith("Borrar Cód. de Barras 111 de Artículo A1"));
+}
+
+TEST_F(ItemCompanionTest, SupplierCodesTakeAnyThirdPartyByItsNitAndAreLogged)
+{
+    db::runSqlScript(DatosCAux().IBCBDActual,
+                     "INSERT INTO TERCEROS (TERID, NIT, NITTRI, NOMBRE) VALUES (10, '900', '900', 'PROVEEDOR')");
+    data::Dataset& prov = DatosF().TDeMatProv;
+    PantallaFalsa q{prov};
+    abrirCodigosProveedor(prov);
+    ASSERT_TRUE(prov.append());
+    prov.field("CODBARRA").setValue("X-1");
+    EXPECT_FALSE(prov.post());
+    EXPECT_EQ(ultimo(), "Debe asignar un Código de Proveedor");
+    q.textos["EdProveedor"] = "123";
+    EXPECT_FALSE(prov.post());
+    EXPECT_EQ(ultimo(), "Proveedor NO EXISTE!!!");
+    q.textos["EdProveedor"] = "900";
+    EXPECT_FALSE(prov.post());  // inserted by statement
+    EXPECT_EQ(uno("SELECT MATID || '/' || TERID || '/' || CODBARRA FROM DEMATPROV"), "11/10/X-1");
+    EXPECT_TRUE(auditLines().last().startsWith("Insertar Cód. de Proveedor 900 de Artículo A1"));
+    EXPECT_EQ(prov.field("NIT").asString(), "900");
+    dialogs->answerYes();
+    EXPECT_TRUE(prov.deleteRecord());
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM DEMATPROV"), "0");
+    EXPECT_TRUE(auditLines().last().startsWith("Borrar Cód. de Proveedor 900 de Artículo A1"));
 }

@@ -1,0 +1,20 @@
+#pragma once
+// The save rules of the suppliers' codes of an item (TDatosF.TDeMatProv, table DEMATPROV),
+// the item being the one current in TDatosI.TMaterial: the supplier is typed as its NIT on
+// the supplier-codes screen ("EdProveedor"), any third party being accepted; a new row is
+// inserted by statement and logged, an edit applied and logged, a deletion asked, applied
+// and logged.
+
+namespace qor::data {
+class Dataset;
+}
+
+namespace qor {
+
+class TDatosF;
+
+void enlazarCodigosProveedor(TDatosF& d);
+// The suppliers' codes of the item current in TDatosI.TMaterial, following it.
+void abrirCodigosProveedor(data::Dataset& ds);
+
+}  // namespace qor
