@@ -73,6 +73,10 @@ void TComboMatBeforePost(Dataset& ds)
     if (art.llave.isEmpty())
         rechazarCampo(ds, QStringLiteral("El código del artículo ") + art.texto + QStringLiteral(" no existe"),
                       QStringLiteral("EdArticulo"));
+    // an item made of itself would be consumed without end
+    if (art.llave.trimmed() == textoDe(ds, QStringLiteral("MATID")))
+        rechazarCampo(ds, QStringLiteral("Un Artículo no puede ser componente de su propio Combo"),
+                      QStringLiteral("EdArticulo"));
     ds.field(QStringLiteral("MATIDHIJO")).setValue(art.llave.toInt());
     const QString codigo = codigoComponente(ds);
     const QString tipserial = RecordWriter::Lockup(art.llave, QStringLiteral("MATERIAL"), QStringLiteral("MATID"),

@@ -34,7 +34,7 @@ QString descuentoDiaTexto(data::Dataset& ds);
 
 // All of the above.
 void enlazarCatalogosArticulos(TDatosI& d);
-// The sales combo of an item and its locations by warehouse (combo_and_location_rules.cpp).
-void enlazarCombosYUbicaciones(TDatosI& d);
+// The locations of an item by warehouse (item_location_rules.cpp).
+void enlazarUbicaciones(TDatosI& d);
 
 }  // namespace qor

@@ -40,7 +40,6 @@ TDatosI::TDatosI()
     Modulo.add(TDDevComprasFP);
     Modulo.add(TGiros);
     Modulo.add(TOficina);
-    Modulo.add(TComboMat);
     Modulo.add(TUbicacionxBod);
 }
 
@@ -72,7 +71,7 @@ void enlazarCatalogosArticulos(TDatosI& d)
     enlazarNotasEntrega(d);
     enlazarFormasPagoDevCompra(d);
     enlazarGiros(d);
-    enlazarCombosYUbicaciones(d);
+    enlazarUbicaciones(d);
 }
 
 bool TDatosI::grupovalido(const QString& codigo)

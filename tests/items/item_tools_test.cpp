@@ -8,6 +8,7 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/global_f.h"
+#include "invoicing/api/datos_f.h"
 #include "items/api/datos_i.h"
 #include "items/api/item_recalculation.h"
 #include "items/item_margins.h"
@@ -197,7 +198,7 @@ TEST_F(ItemToolsTest, ComboEditsLogQuantitiesAtThreeDecimalsAndRefuseTheItemItse
 {
     sql("INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP, TIPOIVAID) VALUES (21, 'P1', 'PANTALON', 1);"
         "INSERT INTO COMBOMAT (COMBOMATID, MATID, MATIDHIJO, CANTIDAD, PRECIOC) VALUES (1, 20, 21, 2, 100);");
-    data::Dataset& ds = DatosI().TComboMat;
+    data::Dataset& ds = DatosF().TComboMat;
     PantallaFalsa pantalla(ds);
     pantalla.textos["EdArticulo"] = "P1";
     ds.close();

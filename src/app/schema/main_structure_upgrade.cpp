@@ -27,6 +27,7 @@ const char* const kLaterTablesScripts[] = {
     ":/schema/company/117_sales_side_datasets.sql",
     ":/schema/company/118_third_party_and_rental_datasets.sql",
     ":/schema/company/119_purchase_datasets.sql",
+    ":/schema/company/120_inventory_document_datasets.sql",
     // last: it makes only what is missing, and indexes what the others made
     ":/schema/company/190_item_tools.sql",
 };

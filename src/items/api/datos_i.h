@@ -147,10 +147,8 @@ public:
     // between, their rules in money_order_rules.h --------------------------------------------
     data::ClientDataset TGiros{QStringLiteral("TGiros")};
     data::ClientDataset TOficina{QStringLiteral("TOficina")};  // OFICINA
-    // --- An item's sales combo (COMBOMAT with the component's code and name) and its
-    // locations by warehouse (UBICACIONXBOD with the warehouse's code and name); their rules
-    // in combo_and_location_rules.cpp --------------------------------------------------------
-    data::ClientDataset TComboMat{QStringLiteral("TComboMat")};
+    // --- An item's locations by warehouse (UBICACIONXBOD with the warehouse's code and
+    // name); their rules in item_location_rules.cpp -------------------------------------
     data::ClientDataset TUbicacionxBod{QStringLiteral("TUbicacionxBod")};
     // The bar code (DEMATBARRA) of the size and colour variant sold on a document line: the
     // size is the first two characters of the line's TALLACOLOR, the colour the last two; a
