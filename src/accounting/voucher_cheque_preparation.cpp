@@ -3,6 +3,7 @@
 // its cheque positions (the defaults written once for a bank without them), the cheque's
 // date and beneficiary through the cheque dialog, the layout kind and the column texts.
 
+#include "accounting/voucher_print_positions.h"
 #include "accounting/voucher_print_sources.h"
 #include "accounting/voucher_printing.h"
 #include "core/lib/lib.h"
@@ -125,6 +126,7 @@ bool ImpresionComprobante::ReporteCompEgre(Impresion& i, const QDate& fechaPanta
     if (e.gimpsincheque) e.gconcheque = false;
     const QString formato = bancos.field(QStringLiteral("FORMATOCE")).asString().trimmed();
     if (!formato.isEmpty() && formato != QLatin1String("0")) e.vtipoegr = formato.toInt();
+    PosicionesImpresion::asegurarComp();
     e.columnas = DatosImpresionComprobante::columnasEgreso(*e.principal, e.vtipoegr);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "accounting/voucher_print_positions.h"
 #include "accounting/voucher_print_sources.h"
 #include "accounting/voucher_text_formats.h"
 #include "core/lib/lib.h"
@@ -314,6 +315,7 @@ bool ImpresionComprobante::imprimirRecibo(Impresion& i, const QDate& fechaPantal
     i.filaBanco.abrir(DatosImpresionComprobante::filaBanco());
     e.lineas = i.lineas.fuente();
     e.caja = i.caja.fuente();
+    PosicionesImpresion::asegurarRecibo();
     e.columnas = DatosImpresionComprobante::columnasRecibo(*e.principal, formato);
     data::RecordSource* fila = i.filaBanco.fuente();
     const bool fr3 = si("GFORMATOCOMFR3");

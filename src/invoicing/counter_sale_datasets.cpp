@@ -278,6 +278,12 @@ void validarEncabezado(Dataset& ds, const EntradasVtaRapida& in, bool nuevo)
                       QStringLiteral("DBPlazo")});
     if (f.gTouchRest && ds.field(QStringLiteral("CANTCLIENTES")).asInteger() <= 0)
         rechazar(ds, {QStringLiteral("El numero de Clientes debe ser mayor a Cero"), QStringLiteral("DBCantClient")});
+    // the served party cannot be changed on the screen under GDESPFIJO
+    if (PantallaDuena* p = pantallaDuena(ds)) {
+        const bool libre = SettingsStore::LeeVar(QStringLiteral("GDESPFIJO")).trimmed() != QLatin1String("S");
+        p->habilitar(QStringLiteral("EdNitTer"), libre);
+        p->habilitar(QStringLiteral("BtnCliente"), libre);
+    }
     if (credito && SettingsStore::LeeVar(QStringLiteral("GAUTOVTACRED")).trimmed() == QLatin1String("S"))
         autorizarCredito(ds, QStringLiteral("Realizar Venta a Credito"), QStringLiteral("Realizar Venta a Credito"),
                          QStringLiteral("Autorización para Realizar Venta a Credito. "),

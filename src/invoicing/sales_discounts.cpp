@@ -20,6 +20,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/dialog_service.h"
+#include "platform/ui/progress.h"
 
 namespace qor {
 
@@ -66,8 +67,12 @@ bool aplicarDescuentos(const EncabezadoValorar& h, const std::vector<std::pair<q
 {
     try {
         UnidadVentas unidad(empresa(), QStringLiteral("DCTO_GENERAL"));
-        for (const auto& [id, pct] : lineas)
+        // the window stays up over the lines and the document's recomputation
+        ui::ProgressScope progreso(QStringLiteral("Aplicando Descuento..."), int(lineas.size()));
+        for (const auto& [id, pct] : lineas) {
             fijarLinea(unidad.transaction(), QStringLiteral("DESCUENTO = :V1"), id, {db::Value(dosDecimales(pct))});
+            progreso.step();
+        }
         if (!LineValues::CalValores(h, true)) return false;
         unidad.commit();
         return true;

@@ -164,9 +164,20 @@ void calcularLinea(Dataset& ds, const Dataset::Event& familia)
         q.bind(QStringLiteral("ID"), ds.field(QStringLiteral("DEKARDEXID")).value()).open();
         if (q.isEmpty()) return;
         calculado(ds, QStringLiteral("porutil")).setValue(q.field(0));
-        if (q.field(1).asString().trimmed() == QLatin1String("L") && GlobalC().gmuestraLF) {
-            calculado(ds, QStringLiteral("lotef")).setValue(q.field(2).asString().trimmed().left(40));
+        const QString tipserial = q.field(1).asString().trimmed();
+        const QString seriales = q.field(2).asString().trimmed().left(40);
+        if (tipserial == QLatin1String("L") && GlobalC().gmuestraLF) {
+            calculado(ds, QStringLiteral("lotef")).setValue(seriales);
             calculado(ds, QStringLiteral("fecvenlotef")).setValue(q.field(3));
+        } else if ((tipserial == QLatin1String("L") || tipserial == QLatin1String("T")) && !seriales.isEmpty()) {
+            // the size and colour of any other tracked line: the first two and the next two
+            // characters of its serials
+            const auto c = documentos::columnasLinea(ds.field(QStringLiteral("MATID")).value(),
+                                                     ds.field(QStringLiteral("BODID")).value(), texto(ds, "TIPUND"),
+                                                     seriales.left(2) + seriales.mid(2, 2), GlobalF().greferencia);
+            calculado(ds, QStringLiteral("destalla")).setValue(c.destalla);
+            calculado(ds, QStringLiteral("descolor")).setValue(c.descolor);
+            calculado(ds, QStringLiteral("codbarra")).setValue(c.codbarra);
         }
         if (!q.field(4).isNull()) calculado(ds, QStringLiteral("codremision")).setValue(q.field(4).asString().trimmed());
     } catch (const std::exception&) {

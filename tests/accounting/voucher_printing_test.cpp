@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include "accounting/voucher_print_data.h"
+#include "accounting/voucher_print_positions.h"
 #include "accounting/voucher_printing.h"
 #include "accounting/voucher_report_values.h"
 #include "core/services/settings_store.h"
@@ -355,4 +356,29 @@ TEST_F(VoucherPrintingTest, ReceiptFormatsAndThePersonalisedDisbursement)
     EXPECT_EQ(dialogs->lastText(), "No se ejecutó el comprobante de egreso personalizado: MIEGRESO");
     EXPECT_EQ(impresiones(), 1);
     EXPECT_FALSE(auditado("Imprimir Comprobante de Egreso RC 00 11"));
+}
+
+TEST_F(VoucherPrintingTest, TheTextPositionsGetTheirDefaultsWhenTheNumberHasNone)
+{
+    // a cash receipt prints with the default receipt positions written first
+    const int id = asentado("12", "RC");
+    linea(id, 11, "D", 80);
+    linea(id, 22, "C", 80);
+    imprimir(id, 4);
+    EXPECT_EQ(SettingsStore::LeeVar("GRC_FNRORECIBO"), "100");
+    EXPECT_EQ(SettingsStore::LeeVar("GRC_CNRORECIBO"), "165");
+    EXPECT_EQ(SettingsStore::LeeVar("GRC_FPAGOEFEC") + "/" + SettingsStore::LeeVar("GRC_CPAGOEFEC"), "150/85");
+    EXPECT_EQ(SettingsStore::LeeVar("GRC_CVALCRE"), "0");
+
+    // positions of the user's are kept; one missing key brings every default back
+    ajuste("GCE_FNROCOMP", "12");
+    ajuste("GCE_CNROCOMP", "34");
+    ajuste("GCE_FCIUDAD", "7");
+    PosicionesImpresion::asegurarComp();
+    EXPECT_EQ(SettingsStore::LeeVar("GCE_FCIUDAD"), "7");
+    ajuste("GCE_CNROCOMP", "");
+    PosicionesImpresion::asegurarComp();
+    EXPECT_EQ(SettingsStore::LeeVar("GCE_FCIUDAD") + "/" + SettingsStore::LeeVar("GCE_CNROCOMP") + "/" +
+                  SettingsStore::LeeVar("GCE_FBENEFI") + "/" + SettingsStore::LeeVar("GCE_CLETRADC"),
+              "100/165/160/205");
 }

@@ -7,6 +7,7 @@
 
 #include <QDate>
 
+#include "core/services/settings_store.h"
 #include "core/lib/lib.h"
 #include "core/services/script_events.h"
 #include "core/session/datos_c_aux.h"
@@ -156,9 +157,14 @@ TEST_F(CounterSaleTest, TheInsertionMovesTheSeriesOnlyForwardAndARepeatedNumberK
     EXPECT_TRUE(eventos.contains("EDIT_FACVTA"));
     EXPECT_FALSE(ventas().edit());  // refused once after the insertion
     GlobalF().gMostrarDespa = false;
+    EXPECT_TRUE(pantalla.activos.value("EdNitTer") && pantalla.activos.value("BtnCliente"));
 
+    // GDESPFIJO: the served party cannot be changed on the screen
+    SettingsStore::GrabaVar("GDESPFIJO", "S");
     nueva("8");
     EXPECT_EQ(serie(), "10");
+    EXPECT_FALSE(pantalla.activos.value("EdNitTer", true) || pantalla.activos.value("BtnCliente", true));
+    SettingsStore::GrabaVar("GDESPFIJO", "N");
 
     dialogs->clear();
     data::Dataset& ds = ventas();

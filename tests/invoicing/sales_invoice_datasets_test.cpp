@@ -145,6 +145,15 @@ TEST_F(SalesInvoiceDatasetsTest, ALineShowsItsBatchCutTo40ItsRemissionAndItsItem
     EXPECT_EQ(calculada("codremision"), "RS005");
     EXPECT_DOUBLE_EQ(lineas.field("porutil").asFloat(), 25);
     GlobalC().gmuestraLF = false;
+
+    // a size-and-colour item takes its size and colour from the first characters of its serials
+    run("UPDATE MATERIAL SET TIPSERIAL = 'T' WHERE MATID = 7;"
+        "UPDATE DEKARDEXSELF SET SERIALES = 'SS01 resto' WHERE DEKARDEXID = 1;"
+        "INSERT INTO TALLA (TALLAID, CODTALLA, DESTALLA) VALUES (3, 'SS', 'PEQUENA');"
+        "INSERT INTO COLOR (COLORID, CODCOLOR, DESCOLOR) VALUES (6, '01', 'ROJO');"
+        "INSERT INTO DEMATBARRA (MATID, CODBARRA, TALLAID, COLORID) VALUES (7, '7701', 3, 6)");
+    lineas.refresh();
+    EXPECT_EQ(calculada("destalla") + "/" + calculada("descolor") + "/" + calculada("codbarra"), "PEQUENA/ROJO/7701");
 }
 
 TEST_F(SalesInvoiceDatasetsTest, ATouchLineShowsItsItemValuesAndTheDocumentsNet)

@@ -177,7 +177,8 @@ TEST_F(ItemToolsTest, UnusedItemsGoWithTheirRowsAndReferencedOnesStay)
         INSERT INTO COMBOMAT (MATID, MATIDHIJO, CANTIDAD, PRECIOC) VALUES (31, 20, 1, 1);
         INSERT INTO KARDEX (KARDEXID, CODCOMP, CODPREFIJO, NUMERO, SUCID) VALUES (1, 'FV', '00', '1', 1);
         INSERT INTO DEKARDEX (KARDEXID, MATID) VALUES (1, 33);
-        INSERT INTO DETRASLA (MATID) VALUES (34);
+        INSERT INTO TRASLA (TRASLAID, NUMERO) VALUES (1, '1');
+        INSERT INTO DETRASLA (TRASLAID, MATID) VALUES (1, 34);
         INSERT INTO SALMATERIAL (MATID, SUCID, BODID, EXISTENC) VALUES (31, 1, 1, 0);
     )");
     const std::optional<int> borrados = ArticulosSinMovimiento::ElimArtSinMov();
@@ -200,6 +201,9 @@ TEST_F(ItemToolsTest, ComboEditsLogQuantitiesAtThreeDecimalsAndRefuseTheItemItse
         "INSERT INTO COMBOMAT (COMBOMATID, MATID, MATIDHIJO, CANTIDAD, PRECIOC) VALUES (1, 20, 21, 2, 100);");
     data::Dataset& ds = DatosF().TComboMat;
     PantallaFalsa pantalla(ds);
+    DatosI().TMaterial.close();
+    DatosI().TMaterial.setSql("SELECT * FROM MATERIAL WHERE MATID = 20");  // the combo item the screen shows
+    DatosI().TMaterial.open();
     pantalla.textos["EdArticulo"] = "P1";
     ds.close();
     ds.setSql("SELECT c.*, m.codigo, m.descrip FROM Combomat c, material m WHERE c.matidhijo=m.matid AND c.matid=20");

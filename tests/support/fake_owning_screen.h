@@ -33,6 +33,7 @@ public:
     int indice(const QString& control) const override { return indices.value(control, -1); }
     void fijarIndice(const QString& control, int i) override { indices[control] = i; }
     void fijarTexto(const QString& control, const QString& texto) override { textos[control] = texto; }
+    void habilitar(const QString& control, bool activo) override { activos[control] = activo; }
     void mostrarPagina(const QString& p) override { pagina = p; }
     QByteArray bytes(const QString& nombre) const override { return datos.value(nombre); }
     void enfocar(const QString& control) override { enfocado = control; }
@@ -47,6 +48,7 @@ public:
     }
 
     QHash<QString, QString> textos;
+    QHash<QString, bool> activos;
     QHash<QString, bool> marcas;
     QHash<QString, int> indices;
     QHash<QString, QByteArray> datos;

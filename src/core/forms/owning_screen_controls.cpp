@@ -80,6 +80,11 @@ void ControlesDePantalla::fijarTexto(const QString& nombre, const QString& texto
     else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentText(texto);
 }
 
+void ControlesDePantalla::habilitar(const QString& nombre, bool activo)
+{
+    if (QWidget* w = control(nombre)) w->setEnabled(activo);
+}
+
 void ControlesDePantalla::mostrarPagina(const QString& nombre)
 {
     QWidget* pagina = control(nombre);

@@ -43,6 +43,7 @@ public:
     int indice(const QString& control) const override;
     void fijarIndice(const QString& control, int indice) override;
     void fijarTexto(const QString& control, const QString& texto) override;
+    void habilitar(const QString& control, bool activo) override;
     void mostrarPagina(const QString& pagina) override;
     QByteArray bytes(const QString& nombre) const override;
     void enfocar(const QString& control) override;

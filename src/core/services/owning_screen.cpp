@@ -17,6 +17,8 @@ std::map<const data::Dataset*, std::vector<PantallaDuena*>>& registro()
 
 }  // namespace
 
+void PantallaDuena::habilitar(const QString&, bool) {}
+
 void PantallaDuena::alTerminar(std::function<void()> accion)
 {
     QTimer::singleShot(0, std::move(accion));

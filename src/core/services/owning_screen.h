@@ -34,6 +34,8 @@ public:
     virtual void fijarIndice(const QString& control, int indice) = 0;
     // Rewrites the text of a control (an edit, a memo, a label).
     virtual void fijarTexto(const QString& control, const QString& texto) = 0;
+    // Enables or disables a control (an edit, a button); a screen without it does nothing.
+    virtual void habilitar(const QString& control, bool activo);
     // Shows the page of that name in the page control that holds it.
     virtual void mostrarPagina(const QString& pagina) = 0;
     // The bytes a screen holds (a file chosen on it); empty when none.
