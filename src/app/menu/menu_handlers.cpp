@@ -26,6 +26,7 @@
 #include "core/services/supervisor_authorisation.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/global_f.h"
+#include "items/unused_items.h"
 #include "platform/report/layout_lookup.h"
 #include "platform/ui/dialog_service.h"
 
@@ -180,6 +181,13 @@ void disenoInformes()
     desktopLauncher().open(carpeta, {}, carpeta);
 }
 
+// "Borrar Artículos Sin Movimiento": the items nothing refers to, after the question.
+void borrarArticulosSinMovimiento()
+{
+    if (!ui::dialogs().confirm(QStringLiteral("Esta seguro de eliminar articulos sin movimiento"))) return;
+    ArticulosSinMovimiento::ElimArtSinMov();
+}
+
 }  // namespace
 
 bool TGlobalM::esAdministrador()
@@ -321,6 +329,7 @@ void TGlobalM::registrarAcciones()
         QStringLiteral("Evento"), [](const QString& evento) { ScriptEvents::EjecutarEvento(evento); },
         eventosPersonalizados());
     a.setPendingReason(QStringLiteral("RunViewReport"), q(menu::kEventosNoDisponibles));
+    a.registerHandler(QStringLiteral("BorrarArticulosSinMovimiento1Click"), sin(&borrarArticulosSinMovimiento));
     menu::registrarHerramientas(a);
     menu::registrarAsentarPendientes(a);
 }
