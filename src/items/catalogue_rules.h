@@ -34,7 +34,7 @@ QString descuentoDiaTexto(data::Dataset& ds);
 
 // All of the above.
 void enlazarCatalogosArticulos(TDatosI& d);
-// The locations of an item by warehouse (item_location_rules.cpp).
-void enlazarUbicaciones(TDatosI& d);
+// The inventory combo of an item and its locations by warehouse (item_location_rules.cpp).
+void enlazarCombosYUbicaciones(TDatosI& d);
 
 }  // namespace qor

@@ -41,6 +41,7 @@ TDatosI::TDatosI()
     Modulo.add(TGiros);
     Modulo.add(TOficina);
     Modulo.add(TUbicacionxBod);
+    Modulo.add(TComboMatInv);
 }
 
 TDatosI::~TDatosI() = default;
@@ -71,7 +72,7 @@ void enlazarCatalogosArticulos(TDatosI& d)
     enlazarNotasEntrega(d);
     enlazarFormasPagoDevCompra(d);
     enlazarGiros(d);
-    enlazarUbicaciones(d);
+    enlazarCombosYUbicaciones(d);
 }
 
 bool TDatosI::grupovalido(const QString& codigo)

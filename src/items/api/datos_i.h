@@ -150,6 +150,9 @@ public:
     // --- An item's locations by warehouse (UBICACIONXBOD with the warehouse's code and
     // name); their rules in item_location_rules.cpp -------------------------------------
     data::ClientDataset TUbicacionxBod{QStringLiteral("TUbicacionxBod")};
+    // --- An item's inventory combo (COMBOMATINV with the component's code and name); its
+    // rules in combo_and_location_rules.cpp ---------------------------------------------------
+    data::ClientDataset TComboMatInv{QStringLiteral("TComboMatInv")};
     // The bar code (DEMATBARRA) of the size and colour variant sold on a document line: the
     // size is the first two characters of the line's TALLACOLOR, the colour the last two; a
     // size or colour that does not exist finds none. Left in gtallacolor (empty: none).

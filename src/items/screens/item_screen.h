@@ -176,6 +176,12 @@ public:
     void VerPorcentajesdeUtilidad1Click();
     void UbicacinporBodega1Click();
     void CombosdeArticulos1Click();
+    QAction* mnuComboInventario;
+    void CombodeInventario1Click();
+    QAction *mnuDatosAdicionales, *mnuKardexArticulo;
+    void PreciodeVentaalPublico1Click();
+    void DatosAdicionales1Click();
+    void KardexDetalladoPorArtculo1Click();
     void RecalcularArtculo1Click();
     void CopiarArticulocomo1Click();
     void CrearTallasyColores1Click();

@@ -1,19 +1,25 @@
 // The tools of the item screen's pop-up menu that act on the current item: its margins,
 // the combo check, the recalculation of its stock and costs, one item per size and colour
-// and the change of its wholesale factor. Each asks for its permission first.
+// and the change of its wholesale factor, the sale prices, the additional data and the
+// detailed kardex. Each asks for its permission first.
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
-#include <QStringList>
+#include <QToolButton>
 
 #include "core/forms/screen_registry.h"
 #include "core/services/permissions.h"
-#include "core/services/settings_store.h"
+#include "core/services/screen_openers.h"
+#include "core/session/global_c.h"
 #include "items/api/datos_i.h"
 #include "items/item_tools.h"
+#include "items/screens/item_combo_screen.h"
 #include "items/screens/item_locations_screen.h"
 #include "items/screens/item_screen.h"
 #include "items/screens/margins_dialog.h"
+#include "items/screens/sale_prices_dialog.h"
+#include "items/screens/size_colour_dialog.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/widgets/db_grid.h"
@@ -27,30 +33,29 @@ QString campo(const char* nombre)
     return DatosI().TMaterial.field(QString::fromLatin1(nombre)).asString().trimmed();
 }
 
-// The codes of a comma-separated list longer than the width allowed.
-QStringList demasiadoLargos(const QString& lista, int ancho)
-{
-    QStringList largos;
-    for (const QString& c : lista.split(QLatin1Char(',')))
-        if (c.trimmed().size() > ancho) largos << c.trimmed();
-    return largos;
-}
-
 }  // namespace
 
 void TArticulos::instalarHerramientas()
 {
     mnuUbicacion = popMenu->addAction(QStringLiteral("Ubicación por Bodega"));
     mnuCombos = popMenu->addAction(QStringLiteral("Combos de Articulos"));
+    mnuComboInventario = popMenu->addAction(QStringLiteral("Combo de Inventario"));
+    mnuDatosAdicionales = popMenu->addAction(QStringLiteral("Datos Adicionales..."));
     mnuRecalcular = popMenu->addAction(QStringLiteral("Actualizar Inventario/Costos"));
     mnuCopiar = popMenu->addAction(QStringLiteral("Copiar Articulo como..."));
     mnuTallasColores = popMenu->addAction(QStringLiteral("Crear Tallas y Colores"));
     mnuCambiarFactor = popMenu->addAction(QStringLiteral("Cambiar Factor Unidad Mayor"));
+    mnuKardexArticulo = popMenu->addAction(QStringLiteral("Kardex Detallado Por Artículo"));
     mnuPorcentajesUtilidad->setEnabled(true);
+    mnuPreciosVenta->setEnabled(true);
     const std::pair<QAction*, void (TArticulos::*)()> entradas[] = {
+        {mnuPreciosVenta, &TArticulos::PreciodeVentaalPublico1Click},
         {mnuPorcentajesUtilidad, &TArticulos::VerPorcentajesdeUtilidad1Click},
+        {mnuDatosAdicionales, &TArticulos::DatosAdicionales1Click},
+        {mnuKardexArticulo, &TArticulos::KardexDetalladoPorArtculo1Click},
         {mnuUbicacion, &TArticulos::UbicacinporBodega1Click},
         {mnuCombos, &TArticulos::CombosdeArticulos1Click},
+        {mnuComboInventario, &TArticulos::CombodeInventario1Click},
         {mnuRecalcular, &TArticulos::RecalcularArtculo1Click},
         {mnuCopiar, &TArticulos::CopiarArticulocomo1Click},
         {mnuTallasColores, &TArticulos::CrearTallasyColores1Click},
@@ -72,6 +77,34 @@ void TArticulos::VerPorcentajesdeUtilidad1Click()
     f.exec();
 }
 
+void TArticulos::PreciodeVentaalPublico1Click()
+{
+    if (!Permissions::Permiso(QStringLiteral("X03"))) return;
+    const int matid = matidActual();
+    if (matid == 0) return;
+    TfrmPVP& f = Screens::get<TfrmPVP>();
+    f.mostrar(matid, GlobalC().gsucursal, false);
+    f.exec();
+}
+
+void TArticulos::DatosAdicionales1Click()
+{
+    if (!Permissions::Permiso(QStringLiteral("X13"))) return;
+    BtnDatosAdicionales->click();
+}
+
+// The detailed kardex report starts on the item; until it is registered, it says so.
+void TArticulos::KardexDetalladoPorArtculo1Click()
+{
+    if (!Permissions::Permiso(QStringLiteral("X18"))) return;
+    const menu::ScreenOpener* informe = menu::pantallaRegistrada(QStringLiteral("TRepKdxArticulo"));
+    if (!informe) {
+        ui::dialogs().information(QStringLiteral("El Kardex Detallado por Artículo no está disponible en esta versión"));
+        return;
+    }
+    informe->open(menu::Opening::Modal, campo("CODIGO"));
+}
+
 void TArticulos::UbicacinporBodega1Click()
 {
     if (!Permissions::Permiso(QStringLiteral("X10"))) return;
@@ -82,12 +115,29 @@ void TArticulos::UbicacinporBodega1Click()
     f.exec();
 }
 
+namespace {
+
+// A combo screen for the item, after the combo check.
+template <typename Pantalla>
+void abrirCombo(const char* permiso, int matid)
+{
+    if (!Permissions::Permiso(QString::fromLatin1(permiso))) return;
+    if (matid == 0 || !HerramientasArticulo::combosPermitidos(matid)) return;
+    Pantalla& f = Screens::get<Pantalla>();
+    f.vmatid = QString::number(matid);
+    f.exec();
+}
+
+}  // namespace
+
 void TArticulos::CombosdeArticulos1Click()
 {
-    if (!Permissions::Permiso(QStringLiteral("X11"))) return;
-    const int matid = matidActual();
-    if (matid == 0 || !HerramientasArticulo::combosPermitidos(matid)) return;
-    ui::dialogs().information(QStringLiteral("La pantalla de Combos no está disponible en esta versión"));
+    abrirCombo<TComboArt>("X11", matidActual());
+}
+
+void TArticulos::CombodeInventario1Click()
+{
+    abrirCombo<TComboArtInv>("X12", matidActual());
 }
 
 void TArticulos::RecalcularArtculo1Click()
@@ -114,42 +164,12 @@ void TArticulos::CrearTallasyColores1Click()
     if (!Permissions::Permiso(QStringLiteral("X16"))) return;
     const int matid = matidActual();
     if (matid == 0) return;
-    if (campo("DESCRIP").size() > 36) {
-        ui::dialogs().warning(QStringLiteral("La descripción del Artículo es mayor a 36 dígitos. Por Favor corrija"));
-        return;
-    }
-    if (campo("CODIGO").size() > 8) {
-        ui::dialogs().warning(QStringLiteral("El código del Artículo es mayor a 8 dígitos. Por Favor corrija"));
-        return;
-    }
-    // a list of codes, remembered from the last run; empty or with a code too long: refused
-    const auto pedir = [](const QString& prompt, const QString& clave, const QString& vacia, int ancho,
-                          const QString& cuales) -> std::optional<QString> {
-        const std::optional<QString> lista =
-            ui::dialogs().input(QStringLiteral("Copiar Articulo como..."), prompt, SettingsStore::LeeVar(clave));
-        if (!lista) return std::nullopt;
-        if (lista->trimmed().isEmpty()) {
-            ui::dialogs().warning(vacia);
-            return std::nullopt;
-        }
-        if (const QStringList largos = demasiadoLargos(*lista, ancho); !largos.isEmpty()) {
-            ui::dialogs().warning(cuales + largos.join(QLatin1Char(',')) +
-                                  QStringLiteral(" no son validos. Máximo %1 dígitos!!!").arg(ancho));
-            return std::nullopt;
-        }
-        return lista;
-    };
-    const std::optional<QString> tallas = pedir(QStringLiteral("Tallas"), QStringLiteral("GTALLAS"),
-                                                QStringLiteral("Debe Digitar las Tallas a Replicar"), 2,
-                                                QStringLiteral("Los siguientes códigos de talla: "));
-    if (!tallas) return;
-    const std::optional<QString> colores = pedir(QStringLiteral("Colores"), QStringLiteral("GCOLORES"),
-                                                 QStringLiteral("Debe Digitar Colores a Replicar "), 3,
-                                                 QStringLiteral("Los siguientes códigos de color: "));
-    if (!colores) return;
-    SettingsStore::GrabaVar(QStringLiteral("GTALLAS"), *tallas);
-    SettingsStore::GrabaVar(QStringLiteral("GCOLORES"), *colores);
-    HerramientasArticulo::crearTallasColores(matid, *tallas, *colores);
+    TCopiarTallaColor& d = Screens::get<TCopiarTallaColor>();
+    d.gvalidar = true;
+    d.vmaterial = QString::number(matid);
+    d.exec();
+    if (!d.vcopiar) return;
+    HerramientasArticulo::crearTallasColores(matid, d.EdTallas->text(), d.edcolores->text());
     presionar(data::NavButton::Refresh);
 }
 

@@ -25,6 +25,7 @@
 #include "items/api/datos_i.h"
 #include "items/screens/item_locations_screen.h"
 #include "items/screens/item_screen.h"
+#include "items/screens/item_screen_driver.h"
 #include "platform/data/dataset.h"
 #include "platform/db/sql_script.h"
 #include "platform/widgets/db_field_editors.h"
@@ -64,15 +65,7 @@ protected:
     }
     void TearDown() override { Screens::clear(); }
 
-    TArticulos& detalle(const QString& codigo)
-    {
-        TArticulos& f = Screens::get<TArticulos>();
-        mostrar(f);
-        f.EdBuscar->setText(codigo);
-        f.bbtnBuscar->click();
-        if (f.modoLista()) f.btnLista->click();
-        return f;
-    }
+    TArticulos& detalle(const QString& codigo) { return articuloEnFicha(codigo); }
     data::Dataset& ds = DatosI().TMaterial;
 };
 
