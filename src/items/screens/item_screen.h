@@ -178,7 +178,10 @@ public:
     void CombosdeArticulos1Click();
     QAction* mnuComboInventario;
     void CombodeInventario1Click();
-    QAction *mnuDatosAdicionales, *mnuKardexArticulo;
+    QAction *mnuDatosAdicionales, *mnuKardexArticulo, *mnuEstadisticas, *mnuCodigosBarra, *mnuProveedores;
+    void EstadsticasdeCompraVenta1Click();
+    void CdigosdeBarra1Click();
+    void CdigosporProveedor1Click();
     void PreciodeVentaalPublico1Click();
     void DatosAdicionales1Click();
     void KardexDetalladoPorArtculo1Click();

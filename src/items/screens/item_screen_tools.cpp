@@ -33,6 +33,14 @@ QString campo(const char* nombre)
     return DatosI().TMaterial.field(QString::fromLatin1(nombre)).asString().trimmed();
 }
 
+// A view of the item whose data are not kept by this version: its rights asked, it says so.
+void sinVista(std::initializer_list<const char*> permisos, const QString& vista)
+{
+    for (const char* p : permisos)
+        if (!Permissions::Permiso(QString::fromLatin1(p))) return;
+    ui::dialogs().information(vista + QStringLiteral(" no está disponible en esta versión"));
+}
+
 }  // namespace
 
 void TArticulos::instalarHerramientas()
@@ -40,6 +48,9 @@ void TArticulos::instalarHerramientas()
     mnuUbicacion = popMenu->addAction(QStringLiteral("Ubicación por Bodega"));
     mnuCombos = popMenu->addAction(QStringLiteral("Combos de Articulos"));
     mnuComboInventario = popMenu->addAction(QStringLiteral("Combo de Inventario"));
+    mnuEstadisticas = popMenu->addAction(QStringLiteral("Estadísticas"));
+    mnuCodigosBarra = popMenu->addAction(QStringLiteral("Códigos de Barra"));
+    mnuProveedores = popMenu->addAction(QStringLiteral("Proveedores del Articulo"));
     mnuDatosAdicionales = popMenu->addAction(QStringLiteral("Datos Adicionales..."));
     mnuRecalcular = popMenu->addAction(QStringLiteral("Actualizar Inventario/Costos"));
     mnuCopiar = popMenu->addAction(QStringLiteral("Copiar Articulo como..."));
@@ -52,6 +63,9 @@ void TArticulos::instalarHerramientas()
         {mnuPreciosVenta, &TArticulos::PreciodeVentaalPublico1Click},
         {mnuPorcentajesUtilidad, &TArticulos::VerPorcentajesdeUtilidad1Click},
         {mnuDatosAdicionales, &TArticulos::DatosAdicionales1Click},
+        {mnuEstadisticas, &TArticulos::EstadsticasdeCompraVenta1Click},
+        {mnuCodigosBarra, &TArticulos::CdigosdeBarra1Click},
+        {mnuProveedores, &TArticulos::CdigosporProveedor1Click},
         {mnuKardexArticulo, &TArticulos::KardexDetalladoPorArtculo1Click},
         {mnuUbicacion, &TArticulos::UbicacinporBodega1Click},
         {mnuCombos, &TArticulos::CombosdeArticulos1Click},
@@ -85,6 +99,21 @@ void TArticulos::PreciodeVentaalPublico1Click()
     TfrmPVP& f = Screens::get<TfrmPVP>();
     f.mostrar(matid, GlobalC().gsucursal, false);
     f.exec();
+}
+
+void TArticulos::EstadsticasdeCompraVenta1Click()
+{
+    sinVista({"X06", "XA6"}, QStringLiteral("Estadisticas de Artículo"));
+}
+
+void TArticulos::CdigosdeBarra1Click()
+{
+    if (matidActual() != 0) sinVista({"X08"}, QStringLiteral("Códigos de Barras de Artículo"));
+}
+
+void TArticulos::CdigosporProveedor1Click()
+{
+    if (matidActual() != 0) sinVista({"X09", "XA6"}, QStringLiteral("Códigos de Proveedor de Artículo"));
 }
 
 void TArticulos::DatosAdicionales1Click()
