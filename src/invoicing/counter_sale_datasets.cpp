@@ -19,6 +19,7 @@
 #include "invoicing/document_families.h"
 #include "invoicing/document_rules.h"
 #include "invoicing/sales_discounts.h"
+#include "invoicing/sales_header_checks.h"
 #include "invoicing/sales_unit.h"
 #include "platform/data/abort.h"
 #include "platform/data/dataset.h"
@@ -54,26 +55,6 @@ db::Connection& empresa()
     data::silentAbort();
 }
 
-// A third party by its NIT: its id and role flags; id 0 when there is none.
-struct Tercero {
-    qint64 id = 0;
-    bool cliente = false, vendedor = false, inactivo = false;
-};
-
-Tercero tercero(const QString& nit)
-{
-    Tercero t;
-    if (nit.trimmed().isEmpty()) return t;
-    db::Query q(empresa(), QStringLiteral("SELECT TERID, CLIENTE, VENDED, INACTIVO FROM TERCEROS WHERE NIT = :NIT"));
-    q.bind(QStringLiteral("NIT"), nit.trimmed()).open();
-    if (q.isEmpty()) return t;
-    t.id = q.field(0).asLargeInt();
-    t.cliente = q.field(1).asString().trimmed() == QLatin1String("S");
-    t.vendedor = q.field(2).asString().trimmed() == QLatin1String("S");
-    t.inactivo = q.field(3).asString().trimmed() == QLatin1String("S");
-    return t;
-}
-
 QString nitDe(const db::Value& terid)
 {
     if (terid.isNull()) return {};
@@ -87,31 +68,6 @@ QString buscar(const QString& valor, const char* tabla, const char* clave, const
     return RecordWriter::Lockup(valor.trimmed(), QString::fromLatin1(tabla), QString::fromLatin1(clave),
                                 QString::fromLatin1(resultado))
         .trimmed();
-}
-
-// The days the customer's oldest posted receivable with a balance is overdue (0: none).
-// Only receivables count: what the company owes the party is no debt of the customer.
-qint64 diasDeMora(qint64 cliente)
-{
-    db::Query q(empresa(), QStringLiteral("SELECT MIN(FECVENCE) FROM DOCUMENTO WHERE FECASENT IS NOT NULL "
-                                          "AND SALDO > 0 AND TIPOIE = 'I' AND TERID = :T"));
-    q.bind(QStringLiteral("T"), cliente).open();
-    if (q.isEmpty() || q.field(0).isNull()) return 0;
-    return q.field(0).asDateTime().date().daysTo(QDate::currentDate());
-}
-
-// A refusal when the prefix forbids selling to a customer more than DIASMORA days overdue.
-std::optional<Rechazo> moraDelCliente(qint64 cliente, const QString& prefijo, const QString& control)
-{
-    const qint64 dias = diasDeMora(cliente);
-    if (dias <= 0) return std::nullopt;
-    db::Query q(empresa(), QStringLiteral("SELECT NOFACTERCEROS, DIASMORA FROM PREFIJO WHERE CODPREFIJO = :P"));
-    q.bind(QStringLiteral("P"), prefijo.trimmed()).open();
-    if (q.isEmpty() || q.field(0).asString().trimmed() != QLatin1String("S")) return std::nullopt;
-    const int mora = q.field(1).isNull() ? 0 : q.field(1).asInteger();
-    if (mora <= 0 || mora >= dias) return std::nullopt;
-    return Rechazo{QStringLiteral("Tercero Sobrepasa los (") + QString::number(mora) + QStringLiteral(") días de Mora! "),
-                   control};
 }
 
 bool modoMesas()

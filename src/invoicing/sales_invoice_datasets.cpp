@@ -11,6 +11,7 @@
 #include "invoicing/api/sales_seams.h"
 #include "invoicing/document_families.h"
 #include "invoicing/document_rules.h"
+#include "invoicing/sales_invoice_header_rules.h"
 #include "platform/data/dataset.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
@@ -279,6 +280,7 @@ void enlazarVentas(TDatosF& m)
     Dataset& l = m.TDVentas;
     h.onNewRecord = &alCrearEncabezado;
     h.beforeEdit = [familia = h.beforeEdit](Dataset& ds) { alEditarEncabezado(ds, familia); };
+    h.beforePost = [grabar = h.beforePost](Dataset& ds) { antesDeGrabarVenta(ds, grabar); };
     h.afterPost = [familia = h.afterPost, &l](Dataset& ds) { trasGrabarEncabezado(ds, l, familia); };
     l.onNewRecord = &alCrearLinea;
     l.beforeEdit = &alEditarLinea;

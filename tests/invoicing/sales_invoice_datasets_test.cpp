@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include "core/lib/lib.h"
 #include "core/services/script_events.h"
 #include "core/services/settings_store.h"
@@ -31,12 +33,15 @@ protected:
         run(R"(
             INSERT INTO TERCEROS (TERID, NIT, NITTRI, NOMBRE) VALUES (9, '900', '900', 'CLIENTE');
             INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (7, 'A1', 'UNO');
-            INSERT INTO KARDEX (KARDEXID, SUCID, CODCOMP, CODPREFIJO, NUMERO, CLIENTE, FACTORCONV, RETFTE, RETIVA, RETICA, RETCREE)
-              VALUES (1, 1, 'FV', 'FV', '10', 9, 4000, 0, 0, 0, 0);
+            INSERT INTO PREFIJO (CODPREFIJO, DESPREFIJO) VALUES ('FV', 'FACTURAS');
+            INSERT INTO KARDEX (KARDEXID, SUCID, CODCOMP, CODPREFIJO, NUMERO, CLIENTE, VENDEDOR, DESPACHAR_A, FECHA, PRONTOPAGO,
+                                FACTORCONV, RETFTE, RETIVA, RETICA, RETCREE)
+              VALUES (1, 1, 'FV', 'FV', '10', 9, 9, 9, CURRENT_DATE, 'N', 4000, 0, 0, 0, 0);
             INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, BODID, TIPUND, CANLISTA, PRECIOLISTA, PRECIOTASA)
               VALUES (1, 1, 7, 1, 'D', 1, 100, 1);
         )");
         GlobalC().gsucursal = 1;
+        GlobalC().ganofis = QString::number(QDate::currentDate().year());
         GlobalC().gnomusuario = "CAJERO";
         GlobalC().geninsert = false;
         Lib().retryPolicy().pause = std::chrono::milliseconds(1);
@@ -91,7 +96,7 @@ TEST_F(SalesInvoiceDatasetsTest, ANewExchangeFactorIsLoggedAndRevaluesTheLinesTh
     ds.field("OBSERV").setValue("SIN CAMBIO DE TASA");
     EXPECT_TRUE(ds.post());
     EXPECT_TRUE(auditLines().filter("Tasa").isEmpty());
-    EXPECT_EQ(auditLines().size(), lineasAntes + 1);  // the edit line only
+    EXPECT_EQ(auditLines().size(), lineasAntes + 2);  // the edit line and the observation's change
     EXPECT_EQ(q("SELECT '' || CAST(PRECIOLISTA AS NUMERIC(9, 2)) FROM DEKARDEX"), "100.00");
 
     ASSERT_TRUE(ds.edit());
