@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QDateTime>
+
 #include "core/lib/lib.h"
 #include "core/services/script_events.h"
 #include "core/services/selection_lists.h"
@@ -46,6 +49,9 @@ protected:
         )");
         GlobalC().gsucursal = 1;
         GlobalC().gnomusuario = "ADMIN";
+        // the sales invoice's header rules: this year's dates, in the working period
+        GlobalC().ganofis = QString::number(QDate::currentDate().year());
+        GlobalC().gperiodo = QString::number(QDate::currentDate().month()).rightJustified(2, QLatin1Char('0'));
         GlobalC().geninsert = false;
         Lib().retryPolicy().pause = std::chrono::milliseconds(1);
         other.setParams(c().params());
@@ -72,8 +78,9 @@ protected:
     // A sales invoice with a line (and its extension), a payment and a concept row.
     qint64 factura(const QString& numero, int id)
     {
-        run(QStringLiteral("INSERT INTO KARDEX (KARDEXID, SUCID, CODCOMP, CODPREFIJO, NUMERO, CLIENTE, RETFTE, RETIVA, "
-                           "RETICA, RETCREE) VALUES (%1, 1, 'FV', 'FV', '%2', 9, 0, 0, 0, 0);"
+        run(QStringLiteral("INSERT INTO KARDEX (KARDEXID, SUCID, CODCOMP, CODPREFIJO, NUMERO, CLIENTE, VENDEDOR, FECHA, "
+                           "FORMAPAGO, RETFTE, RETIVA, RETICA, RETCREE) "
+                           "VALUES (%1, 1, 'FV', 'FV', '%2', 9, 9, CURRENT_DATE, 'MU', 0, 0, 0, 0);"
                            "INSERT INTO KARDEXSELF (KARDEXID) VALUES (%1);"
                            "INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, BODID, CANLISTA, TALLACOLOR) "
                            "VALUES (%1, %1, 7, 1, 1, '0103');"
@@ -117,6 +124,9 @@ TEST_F(DocumentRulesTest, AHeaderInsertedByStatementRefusesTheFirstEditAndIsRead
     ds.field("CODPREFIJO").setValue("FV");
     ds.field("NUMERO").setValue("FV0001");
     ds.field("CLIENTE").setValue(9);
+    ds.field("VENDEDOR").setValue(9);
+    ds.field("FORMAPAGO").setValue("MU");
+    ds.field("FECHA").setValue(QDateTime(QDate::currentDate(), QTime(0, 0)));
     EXPECT_FALSE(ds.post());  // written by the statement, the dataset's own post abandoned
     EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
     const QString id = q("SELECT KARDEXID FROM KARDEX WHERE NUMERO = 'FV0001'");
