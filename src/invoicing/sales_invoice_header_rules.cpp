@@ -16,6 +16,7 @@
 #include "invoicing/api/datos_f.h"
 #include "invoicing/api/global_f.h"
 #include "invoicing/document_families.h"
+#include "invoicing/kardex_totals.h"
 #include "invoicing/sales_invoice_datasets.h"
 #include "invoicing/sales_header_checks.h"
 #include "invoicing/sales_unit.h"
@@ -366,6 +367,80 @@ void alertaRango(const QString& prefijo, const QString& numero)
         ui::dialogs().warning(QStringLiteral("El número de Facturas permitidas para este Prefijo ha sido o esta por Superarse!"));
 }
 
+// The lines of a document of this year copied into the new one inside the caller's unit:
+// priority "4", the warehouse of the layaway order a line came from, or the user's default
+// warehouse with GMANBODPREDDV; each line's companion row when it carries anything.
+void copiarLineas(db::Transaction& tr, qint64 origen, qint64 destino, bool conPrecioTasa)
+{
+    TGlobalF& f = GlobalF();
+    std::optional<qint64> bodegaPred;
+    if (f.gManBodPredDev) {
+        const QString b =
+            buscar(f.gBodegaPred.trimmed().isEmpty() ? QStringLiteral("00") : f.gBodegaPred, "BODEGA", "CODIGO", "BODID");
+        if (!b.isEmpty()) bodegaPred = b.toLongLong();
+    }
+    db::Query lineas(empresa(),
+                     QStringLiteral("SELECT D.DEKARDEXID, IIF((SELECT K.APARTADO FROM KARDEX K INNER JOIN DEKARDEX DK "
+                                    "ON K.KARDEXID = DK.KARDEXID WHERE DK.DEKARDEXID = S.PEDIDOID) = 'S', "
+                                    "(SELECT BODID FROM DEKARDEX WHERE DEKARDEXID = S.PEDIDOID), D.BODID), "
+                                    "S.TERID, S.VENREFID, REPLACE(S.OBSMAT, '''', ''), S.CENID, S.SERIALES, S.FECVENLOTE "
+                                    "FROM DEKARDEX D LEFT JOIN DEKARDEXSELF S ON S.DEKARDEXID = D.DEKARDEXID "
+                                    "WHERE D.KARDEXID = :K ORDER BY D.DEKARDEXID"),
+                     &tr);
+    lineas.bind(QStringLiteral("K"), origen).open();
+    const QString precioTasa = conPrecioTasa ? QStringLiteral("PRECIOTASA") : QStringLiteral("NULL");
+    for (; !lineas.eof(); lineas.next()) {
+        db::Query alta(empresa(),
+                       QStringLiteral("INSERT INTO DEKARDEX (KARDEXID, MATID, BODID, TIPUND, PRIORIDAD, PORCIVA, DESCUENTO, "
+                                      "CANLISTA, CANMAT, PRECIOLISTA, PRECIOTASA, PRECIOVTA, PRECIOBASE, PRECIOIVA, "
+                                      "PRECIOEXCENTO, TALLACOLOR, PRECIOICONSUMO, PRECIONETO, PARCOSTO, PARCVTA, DCTOADIC, "
+                                      "DESCUENTO3, DESCUENTO4, EXCLUIDO, DAJUSTEBASE, DVRINC, IMPADVA) "
+                                      "SELECT :N, MATID, :B, TIPUND, '4', PORCIVA, DESCUENTO, CANLISTA, CANMAT, PRECIOLISTA, ") +
+                           precioTasa +
+                           QStringLiteral(", PRECIOVTA, PRECIOBASE, PRECIOIVA, PRECIOEXCENTO, TALLACOLOR, PRECIOICONSUMO, "
+                                          "PRECIONETO, PARCOSTO, PARCVTA, DCTOADIC, DESCUENTO3, DESCUENTO4, EXCLUIDO, "
+                                          "DAJUSTEBASE, COALESCE(DVRINC, 0), IMPADVA FROM DEKARDEX WHERE DEKARDEXID = :D"),
+                       &tr);
+        alta.bind(QStringLiteral("N"), destino)
+            .bind(QStringLiteral("B"), bodegaPred ? db::Value(*bodegaPred) : lineas.field(1))
+            .bind(QStringLiteral("D"), lineas.field(0));
+        Lib().ExecSQLConReintentosOError(alta, kIntentos);
+        bool lleva = false;
+        for (int i = 2; i <= 6; ++i) lleva = lleva || !comoTexto(lineas.field(i)).isEmpty();
+        if (!lleva) continue;
+        db::Query nueva(empresa(), QStringLiteral("SELECT MAX(DEKARDEXID) FROM DEKARDEX WHERE KARDEXID = :N"), &tr);
+        nueva.bind(QStringLiteral("N"), destino).open();
+        db::Query self(empresa(),
+                       QStringLiteral("UPDATE OR INSERT INTO DEKARDEXSELF (DEKARDEXID, TERID, VENREFID, OBSMAT, CENID, "
+                                      "SERIALES, FECVENLOTE) VALUES (:ID, :T, :V, :O, :C, :S, :F) MATCHING (DEKARDEXID)"),
+                       &tr);
+        self.bind(QStringLiteral("ID"), nueva.field(0))
+            .bind(QStringLiteral("T"), lineas.field(2))
+            .bind(QStringLiteral("V"), lineas.field(3))
+            .bind(QStringLiteral("O"), lineas.field(4))
+            .bind(QStringLiteral("C"), lineas.field(5))
+            .bind(QStringLiteral("S"), lineas.field(6))
+            .bind(QStringLiteral("F"), lineas.field(7));
+        Lib().ExecSQLConReintentosOError(self, kIntentos);
+    }
+}
+
+// The payment forms (a mixed sale only) and the discount lines of the source document.
+void copiarPagosYDescuentos(db::Transaction& tr, qint64 origen, qint64 destino, bool mixta)
+{
+    auto copiar = [&](const QString& sql) {
+        db::Query q(empresa(), sql, &tr);
+        q.bind(QStringLiteral("N"), destino).bind(QStringLiteral("O"), origen);
+        Lib().ExecSQLConReintentosOError(q, kIntentos);
+    };
+    if (mixta)
+        copiar(QStringLiteral("INSERT INTO DEKARDEXFP (KARDEXID, FORMAPAGOID, VALOR, PLAZO, FECVENCE, FACTORCONV, TIPODOC, "
+                              "DOCUMENTO, TERID, VRIVA) SELECT :N, FORMAPAGOID, VALOR, PLAZO, FECVENCE, FACTORCONV, "
+                              "TIPODOC, DOCUMENTO, TERID, VRIVA FROM DEKARDEXFP WHERE KARDEXID = :O"));
+    copiar(QStringLiteral("INSERT INTO DEKARDEXDTO (KARDEXID, CONCID, VALORDTO, BASERETD, PORCRETD, PORIVAD, TERID) "
+                          "SELECT :N, CONCID, VALORDTO, BASERETD, PORCRETD, PORIVAD, TERID FROM DEKARDEXDTO WHERE KARDEXID = :O"));
+}
+
 }  // namespace
 
 std::optional<QString> numeroProyectado(const QString& numero, int margen)
@@ -600,6 +675,14 @@ std::variant<Rechazo, qint64> insertarVenta(Dataset& ds, const TrabajoVenta& t, 
     TGlobalF& f = GlobalF();
     const QString prefijo = texto(ds, "CODPREFIJO");
     const QString numero = texto(ds, "NUMERO");
+    // what the new invoice takes of the document it refers to, asked before anything starts
+    // (a previous year's invoice is not copied here)
+    const std::optional<qint64> origen = t.factura ? (t.facturaAnoAnterior ? std::nullopt : t.factura) : t.pedido;
+    bool conLineas = false;
+    if (origen)
+        conLineas = ui::dialogs().confirm(t.factura ? QStringLiteral("Importar Articulos de la Factura?")
+                                                    : QStringLiteral("Importar Articulos del Pedido No. ") + t.pedidoNumero +
+                                                          QLatin1Char('?'));
     try {
         UnidadVentas unidad(empresa(), QStringLiteral("INSERTAR_VENTA"));
         db::Transaction& tr = unidad.transaction();
@@ -638,6 +721,20 @@ std::variant<Rechazo, qint64> insertarVenta(Dataset& ds, const TrabajoVenta& t, 
             db::Query q(empresa(), QStringLiteral("INSERT INTO KARDEXALM (KARDEXID, PASESALID) VALUES (:K, :P)"), &tr);
             q.bind(QStringLiteral("K"), id).bind(QStringLiteral("P"), t.pases);
             Lib().ExecSQLConReintentosOError(q, kIntentos);
+        }
+        if (origen) {
+            if (conLineas) {
+                copiarLineas(tr, *origen, id, t.factura.has_value());
+                AuditLog::AddLogEnTransaccion(QStringLiteral("000"),
+                                              QStringLiteral("Insertar  Artículos automaticamente de la ") +
+                                                  (t.factura ? QStringLiteral("FV") : QStringLiteral("PV")) +
+                                                  QStringLiteral(" en Venta No. ") + prefijo + numero,
+                                              tr);
+            }
+            copiarPagosYDescuentos(tr, *origen, id, texto(ds, "FORMAPAGO") == QLatin1String("MU"));
+            auto ret = [&ds](const char* c) { return ds.field(QString::fromLatin1(c)).asFloat(); };
+            KardexTotals::CalcularTotKdx(tr, QString::number(id), texto(ds, "CODCOMP"), ret("RETFTE"), ret("RETIVA"),
+                                         ret("RETICA"), ret("RETCREE"));
         }
         unidad.commit();
         return id;

@@ -416,6 +416,7 @@ TEST_F(SalesInvoiceHeaderTest, TheInsertionMovesTheSeriesForwardOnlyAndKeepsNoth
     run("INSERT INTO KARDEX (KARDEXID, SUCID, CODCOMP, CODPREFIJO, NUMERO, CLIENTE, FORMAPAGO, FECASENTAD) "
         "VALUES (90, 1, 'PV', 'PV', '1', 9, 'MU', CURRENT_TIMESTAMP)");
     pantalla.textos["Edpedido"] = "PV1";
+    dialogs->answerNo();  // the order's lines are not asked for
     const QString conPedido = grabar("000401");
     ASSERT_FALSE(conPedido.isEmpty()) << dialogs->lastText().toStdString();
     EXPECT_EQ(q("SELECT CONTRATOHOS || '|' || FACTID || '|' || NROFACTDEV || '|' || PEDIDO FROM KARDEXSELF WHERE KARDEXID = " +
@@ -435,6 +436,7 @@ TEST_F(SalesInvoiceHeaderTest, ADebitNoteThatAlsoNamesAnOrderGetsOneCompanionRow
     pantalla.textos["Edpedido"] = "PV1";
     pantalla.marcas["pnPedido"] = true;
     nueva("7", "MU", "ND");
+    dialogs->answerNo();
     EXPECT_FALSE(ventas().post());
     const QString id = q("SELECT KARDEXID FROM KARDEX WHERE CODPREFIJO = 'ND' AND NUMERO = '7'");
     ASSERT_FALSE(id.isEmpty()) << dialogs->lastText().toStdString();
@@ -470,4 +472,53 @@ TEST_F(SalesInvoiceHeaderTest, AnEditWritesOneLinePerChangeAndKeepsTheOrderLink)
     EXPECT_EQ(auditLines().filter("Cambia Cliente de la Factura No. 40 de nit 900 a nit 700").size(), 1);
     EXPECT_EQ(q("SELECT CLIENTE FROM KARDEX WHERE KARDEXID = 40"), "7");
     EXPECT_EQ(q("SELECT COUNT(*) FROM KARDEXSELF"), "1");
+}
+
+TEST_F(SalesInvoiceHeaderTest, ADebitNoteTakesItsInvoicesLinesOnYesAndItsPaymentsAndDiscountsEitherWay)
+{
+    run(R"(
+        INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (7, 'A1', 'UNO');
+        INSERT INTO FORMAPAGO (FORMAPAGOID, CODIGO) VALUES (7, 'EF');
+        INSERT INTO CONCEPTO (CONCID, CODIGO) VALUES (7, 'RF');
+        INSERT INTO KARDEX (KARDEXID, SUCID, CODCOMP, CODPREFIJO, NUMERO, CLIENTE, FORMAPAGO, FECASENTAD)
+          VALUES (50, 1, 'FV', 'FV', '50', 9, 'MU', CURRENT_TIMESTAMP);
+        INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, BODID, TIPUND, PRIORIDAD, CANLISTA, CANMAT, PRECIOLISTA, PRECIOVTA,
+                              PRECIOBASE, PRECIONETO, PARCVTA)
+          VALUES (501, 50, 7, 1, 'D', '7', 1, 1, 100, 100, 100, 100, 100);
+        INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, BODID, TIPUND, PRIORIDAD, CANLISTA, CANMAT, PRECIOLISTA, PRECIOVTA,
+                              PRECIOBASE, PRECIONETO, PARCVTA)
+          VALUES (502, 50, 7, 1, 'D', '7', 2, 2, 100, 100, 100, 100, 200);
+        INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, BODID, TIPUND, PRIORIDAD, CANLISTA, CANMAT, PRECIOLISTA, PRECIOVTA,
+                              PRECIOBASE, PRECIONETO, PARCVTA)
+          VALUES (503, 50, 7, 1, 'D', '7', 3, 3, 100, 100, 100, 100, 300);
+        INSERT INTO DEKARDEXSELF (DEKARDEXID, OBSMAT) VALUES (502, 'ENTREGA ''YA''');
+        INSERT INTO DEKARDEXFP (KARDEXID, FORMAPAGOID, VALOR) VALUES (50, 7, 600);
+        INSERT INTO DEKARDEXDTO (KARDEXID, CONCID, VALORDTO) VALUES (50, 7, 6);
+    )");
+    pantalla.textos["EdNrofactura"] = "FV50";
+    auto nota = [&](const QString& numero, bool lineas) {
+        nueva(numero, "MU", "ND");
+        lineas ? dialogs->answerYes() : dialogs->answerNo();
+        EXPECT_FALSE(ventas().post());
+        EXPECT_FALSE(dialogs->pendingAnswers());
+        return q("SELECT KARDEXID FROM KARDEX WHERE CODPREFIJO = 'ND' AND NUMERO = '" + numero + "'");
+    };
+    const QString si = nota("1", true);
+    ASSERT_FALSE(si.isEmpty()) << dialogs->lastText().toStdString();
+    EXPECT_EQ(q("SELECT COUNT(*) || '|' || MIN(PRIORIDAD) || '|' || MAX(PRIORIDAD) || '|' || CAST(SUM(CANMAT) AS INTEGER) "
+                "FROM DEKARDEX WHERE KARDEXID = " + si),
+              "3|4|4|6");
+    const QString selfDe = "FROM DEKARDEXSELF S JOIN DEKARDEX D ON D.DEKARDEXID = S.DEKARDEXID WHERE D.KARDEXID = " + si;
+    EXPECT_EQ(q("SELECT COUNT(*) " + selfDe), "1");  // only the line that carries something
+    EXPECT_EQ(q("SELECT S.OBSMAT " + selfDe), "ENTREGA YA");
+    EXPECT_EQ(q("SELECT CAST(VALOR AS INTEGER) FROM DEKARDEXFP WHERE KARDEXID = " + si), "600");
+    EXPECT_EQ(q("SELECT CAST(VALORDTO AS INTEGER) FROM DEKARDEXDTO WHERE KARDEXID = " + si), "6");
+    EXPECT_NE(q("SELECT COALESCE(CAST(TOTAL AS INTEGER), 0) FROM KARDEX WHERE KARDEXID = " + si), "0");
+    EXPECT_EQ(auditLines().filter("Insertar  Artículos automaticamente de la FV en Venta No. ND1").size(), 1);
+
+    const QString no = nota("2", false);
+    ASSERT_FALSE(no.isEmpty());
+    EXPECT_EQ(q("SELECT COUNT(*) FROM DEKARDEX WHERE KARDEXID = " + no), "0");
+    EXPECT_EQ(q("SELECT COUNT(*) FROM DEKARDEXFP WHERE KARDEXID = " + no), "1");
+    EXPECT_EQ(q("SELECT COUNT(*) FROM DEKARDEXDTO WHERE KARDEXID = " + no), "1");
 }
