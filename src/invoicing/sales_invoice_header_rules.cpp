@@ -369,12 +369,13 @@ void alertaRango(const QString& prefijo, const QString& numero)
 
 // The lines of a document of this year copied into the new one inside the caller's unit:
 // priority "4", the warehouse of the layaway order a line came from, or the user's default
-// warehouse with GMANBODPREDDV; each line's companion row when it carries anything.
-void copiarLineas(db::Transaction& tr, qint64 origen, qint64 destino, bool conPrecioTasa)
+// warehouse with GMANBODPREDDV (an edited debit note keeps each line's own warehouse); each
+// line's companion row when it carries anything.
+void copiarLineas(db::Transaction& tr, qint64 origen, qint64 destino, bool conPrecioTasa, bool bodegaDeOrigen = false)
 {
     TGlobalF& f = GlobalF();
     std::optional<qint64> bodegaPred;
-    if (f.gManBodPredDev) {
+    if (f.gManBodPredDev && !bodegaDeOrigen) {
         const QString b =
             buscar(f.gBodegaPred.trimmed().isEmpty() ? QStringLiteral("00") : f.gBodegaPred, "BODEGA", "CODIGO", "BODID");
         if (!b.isEmpty()) bodegaPred = b.toLongLong();
@@ -383,7 +384,7 @@ void copiarLineas(db::Transaction& tr, qint64 origen, qint64 destino, bool conPr
                      QStringLiteral("SELECT D.DEKARDEXID, IIF((SELECT K.APARTADO FROM KARDEX K INNER JOIN DEKARDEX DK "
                                     "ON K.KARDEXID = DK.KARDEXID WHERE DK.DEKARDEXID = S.PEDIDOID) = 'S', "
                                     "(SELECT BODID FROM DEKARDEX WHERE DEKARDEXID = S.PEDIDOID), D.BODID), "
-                                    "S.TERID, S.VENREFID, REPLACE(S.OBSMAT, '''', ''), S.CENID, S.SERIALES, S.FECVENLOTE "
+                                    "S.TERID, S.VENREFID, REPLACE(S.OBSMAT, '''', ''), S.CENID, S.SERIALES, S.FECVENLOTE, D.BODID "
                                     "FROM DEKARDEX D LEFT JOIN DEKARDEXSELF S ON S.DEKARDEXID = D.DEKARDEXID "
                                     "WHERE D.KARDEXID = :K ORDER BY D.DEKARDEXID"),
                      &tr);
@@ -402,7 +403,7 @@ void copiarLineas(db::Transaction& tr, qint64 origen, qint64 destino, bool conPr
                                           "DAJUSTEBASE, COALESCE(DVRINC, 0), IMPADVA FROM DEKARDEX WHERE DEKARDEXID = :D"),
                        &tr);
         alta.bind(QStringLiteral("N"), destino)
-            .bind(QStringLiteral("B"), bodegaPred ? db::Value(*bodegaPred) : lineas.field(1))
+            .bind(QStringLiteral("B"), bodegaPred ? db::Value(*bodegaPred) : lineas.field(bodegaDeOrigen ? 8 : 1))
             .bind(QStringLiteral("D"), lineas.field(0));
         Lib().ExecSQLConReintentosOError(alta, kIntentos);
         bool lleva = false;
@@ -826,6 +827,11 @@ void completarEdicion(Dataset& ds, const EntradasVentas& in, const TrabajoVenta&
                       const std::function<void(Dataset&)>& grabar)
 {
     const qint64 id = ds.field(QStringLiteral("KARDEXID")).asLargeInt();
+    // a debit note without lines may take its invoice's (this year's), asked before anything starts
+    const bool copiar =
+        t.factura && !t.facturaAnoAnterior &&
+        !fila(empresa(), QStringLiteral("SELECT FIRST 1 DEKARDEXID FROM DEKARDEX WHERE KARDEXID = :P0"), {db::Value(id)}) &&
+        ui::dialogs().confirm(QStringLiteral("Importar Articulos de la Factura a Devolver?"));
     {
         UnidadVentas unidad(empresa(), QStringLiteral("EDITAR_VENTA"));
         db::Transaction& tr = unidad.transaction();
@@ -855,6 +861,20 @@ void completarEdicion(Dataset& ds, const EntradasVentas& in, const TrabajoVenta&
             rechazar(ds, {e.text(), {}});
         }
         if (grabar) grabar(ds);  // a refusal raises the silent abort and the unit rolls back
+        if (copiar) {
+            try {
+                copiarLineas(tr, *t.factura, id, true, true);
+                auto ret = [&ds](const char* c) { return ds.field(QString::fromLatin1(c)).asFloat(); };
+                KardexTotals::CalcularTotKdx(tr, QString::number(id), texto(ds, "CODCOMP"), ret("RETFTE"), ret("RETIVA"),
+                                             ret("RETICA"), ret("RETCREE"));
+                AuditLog::AddLogEnTransaccion(QStringLiteral("000"),
+                                              QStringLiteral("Insertar  Artículos automaticamente de la FV en Venta No. ") +
+                                                  texto(ds, "CODPREFIJO") + texto(ds, "NUMERO"),
+                                              tr);
+            } catch (const db::DbError& e) {
+                rechazar(ds, {e.text(), {}});
+            }
+        }
         unidad.commit();
     }
     if (in.contratoVisible)

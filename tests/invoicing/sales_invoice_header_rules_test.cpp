@@ -521,4 +521,16 @@ TEST_F(SalesInvoiceHeaderTest, ADebitNoteTakesItsInvoicesLinesOnYesAndItsPayment
     EXPECT_EQ(q("SELECT COUNT(*) FROM DEKARDEX WHERE KARDEXID = " + no), "0");
     EXPECT_EQ(q("SELECT COUNT(*) FROM DEKARDEXFP WHERE KARDEXID = " + no), "1");
     EXPECT_EQ(q("SELECT COUNT(*) FROM DEKARDEXDTO WHERE KARDEXID = " + no), "1");
+
+    // edited without lines, it is offered its invoice's lines; once it has lines, never again
+    GlobalC().geninsert = false;
+    data::Dataset& ds = ventas();
+    for (int vez = 0; vez < 2; ++vez) {
+        ASSERT_TRUE(ds.locate("KARDEXID", no.toLongLong()));
+        ASSERT_TRUE(ds.edit());
+        if (vez == 0) dialogs->answerYes();
+        EXPECT_TRUE(ds.post()) << dialogs->lastText().toStdString();
+        EXPECT_FALSE(dialogs->pendingAnswers());
+        EXPECT_EQ(q("SELECT COUNT(*) FROM DEKARDEX WHERE KARDEXID = " + no), "3");
+    }
 }
