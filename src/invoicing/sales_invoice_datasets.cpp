@@ -12,6 +12,7 @@
 #include "invoicing/document_families.h"
 #include "invoicing/document_rules.h"
 #include "invoicing/sales_invoice_header_rules.h"
+#include "invoicing/sales_invoice_line_store.h"
 #include "platform/data/dataset.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialog_service.h"
@@ -291,6 +292,7 @@ void enlazarVentas(TDatosF& m)
     declararColumnasTouch(m.TDVtaTouch);
     m.TDVentasFP.beforePost = reglaInstalada(&GanchosVentas::pagoVenta);
     m.TDVentasDto.beforePost = reglaInstalada(&GanchosVentas::retencionVenta);
+    enlazarLineaVenta(m);
 }
 
 }  // namespace qor::ventas
