@@ -275,7 +275,9 @@ void vinculoCotizacion(Dataset& ds, const LineaValidada& v, const EntradasLineaV
                    QStringLiteral("EdArticulo")});
 }
 
-const QString kSaldoPedido = QStringLiteral("D.CANMAT + COALESCE(D.REDESPACHO, 0) - COALESCE(D.REMTOTFAC, 0)");
+// REDESPACHO is kept as text; empty counts as 0.
+const QString kSaldoPedido = QStringLiteral("D.CANMAT + CAST(COALESCE(NULLIF(TRIM(D.REDESPACHO), ''), '0') AS DOUBLE "
+                                            "PRECISION) - COALESCE(D.REMTOTFAC, 0)");
 
 // Step 17: the order line of the line.
 void vinculoPedido(Dataset& ds, Dataset& enc, LineaValidada& v, const Articulo& a, const EntradasLineaVenta& in,

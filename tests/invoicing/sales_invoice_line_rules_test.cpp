@@ -201,3 +201,20 @@ TEST_F(SalesInvoiceLineTest, FiveUvtAsksAtTheLimitAndTheOldNumberIsGivenBack)
     devolverNumero("FV", "000125");
     EXPECT_EQ(q("SELECT CONSECUTIVO FROM CONSECUTIVO"), "000126");
 }
+
+TEST_F(SalesInvoiceLineTest, AnOrderLineLeavesItsRedispatchedLessInvoicedUnitsOpen)
+{
+    run(R"(
+        INSERT INTO KARDEX (KARDEXID, SUCID, CODCOMP, CODPREFIJO, NUMERO, CLIENTE, FECHA, FECASENTAD)
+          VALUES (2, 1, 'PV', 'P1', '7', 9, CURRENT_DATE - 1, CURRENT_TIMESTAMP);
+        INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, BODID, CANMAT, REDESPACHO, REMTOTFAC, PRECIOLISTA)
+          VALUES (20, 2, 7, 1, 10, 2, 5, 10);
+    )");
+    pantalla.textos["Ednroped"] = "PVP17";
+    nuevaLinea(8);
+    EXPECT_EQ(dialogs->lastText(),
+              "La cantidad del artículo excede el saldo pendiente del Pedido. La máxima cantidad permitida es 7.00");
+    EXPECT_EQ(pantalla.enfocado, "DBCantidad");
+    nuevaLinea(7);
+    EXPECT_EQ(q("SELECT PEDIDOID FROM DEKARDEXSELF"), "20");
+}
