@@ -29,6 +29,7 @@
 #include "invoicing/receiving_datasets.h"
 #include "invoicing/recurring_item_datasets.h"
 #include "invoicing/remission_order_quotation_datasets.h"
+#include "invoicing/rental_property_datasets.h"
 #include "invoicing/sales_discounts.h"
 #include "invoicing/sales_invoice_datasets.h"
 #include "invoicing/sales_return_datasets.h"
@@ -98,6 +99,8 @@ void TDatosF::DataModuleCreate()
     enlazarCombos(*this);
     enlazarCodigosBarras(*this);
     enlazarCodigosProveedor(*this);
+    // --- Property rentals ---
+    enlazarInmuebles(*this);
 }
 
 // --- Purchase documents: their own rules over the shared ones ------------------------------

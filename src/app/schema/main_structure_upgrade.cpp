@@ -24,10 +24,12 @@ const char* const kDocumentTablesScript = ":/schema/company/071_document_tables.
 const char* const kLaterTablesScripts[] = {
     ":/schema/company/108_money_orders.sql",
     ":/schema/company/110_utility_subscribers.sql",
+    ":/schema/company/116_sales_invoice_header.sql",
     ":/schema/company/117_sales_side_datasets.sql",
     ":/schema/company/118_third_party_and_rental_datasets.sql",
     ":/schema/company/119_purchase_datasets.sql",
     ":/schema/company/120_inventory_document_datasets.sql",
+    ":/schema/company/122_sales_invoice_lines.sql",
     // last: it makes only what is missing, and indexes what the others made
     ":/schema/company/190_item_tools.sql",
 };

@@ -156,6 +156,18 @@ public:
     data::ClientDataset TCajaMenor{QStringLiteral("TCajaMenor")};
     // EMPRESAGPS, the GPS tracking companies (gps_company_datasets.h).
     data::ClientDataset TEmpresaGPS{QStringLiteral("TEmpresaGPS")};
+    // --- Property rentals (rental_property_datasets.h) ----------------------------------------
+    // INMUEBLE, CONTRATOINM, TIPOINM, ESTADOINM, HISTOESTADOINM and FOTOINM (each of one
+    // property when its screen opens it), RECINM (the rent coupons, no rules).
+    data::ClientDataset TInmo{QStringLiteral("TInmo")};
+    data::ClientDataset TConinm{QStringLiteral("TConinm")};
+    data::ClientDataset TTipoinm{QStringLiteral("TTipoinm")};
+    data::ClientDataset TEstadoInm{QStringLiteral("TEstadoInm")};
+    data::ClientDataset THistoEstadoInm{QStringLiteral("THistoEstadoInm")};
+    data::ClientDataset TFotoinm{QStringLiteral("TFotoinm")};
+    data::ClientDataset TRecInm{QStringLiteral("TRecInm")};
+    // The ESTADOINMID the property had when its edit began.
+    QString gEstadoInmAnt;
     // Edit snapshots: a return line, an order line and a quotation line (unit and item
     // code); the remission header (prefix, number, customer, seller, dispatch-to).
     QString gunidadDV, gcodDVen, gunidadPV, gcodPVen, gunidadC, gcodcot;
