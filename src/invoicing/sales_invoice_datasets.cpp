@@ -177,9 +177,11 @@ void calcularLinea(Dataset& ds, const Dataset::Event& familia)
             const auto c = documentos::columnasLinea(ds.field(QStringLiteral("MATID")).value(),
                                                      ds.field(QStringLiteral("BODID")).value(), texto(ds, "TIPUND"),
                                                      seriales.left(2) + seriales.mid(2, 2), GlobalF().greferencia);
-            calculado(ds, QStringLiteral("destalla")).setValue(c.destalla);
-            calculado(ds, QStringLiteral("descolor")).setValue(c.descolor);
-            calculado(ds, QStringLiteral("codbarra")).setValue(c.codbarra);
+            if (!c.destalla.isEmpty() || !c.codbarra.isEmpty()) {
+                calculado(ds, QStringLiteral("destalla")).setValue(c.destalla);
+                calculado(ds, QStringLiteral("descolor")).setValue(c.descolor);
+                calculado(ds, QStringLiteral("codbarra")).setValue(c.codbarra);
+            }
         }
         if (!q.field(4).isNull()) calculado(ds, QStringLiteral("codremision")).setValue(q.field(4).asString().trimmed());
     } catch (const std::exception&) {

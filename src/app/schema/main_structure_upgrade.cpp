@@ -30,6 +30,7 @@ const char* const kLaterTablesScripts[] = {
     ":/schema/company/119_purchase_datasets.sql",
     ":/schema/company/120_inventory_document_datasets.sql",
     ":/schema/company/122_sales_invoice_lines.sql",
+    ":/schema/company/124_rental_properties.sql",
     // last: it makes only what is missing, and indexes what the others made
     ":/schema/company/190_item_tools.sql",
 };

@@ -72,7 +72,7 @@ TEST_F(ItemComboScreenTest, AServiceItemOpensItsComboAndANewComponentTakesTheBra
         EXPECT_EQ(c.EdArticulo->text(), "B2");
         EXPECT_EQ(c.LbArticulo->text(), "PAN");
         EXPECT_EQ(ds.field("UNIDAD").asString(), "UND");
-        EXPECT_EQ(ds.field("VRPARCIAL").asString(), "1200.00");
+        EXPECT_DOUBLE_EQ(ds.field("VRPARCIAL").asFloat(), 1200.0);
 
         c.DBNavigator->press(NavButton::Insert);
         EXPECT_EQ(c.EdArticulo->text(), "");
