@@ -85,4 +85,13 @@ PartesNombre IdentificationHeader::dividirNombreTributario(const QString& texto)
     return p;
 }
 
+QString IdentificationHeader::letraTipoUsuarioSalud(const QString& tipoDoc)
+{
+    static const std::pair<const char*, const char*> kTipos[] = {{"CC", "C"}, {"NIT", "N"}, {"TI", "T"},
+                                                                 {"CE", "E"}, {"NU", "U"},  {"PE", "P"}};
+    for (const auto& [tipo, letra] : kTipos)
+        if (tipoDoc.trimmed() == QLatin1String(tipo)) return QString::fromLatin1(letra);
+    return {};
+}
+
 }  // namespace qor

@@ -37,6 +37,9 @@ public:
     // first name and first surname; three first name and both surnames; four or more first
     // name, second name, first surname, second surname.
     static PartesNombre dividirNombreTributario(const QString& texto);
+    // The letter of a health user's document type ("CC", "NIT", "TI", "CE", "NU", "PE");
+    // empty for any other.
+    static QString letraTipoUsuarioSalud(const QString& tipoDoc);
 };
 
 }  // namespace qor

@@ -10,6 +10,7 @@
 #include "core/services/settings_store.h"
 #include "core/services/tax_id_check_digit.h"
 #include "core/session/datos_c_aux.h"
+#include "parties/third_party_cities.h"
 #include "parties/third_party_save_steps.h"
 #include "platform/db/query.h"
 
@@ -31,58 +32,9 @@ QString tipoDocumento(const Contexto& c)
     return c.columna(QStringLiteral("TIPODOCIDEN")).trimmed();
 }
 
-// A city of the screen: its code as the record keeps it (the key of CIUDANE, or the code
-// of the web service's list), its code as shown, its name and department.
-struct Ciudad {
-    db::Value llave;
-    QString codigo;
-    QString nombre;
-    QString departamento;
-};
-
-std::optional<Ciudad> ciudadDelServicio(const QString& codigo)
-{
-    const std::optional<CiudadServicio> s = ServiceCities::ciudadServicio(codigo);
-    if (!s) return std::nullopt;
-    return Ciudad{s->codigo, s->codigo, s->nombre, s->departamento};
-}
-
-std::optional<Ciudad> ciudadDeTabla(const QString& columna, const db::Value& valor)
-{
-    db::Query q(DatosCAux().IBCBDActual,
-                QStringLiteral("SELECT FIRST 1 CIUDANEID, CODIGO, NOMBRE, DEPARTAMENTO FROM CIUDANE WHERE %1 = :VALOR").arg(columna));
-    q.bind(QStringLiteral("VALOR"), valor).open();
-    if (q.eof()) return std::nullopt;
-    return Ciudad{q.field(0), q.field(1).asString().trimmed(), q.field(2).asString(), q.field(3).asString()};
-}
-
-// The city of a code typed in a city field, by the mode.
-std::optional<Ciudad> ciudadDeCodigo(const Contexto& c, const QString& codigo)
-{
-    if (c.portal()) return ciudadDelServicio(codigo);
-    return ciudadDeTabla(QStringLiteral("CODIGO"), codigo);
-}
-
-// The city of the company's own third party (setting GNITTEREMP), when it has one.
-std::optional<Ciudad> ciudadEmpresa(const Contexto& c)
-{
-    const QString nit = SettingsStore::LeeVar(QStringLiteral("GNITTEREMP"));
-    if (nit.trimmed().isEmpty()) return std::nullopt;
-    const QString terceros = QStringLiteral("TERCEROS");
-    const QString codigoNit = QStringLiteral("NIT");
-    if (c.portal()) {
-        const QString codigo = RecordWriter::Lockup(nit, terceros, codigoNit, QStringLiteral("CODCIUDADAPI")).trimmed();
-        if (codigo.isEmpty()) return std::nullopt;
-        return ciudadDelServicio(codigo).value_or(Ciudad{codigo, codigo, {}, {}});
-    }
-    const db::Value llave = comoLlave(RecordWriter::Lockup(nit, terceros, codigoNit, QStringLiteral("CIUDANEID")));
-    if (llave.isNull()) return std::nullopt;
-    return ciudadDeTabla(QStringLiteral("CIUDANEID"), llave);
-}
-
 // Puts the company's city in: its key or code into the row, its code in the field, its
 // name on the label and in CIUDAD, its department in DEPARTAMENTO.
-void ponerCiudadEmpresa(Contexto& c, const Ciudad& ciudad)
+void ponerCiudadEmpresa(Contexto& c, const CiudadTercero& ciudad)
 {
     c.escribir(c.portal() ? QStringLiteral("CODCIUDADAPI") : QStringLiteral("CIUDANEID"), ciudad.llave);
     c.mostrar(kCiudad, ciudad.codigo);
@@ -163,7 +115,7 @@ void pasoCiudadLabora(Contexto& c)
     const QString control = QStringLiteral("EdCiudadLabora");
     if (c.vacio(control)) return;
     const QString codigo = c.texto(control);
-    const std::optional<Ciudad> ciudad = ciudadDeCodigo(c, codigo);
+    const std::optional<CiudadTercero> ciudad = ThirdPartyCities::deCodigo(c.portal(), codigo);
     if (!ciudad) c.rechazar(noExiste(QStringLiteral("Ciudad  No. "), codigo), kAdicionales, control);
     c.escribir(c.portal() ? QStringLiteral("CODCIULABAPI") : QStringLiteral("CIUDANEID1"), ciudad->llave);
 }
@@ -173,17 +125,17 @@ void pasoCiudadLabora(Contexto& c)
 void pasoCiudad(Contexto& c)
 {
     if (c.vacio(kCiudad)) {
-        if (const std::optional<Ciudad> empresa = ciudadEmpresa(c)) ponerCiudadEmpresa(c, *empresa);
+        if (const std::optional<CiudadTercero> empresa = ThirdPartyCities::deLaEmpresa(c.portal())) ponerCiudadEmpresa(c, *empresa);
         c.rechazar(QStringLiteral("Debe asignar Ciudad al Tercero"), kGenerales, kCiudad);
     }
     const QString codigo = c.texto(kCiudad);
     const bool general = codigo.trimmed() == QLatin1String("00");
     if (general && Contexto::activo(QStringLiteral("GOBLICIUDAD")))
         c.rechazar(QStringLiteral("La Ciudad  es un dato Obligatorio"), kGenerales, kCiudad);
-    const std::optional<Ciudad> ciudad = ciudadDeCodigo(c, codigo);
+    const std::optional<CiudadTercero> ciudad = ThirdPartyCities::deCodigo(c.portal(), codigo);
     if (!ciudad) c.rechazar(noExiste(QStringLiteral("Ciudad  No. "), codigo), kGenerales, kCiudad);
     if (general) {
-        if (const std::optional<Ciudad> empresa = ciudadEmpresa(c)) {
+        if (const std::optional<CiudadTercero> empresa = ThirdPartyCities::deLaEmpresa(c.portal())) {
             ponerCiudadEmpresa(c, *empresa);
             return;
         }

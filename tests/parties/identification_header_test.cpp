@@ -67,3 +67,11 @@ TEST(IdentificationHeaderTest, TheNamesDialogSplitsATaxNameByItsWords)
     EXPECT_EQ(partes("ANA MARIA PEREZ GOMEZ RUIZ"), QStringList({"ANA", "MARIA", "PEREZ", "GOMEZ"}));
     EXPECT_EQ((PartesNombre{"ANA", "", "PEREZ", "GOMEZ"}.unidas()), "ANA PEREZ GOMEZ");
 }
+
+TEST(IdentificationHeaderTest, AHealthUsersDocumentTypeGivesItsLetter)
+{
+    QStringList letras;
+    for (const char* tipo : {"CC", "NIT", "TI", "CE", "NU", "PE", "PA", ""})
+        letras << IdentificationHeader::letraTipoUsuarioSalud(tipo);
+    EXPECT_EQ(letras, QStringList({"C", "N", "T", "E", "U", "P", "", ""}));
+}

@@ -275,6 +275,11 @@ void TTerceros::alDejar(QWidget* control, std::function<void()> manejador)
     alSalir(control, std::move(manejador));
 }
 
+void TTerceros::alTeclearControl(QWidget* control, std::function<bool(QKeyEvent*)> manejador)
+{
+    alTeclear(control, std::move(manejador));
+}
+
 void TTerceros::encadenar(const std::vector<QWidget*>& controles, std::function<void()> alFinal)
 {
     for (std::size_t i = 0; i < controles.size(); ++i) {

@@ -78,6 +78,8 @@ public:
     void campoDeCodigo(QLineEdit* edit, std::function<void()> alBuscar, std::function<void()> alSalir);
     // What leaving a control does.
     void alDejar(QWidget* control, std::function<void()> manejador);
+    // A control's own key handler, run after those already bound to it; true keeps the key.
+    void alTeclearControl(QWidget* control, std::function<bool(QKeyEvent*)> manejador);
     // The key handling of the tabs' controls: Return or keypad Enter moves along the chain
     // (from the last control to alFinal; without it the chain only leads there), Esc
     // presses the navigator's Cancel and F11 its Post.

@@ -2,19 +2,23 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "core/forms/form_controls.h"
 #include "core/services/record_writer.h"
+#include "core/services/service_cities.h"
 #include "core/services/settings_store.h"
 #include "core/services/tax_id_check_digit.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
+#include "parties/api/health_user_lookup.h"
 #include "parties/api/identification_types.h"
 #include "parties/api/third_party_dialogs.h"
 #include "parties/api/third_party_windows.h"
@@ -23,6 +27,7 @@
 #include "parties/screens/third_parties_screen.h"
 #include "parties/screens/third_party_activation_dialog.h"
 #include "parties/screens/third_party_tab.h"
+#include "parties/third_party_cities.h"
 #include "parties/third_party_save_checks.h"
 #include "platform/data/dataset.h"
 #include "platform/db/query.h"
@@ -46,6 +51,34 @@ bool activa(const QString& variable)
 QString texto(const char* columna)
 {
     return terceros().field(QString::fromLatin1(columna)).asString().trimmed();
+}
+
+// A double click on the widget runs the handler instead of reaching the widget.
+class DobleClic : public QObject {
+public:
+    DobleClic(QWidget* w, std::function<void()> manejador) : QObject(w), manejador_(std::move(manejador))
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonDblClick) return false;
+        BaseForm::seguro(manejador_);
+        return true;
+    }
+
+private:
+    std::function<void()> manejador_;
+};
+
+bool esLetra(const QKeyEvent* e)
+{
+    return !e->text().isEmpty() && e->text().at(0).isLetter();
+}
+
+bool apostrofoOComa(const QKeyEvent* e)
+{
+    return e->text() == QLatin1String("'") || e->text() == QLatin1String(",");
 }
 
 class Encabezado {
@@ -113,6 +146,7 @@ public:
         forma->insertRow(filaDe(forma, tributario_) + 1, QStringLiteral("Apellidos"), partes);
 
         conectar();
+        encadenar();
         p_.registrarPestana({.alInsertar = [this](const ValoresNuevoTercero&) { alInsertar(); },
                              .mostrar = [this] { disposicion(); },
                              .habilitar = [this](bool editando, bool) { habilitar(editando); },
@@ -159,6 +193,75 @@ private:
         p_.alDejar(p_.DBNombre, [this] { BaseForm::seguro([this] { DBNombreExit(); }); });
         QObject::connect(inactivo_, &QCheckBox::clicked, &p_, [this] { BaseForm::seguro([this] { chkinactivoClick(); }); });
         QObject::connect(cedula_, &QPushButton::clicked, &p_, [this] { BaseForm::seguro([this] { btncedulaClick(); }); });
+        for (auto [fecha, columna] : {std::pair{creacion_, "FECHCREAC"}, std::pair{actualizacion_, "FECHACT"}})
+            new DobleClic(fecha, [this, columna] { fechaDeHoy(columna); });
+        // the code drops apostrophes and commas by itself (the catalogue base)
+        for (QWidget* w : {static_cast<QWidget*>(p_.DBNitTri), static_cast<QWidget*>(p_.DBNombre),
+                           static_cast<QWidget*>(tributario_)})
+            p_.alTeclearControl(w, [](QKeyEvent* e) { return apostrofoOComa(e); });
+        p_.alTeclearControl(p_.DBNitTri,
+                            [](QKeyEvent* e) { return esLetra(e) && activa(QStringLiteral("GVALNIT")); });
+    }
+
+    void fechaDeHoy(const char* columna)
+    {
+        if (!p_.editando()) return;
+        terceros().field(QString::fromLatin1(columna)).setValue(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    }
+
+    // --- Enter chain --------------------------------------------------------------------------
+
+    QWidget* control(const char* nombre) const { return p_.findChild<QWidget*>(QString::fromLatin1(nombre)); }
+    bool visible(const QWidget* w) const { return w->isVisibleTo(p_.pnFicha); }
+
+    // Enter moves along the header; from the last name part or the tax name to the first
+    // field of the tab showing. The header's own fields leave Enter to this chain.
+    void encadenar()
+    {
+        p_.teclasCampos.remove(Qt::Key_Return);
+        p_.teclasCampos.remove(Qt::Key_Enter);
+        const auto paso = [this](QWidget* desde, std::function<QWidget*()> hacia) {
+            p_.encadenar({desde}, [hacia] {
+                if (QWidget* w = hacia()) BaseForm::enfocar(w);
+            });
+        };
+        const auto a = [](QWidget* w) { return [w] { return w; }; };
+        paso(creacion_, [this] { return visible(actualizacion_) ? actualizacion_ : static_cast<QWidget*>(p_.EdCampo1); });
+        paso(actualizacion_, a(p_.EdCampo1));
+        paso(p_.EdCampo1, a(naturaleza_));
+        paso(naturaleza_, [this]() -> QWidget* {
+            if (!p_.editando()) return nullptr;
+            return visible(privada_) ? static_cast<QWidget*>(privada_) : p_.cmbTipoDoc;
+        });
+        paso(privada_, a(mixta_));
+        paso(mixta_, a(publica_));
+        paso(publica_, a(p_.cmbTipoDoc));
+        paso(p_.cmbTipoDoc, a(p_.DBNitTri));
+        paso(p_.DBNitTri, a(control("DBciudadexp")));
+        paso(control("DBciudadexp"), a(control("Dbfechaexp")));
+        paso(control("Dbfechaexp"), a(p_.DBNombre));
+        paso(p_.DBNombre,
+             [this] { return tributario_->isEnabled() ? static_cast<QWidget*>(tributario_) : apellido1_; });
+        paso(apellido1_, a(apellido2_));
+        paso(apellido2_, a(nombre1_));
+        paso(nombre1_, a(nombre2_));
+        for (QWidget* w : {static_cast<QWidget*>(nombre2_), static_cast<QWidget*>(tributario_)})
+            paso(w, [this] { return primeroDeLaPestana(); });
+    }
+
+    // The first field of the tab showing; none on the tabs that have no place in the chain.
+    QWidget* primeroDeLaPestana() const
+    {
+        switch (p_.PgTerceros->currentIndex()) {
+        case TTerceros::DatosGenerales: return control("DBRepresentante");
+        case TTerceros::DatosAdicionales: return control("DBDireccion2");
+        case TTerceros::DatosFacturacion: return control("EdVendedor1");
+        case TTerceros::DatosCartera: return control("EdCobrador");
+        case TTerceros::Contabilidad: return control("Edctacli");
+        case TTerceros::Internet: return control("EdUrl");
+        case TTerceros::Mercadeo: return control("DBFecNaci");
+        default: return nullptr;
+        }
     }
 
     // --- Layouts ----------------------------------------------------------------------------------
@@ -188,12 +291,76 @@ private:
 
     // --- Code, type and number --------------------------------------------------------------------
 
+    // A new record: the health user of that code when asked for, then "Datos Generales"
+    // with "Cliente" ticked, the company's city and the responsibility "R-99-PN" when it exists.
     void EdCampo1Exit()
     {
         disposicion();
-        if (terceros().state() != data::DatasetState::Insert || texto("NIT").isEmpty()) return;
+        if (terceros().state() != data::DatasetState::Insert) return;
+        const QString codigo = p_.EdCampo1->text().trimmed();
+        if (activa(QStringLiteral("GSUGTERXUSUAHOS")) && !codigo.isEmpty()) desdeUsuarioSalud(codigo);
         p_.PgTerceros->setCurrentIndex(TTerceros::DatosGenerales);
         terceros().field(QStringLiteral("CLIENTE")).setValue(QStringLiteral("S"));
+        if (const auto ciudad = ThirdPartyCities::deLaEmpresa(ServiceCities::modoCiudadesServicio())) {
+            mostrarCodigo("edciudad", "lbnomciudad", ciudad->codigo, ciudad->nombre);
+            poner("CIUDAD", ciudad->nombre);
+            poner("DEPARTAMENTO", ciudad->departamento);
+        }
+        const QString r99 = QStringLiteral("R-99-PN");
+        if (!RecordWriter::Lockup(r99, QStringLiteral("RESPONSABILIDADFISCAL"), QStringLiteral("CODIGO"),
+                                  QStringLiteral("CODIGO"))
+                 .isEmpty())
+            poner("RESPONSABILIDADES", r99);
+    }
+
+    // The health user whose identity card is the code fills the header and the tabs.
+    void desdeUsuarioSalud(const QString& codigo)
+    {
+        const BuscarUsuarioSalud& buscar = buscarUsuarioSalud();
+        const std::optional<UsuarioSalud> u = buscar ? buscar(codigo) : std::nullopt;
+        if (!u) return;
+        if (const QString letra = IdentificationHeader::letraTipoUsuarioSalud(u->tipoDoc); !letra.isEmpty()) {
+            poner("TIPODOCIDEN", letra);
+            p_.cmbTipoDoc->setCurrentIndex(posicionTipoDoc(letra));
+        }
+        ponerPartes({u->nombre1, u->nombre2, u->apellido1, u->apellido2});
+        poner("NOMBRE", PartesNombre{u->nombre1, u->nombre2, u->apellido1, u->apellido2}.unidas());
+        poner("DIRECC1", u->direccion);
+        poner("TELEF1", u->telefono);
+        poner("EMAIL", u->email);
+        const auto por = [](const db::Value& llave, const char* tabla, const char* columnaLlave, const char* columna) {
+            return llave.isNull() ? QString()
+                                  : RecordWriter::Lockup(llave.asString(), QString::fromLatin1(tabla),
+                                                         QString::fromLatin1(columnaLlave), QString::fromLatin1(columna))
+                                        .trimmed();
+        };
+        mostrarCodigo("Edocupa", "lblocupa", por(u->ocupId, "OCUPACION", "OCUPID", "CODIGO"),
+                      por(u->ocupId, "OCUPACION", "OCUPID", "DESCRIPCION"));
+        const QString barrio = por(u->barrioId, "BARRIO", "BARRIOID", "CODIGO");
+        mostrarCodigo("EdBarrio", "LbNomBarrio", por(barrio, "BARRIOIN", "CODIGO", "CODIGO"),
+                      por(barrio, "BARRIOIN", "CODIGO", "NOMBRE"));
+        mostrarCodigo("EdClasificacion", "LbNomClasificacion", por(u->clasificaId, "CLASIFICA", "CLASIFICAID", "CODIGO"),
+                      por(u->clasificaId, "CLASIFICA", "CLASIFICAID", "NOMBRE"));
+    }
+
+    // A column of the row, cut to its size.
+    static void poner(const char* columna, const QString& valor)
+    {
+        data::Field campo = terceros().field(QString::fromLatin1(columna));
+        campo.setValue(campo.size() > 0 ? valor.left(campo.size()) : valor);
+    }
+    static void ponerPartes(const PartesNombre& p)
+    {
+        poner("NOMBRE1", p.nombre1);
+        poner("NOMBRE2", p.nombre2);
+        poner("APELLIDO1", p.apellido1);
+        poner("APELLIDO2", p.apellido2);
+    }
+    // A code field of a tab: its code and the name on its label.
+    void mostrarCodigo(const char* edit, const char* etiqueta, const QString& codigo, const QString& nombre)
+    {
+        if (auto* e = p_.findChild<QLineEdit*>(QString::fromLatin1(edit))) e->setText(codigo);
+        if (auto* l = p_.findChild<QLabel*>(QString::fromLatin1(etiqueta))) l->setText(nombre);
     }
 
     QString letraTipo() const
@@ -244,15 +411,8 @@ private:
         }
         if (activa(QStringLiteral("GNOMTER"))) {
             const PartesNombre actuales{texto("NOMBRE1"), texto("NOMBRE2"), texto("APELLIDO1"), texto("APELLIDO2")};
-            if (actuales.vacias()) {
-                const PartesNombre p =
-                    IdentificationHeader::dividirNombre(nombre, activa(QStringLiteral("GPRIAPELLIDOS")));
-                for (auto [columna, valor] : {std::pair{"NOMBRE1", p.nombre1}, std::pair{"NOMBRE2", p.nombre2},
-                                              std::pair{"APELLIDO1", p.apellido1}, std::pair{"APELLIDO2", p.apellido2}}) {
-                    data::Field campo = ds.field(QString::fromLatin1(columna));
-                    campo.setValue(campo.size() > 0 ? valor.left(campo.size()) : valor);
-                }
-            }
+            if (actuales.vacias())
+                ponerPartes(IdentificationHeader::dividirNombre(nombre, activa(QStringLiteral("GPRIAPELLIDOS"))));
         }
         if (texto("NOMREGTRI").isEmpty()) ds.field(QStringLiteral("NOMREGTRI")).setValue(nombre);
     }
@@ -296,22 +456,17 @@ private:
         naturaleza_->setCurrentIndex(0);
         disposicion();
         const PartesNombre p{valor("GNOMBRE1PUSU"), valor("GNOMBRE2PUSU"), valor("GAPELL1PUSU"), valor("GAPELL2PUSU")};
-        ds.field(QStringLiteral("APELLIDO1")).setValue(p.apellido1);
-        ds.field(QStringLiteral("APELLIDO2")).setValue(p.apellido2);
-        ds.field(QStringLiteral("NOMBRE1")).setValue(p.nombre1);
-        ds.field(QStringLiteral("NOMBRE2")).setValue(p.nombre2);
+        ponerPartes(p);
         ds.field(QStringLiteral("NOMBRE")).setValue(p.unidas());
         ds.field(QStringLiteral("TIPODOCIDEN")).setValue(QStringLiteral("C"));
         p_.cmbTipoDoc->setCurrentIndex(posicionTipoDoc(QStringLiteral("C")));
         ds.field(QStringLiteral("RH")).setValue(valor("GRHPUSU"));
         for (auto [edit, etiqueta, tabla, columna] :
              {std::tuple{"Edocupa", "lblocupa", "OCUPACION", "DESCRIPCION"},
-              std::tuple{"EdClasificacion", "LbNomClasificacion", "CLASIFICA", "NOMBRE"}}) {
-            if (auto* e = p_.findChild<QLineEdit*>(QString::fromLatin1(edit))) e->setText(QStringLiteral("00"));
-            if (auto* l = p_.findChild<QLabel*>(QString::fromLatin1(etiqueta)))
-                l->setText(RecordWriter::Lockup(QStringLiteral("00"), QString::fromLatin1(tabla), QStringLiteral("CODIGO"),
-                                                QString::fromLatin1(columna)));
-        }
+              std::tuple{"EdClasificacion", "LbNomClasificacion", "CLASIFICA", "NOMBRE"}})
+            mostrarCodigo(edit, etiqueta, QStringLiteral("00"),
+                          RecordWriter::Lockup(QStringLiteral("00"), QString::fromLatin1(tabla), QStringLiteral("CODIGO"),
+                                               QString::fromLatin1(columna)));
         BaseForm::enfocar(p_.findChild<QWidget*>(QStringLiteral("DBciudadexp")));
         SettingsStore::GrabaVar(QStringLiteral("GCONTROLPUSU") + u, QStringLiteral("N"));
     }

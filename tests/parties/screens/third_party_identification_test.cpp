@@ -1,6 +1,7 @@
 // The identification header of the screen of third parties driven offscreen: the number
 // proposed from the code, the buyer lookup (a fake service), the split of the name, the
-// names dialog, and the activation from the menu and from the header's box.
+// names dialog, the activation from the menu and from the header's box, the header's Enter
+// chain and typed keys, and what leaving the code of a new record fills in.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QTabWidget>
 #include <QPushButton>
 
 #include "core/services/settings_store.h"
+#include "parties/api/health_user_lookup.h"
 #include "parties/api/identification_types.h"
 #include "parties/buyer_lookup.h"
 #include "parties/screens/third_party_activation_dialog.h"
@@ -56,7 +61,10 @@ protected:
     void TearDown() override
     {
         BuyerLookup::instalar(nullptr);
+        buscarUsuarioSalud() = {};
         GlobalC().ganchoAutorizacion = {};
+        GlobalC().gtoken.clear();
+        GlobalC().QCiudane.clear();
         ThirdPartyTabTest::TearDown();
     }
     static void dejar(QWidget* w, QWidget* hacia)
@@ -71,6 +79,14 @@ protected:
         f.cmbTipoDoc->setFocus();
         f.cmbTipoDoc->setCurrentIndex(i);
         emit f.cmbTipoDoc->activated(i);
+    }
+    // A new record with the code typed and left.
+    static void nuevoConCodigo(TTerceros& f, const char* codigo)
+    {
+        f.DBNavigator->press(NavButton::Insert);
+        f.EdCampo1->setFocus();
+        escribir(codigo);
+        dejar(f.EdCampo1, f.DBNombre);
     }
     static QAction* item(TTerceros& f, const QString& texto)
     {
@@ -265,4 +281,164 @@ TEST_F(ThirdPartyIdentificationTest, FromTheBoxTheChangeWaitsForTheSaveAndACance
     EXPECT_EQ(uno("SELECT COUNT(*) FROM HISTOTERINAC WHERE ACCION = 'Activar'"), "1");
     const QString ultima = auditLines().last();
     EXPECT_EQ(ultima.left(ultima.indexOf(" Suc.:")), "Activar por M2 a 10");
+}
+
+TEST_F(ThirdPartyIdentificationTest, EnterWalksTheHeaderAndADoubleClickOnADateSetsToday)
+{
+    TTerceros& f = abrir();
+    const auto dobleClic = [&](const char* nombre) {
+        QWidget* w = de<QWidget>(f, nombre);
+        QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    dobleClic("DBFechaCreacion");  // browsing: nothing changes
+    EXPECT_NE(ds.field("FECHCREAC").asDate(), QDate::currentDate());
+
+    f.DBNavigator->press(NavButton::Edit);
+    for (const char* fecha : {"DBFechaCreacion", "DBFechaAct"}) ds.field(fecha).setValue(QDateTime(QDate(2020, 1, 2), QTime(0, 0)));
+    dobleClic("DBFechaCreacion");
+    EXPECT_EQ(ds.field("FECHCREAC").asDate(), QDate::currentDate());
+    EXPECT_EQ(ds.field("FECHACT").asDate(), QDate(2020, 1, 2));
+    dobleClic("DBFechaAct");
+    EXPECT_EQ(ds.field("FECHACT").asDate(), QDate::currentDate());
+
+    const auto enter = [&](const char* desde) {
+        QWidget* w = de<QWidget>(f, desde);
+        w->setFocus();
+        tecla(w, Qt::Key_Return);
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    struct Paso {
+        const char* desde;
+        const char* hacia;
+    };
+    // the legal-person layout, Datos Generales showing
+    const Paso juridica[] = {{"DBFechaCreacion", "DBFechaAct"}, {"DBFechaAct", "EdCampo1"},
+                             {"EdCampo1", "CBoxNaturaleza"},     {"CBoxNaturaleza", "cmbTipoDoc"},
+                             {"cmbTipoDoc", "DBNitTri"},         {"DBNitTri", "DBciudadexp"},
+                             {"DBciudadexp", "Dbfechaexp"},      {"Dbfechaexp", "DBNombre"},
+                             {"DBNombre", "DBnomtributario"},    {"DBnomtributario", "DBRepresentante"}};
+    for (const Paso& p : juridica) EXPECT_EQ(enter(p.desde), p.hacia) << p.desde;
+    f.PgTerceros->setCurrentIndex(TTerceros::Transporte);  // no place in the chain: Enter stays
+    EXPECT_EQ(enter("DBnomtributario"), "DBnomtributario");
+    f.PgTerceros->setCurrentIndex(TTerceros::DatosAdicionales);
+    EXPECT_EQ(enter("DBnomtributario"), "DBDireccion2");
+
+    // a legal person shows its three boxes on the way to the type
+    de<QComboBox>(f, "CBoxNaturaleza")->setCurrentIndex(1);
+    const Paso cajas[] = {{"CBoxNaturaleza", "chkprivada"}, {"chkprivada", "chkmixta"}, {"chkmixta", "chkPublica"},
+                          {"chkPublica", "cmbTipoDoc"}};
+    for (const Paso& p : cajas) EXPECT_EQ(enter(p.desde), p.hacia) << p.desde;
+
+    // the natural-person layout walks the four name parts
+    SettingsStore::GrabaVar("GNOMTER", "S");
+    de<QComboBox>(f, "CBoxNaturaleza")->setCurrentIndex(0);
+    f.PgTerceros->setCurrentIndex(TTerceros::Mercadeo);
+    const Paso partes[] = {{"DBNombre", "primerApellido"}, {"primerApellido", "segundoApellido"},
+                           {"segundoApellido", "primerNombre"}, {"primerNombre", "segundoNombre"},
+                           {"segundoNombre", "DBFecNaci"}};
+    for (const Paso& p : partes) EXPECT_EQ(enter(p.desde), p.hacia) << p.desde;
+    f.DBNavigator->press(NavButton::Cancel);
+}
+
+TEST_F(ThirdPartyIdentificationTest, ApostrophesAndCommasAreDroppedAndGvalnitRefusesLettersInTheNumber)
+{
+    TTerceros& f = abrir();
+    f.DBNavigator->press(NavButton::Insert);
+    for (const char* nombre : {"EdCampo1", "DBNitTri", "DBNombre", "DBnomtributario"}) {
+        auto* e = de<QLineEdit>(f, nombre);
+        e->setFocus();
+        e->clear();
+        escribir("A'B,C");
+        EXPECT_EQ(e->text(), "ABC") << nombre;
+    }
+    f.DBNitTri->setFocus();
+    f.DBNitTri->clear();
+    escribir("8a0-1");
+    EXPECT_EQ(f.DBNitTri->text(), "8a0-1");
+    SettingsStore::GrabaVar("GVALNIT", "S");
+    f.DBNitTri->clear();
+    escribir("8a0-1");
+    EXPECT_EQ(f.DBNitTri->text(), "80-1");
+    f.DBNavigator->press(NavButton::Cancel);
+}
+
+TEST_F(ThirdPartyIdentificationTest, LeavingTheCodeOfANewRecordProposesTheCompanysCityAndR99PN)
+{
+    db::runSqlScript(DatosCAux().IBCBDActual, R"(
+        UPDATE CIUDANE SET DEPARTAMENTO = 'ANTIOQUIA' WHERE CIUDANEID = 7;
+        UPDATE TERCEROS SET CODCIUDADAPI = '76001' WHERE TERID = 10;
+    )");
+    SettingsStore::GrabaVar("GNITTEREMP", "10");
+    TTerceros& f = abrir();
+    const auto nuevo = [&](const char* codigo) {
+        nuevoConCodigo(f, codigo);
+        return QStringList{de<QLineEdit>(f, "edciudad")->text(), de<QLabel>(f, "lbnomciudad")->text(),
+                           ds.field("DEPARTAMENTO").asString(), ds.field("RESPONSABILIDADES").asString()};
+    };
+    EXPECT_EQ(nuevo("900"), QStringList({"05001", "MEDELLIN", "ANTIOQUIA", "R-99-PN"}));
+    EXPECT_EQ(ds.field("CLIENTE").asString(), "S");
+    EXPECT_EQ(f.PgTerceros->currentIndex(), int(TTerceros::DatosGenerales));
+    f.DBNavigator->press(NavButton::Cancel);
+
+    // portal mode: the code of the web service's list with its name; no R-99-PN, none put in
+    db::runSqlScript(DatosCAux().IBCBDActual, "DELETE FROM RESPONSABILIDADFISCAL;");
+    GlobalC().gtoken = "T";
+    CiudadServicio cali;
+    cali.codigo = "76001";
+    cali.nombre = "CALI";
+    cali.departamento = "VALLE";
+    GlobalC().QCiudane = {cali};
+    EXPECT_EQ(nuevo("901"), QStringList({"76001", "CALI", "VALLE", ""}));
+    f.DBNavigator->press(NavButton::Cancel);
+}
+
+TEST_F(ThirdPartyIdentificationTest, ANewCodeFoundAmongTheHealthUsersFillsTheRecord)
+{
+    db::runSqlScript(DatosCAux().IBCBDActual, R"(
+        INSERT INTO OCUPACION (OCUPID, CODIGO, DESCRIPCION) VALUES (51, '2511', 'ANALISTA');
+        INSERT INTO BARRIO (BARRIOID, CODIGO, NOMBRE) VALUES (31, 'B1', 'CENTRO');
+        INSERT INTO BARRIOIN (BARRIOINID, CODIGO, NOMBRE) VALUES (41, 'B1', 'EL CENTRO');
+        INSERT INTO CLASIFICA (CLASIFICAID, CODIGO, NOMBRE) VALUES (61, 'C6', 'PACIENTES');
+    )");
+    QStringList pedidos;
+    buscarUsuarioSalud() = [&](const QString& cedula) -> std::optional<UsuarioSalud> {
+        pedidos << cedula;
+        if (cedula != "71000") return std::nullopt;
+        return UsuarioSalud{.tipoDoc = "TI", .nombre1 = "LUIS", .apellido1 = "ROJAS", .apellido2 = "DIAZ",
+                            .direccion = "CRA 1", .telefono = "555", .email = "l@x.co",
+                            .ocupId = 51, .barrioId = 31, .clasificaId = 61};
+    };
+    TTerceros& f = abrir();
+    const auto nuevo = [&](const char* codigo) { nuevoConCodigo(f, codigo); };
+    nuevo("71000");  // the setting off: no health user is asked for
+    EXPECT_TRUE(pedidos.isEmpty());
+    f.DBNavigator->press(NavButton::Cancel);
+
+    SettingsStore::GrabaVar("GSUGTERXUSUAHOS", "S");
+    nuevo("71000");
+    EXPECT_EQ(pedidos, QStringList{"71000"});
+    EXPECT_EQ(ds.field("TIPODOCIDEN").asString(), "T");
+    EXPECT_EQ(f.cmbTipoDoc->currentIndex(), posicionTipoDoc("T"));
+    EXPECT_EQ(ds.field("NOMBRE").asString(), "LUIS ROJAS DIAZ");
+    EXPECT_EQ(QStringList({ds.field("NOMBRE1").asString(), ds.field("NOMBRE2").asString(),
+                           ds.field("APELLIDO1").asString(), ds.field("APELLIDO2").asString()}),
+              QStringList({"LUIS", "", "ROJAS", "DIAZ"}));
+    EXPECT_EQ(ds.field("DIRECC1").asString() + "|" + ds.field("TELEF1").asString() + "|" + ds.field("EMAIL").asString(),
+              "CRA 1|555|l@x.co");
+    const QStringList codigos{"Edocupa", "lblocupa", "EdBarrio", "LbNomBarrio", "EdClasificacion", "LbNomClasificacion"};
+    QStringList vistos;
+    for (const QString& c : codigos) {
+        if (auto* e = f.findChild<QLineEdit*>(c)) vistos << e->text();
+        else if (auto* l = f.findChild<QLabel*>(c)) vistos << l->text();
+    }
+    EXPECT_EQ(vistos, QStringList({"2511", "ANALISTA", "B1", "EL CENTRO", "C6", "PACIENTES"}));
+    f.DBNavigator->press(NavButton::Cancel);
+
+    // an unknown code leaves the new record as it was
+    nuevo("5");
+    EXPECT_EQ(pedidos.last(), "5");
+    EXPECT_TRUE(ds.field("NOMBRE").asString().isEmpty());
+    f.DBNavigator->press(NavButton::Cancel);
 }
