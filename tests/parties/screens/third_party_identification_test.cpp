@@ -296,7 +296,7 @@ TEST_F(ThirdPartyIdentificationTest, EnterWalksTheHeaderAndADoubleClickOnADateSe
     EXPECT_NE(ds.field("FECHCREAC").asDate(), QDate::currentDate());
 
     f.DBNavigator->press(NavButton::Edit);
-    for (const char* fecha : {"DBFechaCreacion", "DBFechaAct"}) ds.field(fecha).setValue(QDateTime(QDate(2020, 1, 2), QTime(0, 0)));
+    for (const char* fecha : {"FECHCREAC", "FECHACT"}) ds.field(fecha).setValue(QDateTime(QDate(2020, 1, 2), QTime(0, 0)));
     dobleClic("DBFechaCreacion");
     EXPECT_EQ(ds.field("FECHCREAC").asDate(), QDate::currentDate());
     EXPECT_EQ(ds.field("FECHACT").asDate(), QDate(2020, 1, 2));
