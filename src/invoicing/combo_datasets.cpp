@@ -53,11 +53,6 @@ QString codigoComponente(Dataset& ds)
         .trimmed();
 }
 
-double cantidad3(Dataset& ds)
-{
-    return LibRounding::redondea(ds.field(QStringLiteral("CANTIDAD")).asFloat(), 3);
-}
-
 void TComboMatBeforeEdit(Dataset& ds)
 {
     recordado() = {codigoComponente(ds), cantidad3(ds), QString::number(ds.field(QStringLiteral("PRECIOC")).asFloat())};
@@ -65,14 +60,7 @@ void TComboMatBeforeEdit(Dataset& ds)
 
 void TComboMatBeforePost(Dataset& ds)
 {
-    const inventario::Codigo art =
-        inventario::codigoTecleado(ds, QStringLiteral("EdArticulo"), QStringLiteral("MATIDHIJO"),
-                                   QStringLiteral("MATERIAL"), QStringLiteral("CODIGO"), QStringLiteral("MATID"));
-    if (art.texto.isEmpty())
-        rechazarCampo(ds, QStringLiteral("Debe digitar el código del artículo"), QStringLiteral("EdArticulo"));
-    if (art.llave.isEmpty())
-        rechazarCampo(ds, QStringLiteral("El código del artículo ") + art.texto + QStringLiteral(" no existe"),
-                      QStringLiteral("EdArticulo"));
+    const inventario::Codigo art = componenteTecleado(ds, QStringLiteral("MATIDHIJO"));
     // an item made of itself would be consumed without end
     if (art.llave.trimmed() == textoDe(ds, QStringLiteral("MATID")))
         rechazarCampo(ds, QStringLiteral("Un Artículo no puede ser componente de su propio Combo"),
@@ -112,45 +100,17 @@ void TComboMatBeforePost(Dataset& ds)
     }
     if (ds.field(QStringLiteral("MATID")).isNull())
         ds.field(QStringLiteral("MATID")).setValue(DatosI().TMaterial.field(QStringLiteral("MATID")).value());
-    qint64 id = 0;
-    try {
-        db::UnitOfWork u(empresa(), QStringLiteral("COMBO"));
-        id = inventario::insertarConLlave(ds, u.transaction(), QStringLiteral("COMBOMATID"));
-        u.commit();
-    } catch (const db::DbError& e) {
-        ui::dialogs().warning(e.text());
-        data::silentAbort();
-    }
-    auditar(QStringLiteral("Insertar Artículo No. ") + codigo + QStringLiteral(" al Combo del Artículo No. ") +
-            combo());
-    PantallaDuena* p = pantallaDuena(ds);
-    data::pressOrRun(p ? p->navegador() : nullptr, ds, data::NavButton::Cancel);
-    ds.refresh();
-    ds.locate(QStringLiteral("COMBOMATID"), db::Value(id));
-    if (p) p->refrescar(QStringLiteral("Actualizalockup"));
-    data::silentAbort();
+    insertarComponente(ds, QStringLiteral("COMBOMATID"),
+                       QStringLiteral("Insertar Artículo No. ") + codigo +
+                           QStringLiteral(" al Combo del Artículo No. ") + combo());
 }
 
 void TComboMatBeforeDelete(Dataset& ds)
 {
-    PantallaDuena* p = pantallaDuena(ds);
-    if (ui::dialogs().confirm(QStringLiteral("Eliminar Artículo del Combo"))) {
-        const QString codigo = codigoComponente(ds);
-        db::Query q(empresa(), QStringLiteral("DELETE FROM COMBOMAT WHERE COMBOMATID = :ID"));
-        q.bind(QStringLiteral("ID"), ds.field(QStringLiteral("COMBOMATID")).value());
-        try {
-            if (!Lib().ExecSQLConReintentos(q, 10))
-                throw db::DbError(QStringLiteral("Otro usuario tiene bloqueado el registro. Intente de nuevo."));
-            GlobalC().ginslog = true;
-            auditar(QStringLiteral("Borrar Artículo No. ") + codigo + QStringLiteral(" del Combo del Artículo No. ") +
-                    combo());
-        } catch (const db::DbError& e) {
-            ui::dialogs().error(e.text());  // the row stays and nothing is logged
-        }
-        data::pressOrRun(p ? p->navegador() : nullptr, ds, data::NavButton::Refresh);
-    }
-    if (p) p->enfocar({});
-    data::silentAbort();
+    borrarComponente(ds, QStringLiteral("COMBOMAT"), QStringLiteral("COMBOMATID"), [&ds] {
+        return QStringLiteral("Borrar Artículo No. ") + codigoComponente(ds) +
+               QStringLiteral(" del Combo del Artículo No. ") + combo();
+    });
 }
 
 void TComboMatCalcFields(Dataset& ds)
@@ -171,6 +131,67 @@ void TComboMatCalcFields(Dataset& ds)
 }
 
 }  // namespace
+
+double cantidad3(Dataset& ds)
+{
+    return LibRounding::redondea(ds.field(QStringLiteral("CANTIDAD")).asFloat(), 3);
+}
+
+inventario::Codigo componenteTecleado(Dataset& ds, const QString& campoLlave)
+{
+    const inventario::Codigo art = inventario::codigoTecleado(ds, QStringLiteral("EdArticulo"), campoLlave,
+                                                              QStringLiteral("MATERIAL"), QStringLiteral("CODIGO"),
+                                                              QStringLiteral("MATID"));
+    if (art.texto.isEmpty())
+        rechazarCampo(ds, QStringLiteral("Debe digitar el código del artículo"), QStringLiteral("EdArticulo"));
+    if (art.llave.isEmpty())
+        rechazarCampo(ds, QStringLiteral("El código del artículo ") + art.texto + QStringLiteral(" no existe"),
+                      QStringLiteral("EdArticulo"));
+    return art;
+}
+
+void insertarComponente(Dataset& ds, const QString& llave, const QString& auditoria)
+{
+    qint64 id = 0;
+    try {
+        db::UnitOfWork u(empresa(), QStringLiteral("COMBO"));
+        id = inventario::insertarConLlave(ds, u.transaction(), llave);
+        u.commit();
+    } catch (const db::DbError& e) {
+        ui::dialogs().warning(e.text());
+        data::silentAbort();
+    }
+    auditar(auditoria);
+    PantallaDuena* p = pantallaDuena(ds);
+    data::pressOrRun(p ? p->navegador() : nullptr, ds, data::NavButton::Cancel);
+    ds.refresh();
+    ds.locate(llave, db::Value(id));
+    if (p) p->refrescar(QStringLiteral("Actualizalockup"));
+    data::silentAbort();
+}
+
+void borrarComponente(Dataset& ds, const QString& tabla, const QString& llave,
+                      const std::function<QString()>& auditoria)
+{
+    PantallaDuena* p = pantallaDuena(ds);
+    if (ui::dialogs().confirm(QStringLiteral("Eliminar Artículo del Combo"))) {
+        const QString texto = auditoria();
+        // the table is one of the two combo tables named by the code, never typed
+        db::Query q(empresa(), QStringLiteral("DELETE FROM %1 WHERE %2 = :ID").arg(tabla, llave));
+        q.bind(QStringLiteral("ID"), ds.field(llave).value());
+        try {
+            if (!Lib().ExecSQLConReintentos(q, 10))
+                throw db::DbError(QStringLiteral("Otro usuario tiene bloqueado el registro. Intente de nuevo."));
+            GlobalC().ginslog = true;
+            auditar(texto);
+        } catch (const db::DbError& e) {
+            ui::dialogs().error(e.text());  // the row stays and nothing is logged
+        }
+        data::pressOrRun(p ? p->navegador() : nullptr, ds, data::NavButton::Refresh);
+    }
+    if (p) p->enfocar({});
+    data::silentAbort();
+}
 
 void enlazarCombos(TDatosF& d)
 {

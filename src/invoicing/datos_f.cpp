@@ -13,6 +13,7 @@
 #include "invoicing/barcode_datasets.h"
 #include "invoicing/city_rules.h"
 #include "invoicing/combo_datasets.h"
+#include "invoicing/combo_line_datasets.h"
 #include "invoicing/commission_certificate_datasets.h"
 #include "invoicing/counter_sale_datasets.h"
 #include "invoicing/document_families.h"
@@ -101,6 +102,7 @@ void TDatosF::DataModuleCreate()
     enlazarCodigosProveedor(*this);
     // --- Property rentals ---
     enlazarInmuebles(*this);
+    enlazarPresuCombo(*this);
 }
 
 // --- Purchase documents: their own rules over the shared ones ------------------------------

@@ -207,6 +207,13 @@ public:
     // (supplier_code_datasets.h).
     data::ClientDataset TDeMatProv{QStringLiteral("TDeMatProv")};
 
+    // --- Components of a combo on one document line (combo_line_datasets.h) -----------------
+    // DEKDXCOMBO rows of one DEKARDEX line, with the component's code and name from the
+    // screen's join; the caller of the screen leaves the combo item's code and the document's
+    // identification for the audit texts.
+    data::ClientDataset TPresuCombo{QStringLiteral("TPresuCombo")};
+    QString gcodcombo, gdocpresucombo;
+
 private:
     void enlazarDocumentos();
     void enlazarCompras();

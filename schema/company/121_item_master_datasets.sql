@@ -1,0 +1,29 @@
+-- Company database: the components of a combo item on one document line (DEKDXCOMBO), one row
+-- per component with its quantity per unit of the combo, its unit value and the cost of that
+-- quantity, and its size and colour when the company tracks them. The component's code and
+-- name are read from MATERIAL when the rows are shown.
+
+CREATE TABLE DEKDXCOMBO (
+  DEKDXCOMBOID INTEGER NOT NULL,
+  DEKARDEXID   INTEGER NOT NULL,
+  MATID        INTEGER NOT NULL,
+  CANTIDAD     DOUBLE PRECISION,
+  PRECIOC      DOUBLE PRECISION,
+  COSTO        DOUBLE PRECISION,
+  TALLAID      INTEGER,
+  COLORID      INTEGER,
+  CONSTRAINT PK_DEKDXCOMBO PRIMARY KEY (DEKDXCOMBOID)
+);
+
+CREATE GENERATOR DEKDXCOMBOID_GEN;
+
+CREATE INDEX IDX_DEKDXCOMBO_DEKARDEXID ON DEKDXCOMBO (DEKARDEXID);
+
+SET TERM ^ ;
+
+CREATE TRIGGER SET_DEKDXCOMBOLLAVE FOR DEKDXCOMBO ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.DEKDXCOMBOID IS NULL) THEN NEW.DEKDXCOMBOID = GEN_ID(DEKDXCOMBOID_GEN, 1);
+END^
+
+SET TERM ; ^
