@@ -6,6 +6,7 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
+#include "items/api/item_stock_rows.h"
 #include "platform/data/dataset.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
@@ -88,17 +89,16 @@ void StockViews::ExisArt(int matid)
     Dataset& ds = DatosF().TExisBod;
     ds.close();
     try {
-        ds.setSql(kColumnasExistencia +
-                  QStringLiteral(", (SELECT LIST(TRIM(U.UBICACION), ', ') FROM UBICACIONXBOD U WHERE U.MATID = S.MATID "
-                                 "AND U.BODID = S.BODID) AS UBICACION FROM SALMATERIAL S JOIN BODEGA B ON B.BODID = "
-                                 "S.BODID WHERE S.MATID = :MATID AND S.SUCID = :SUCID AND S.EXISTENC > 0 "
-                                 "ORDER BY B.CODIGO"));
+        // the columns of the rows, which the item area's stock rules add
+        ds.setSql(kColumnasExistencia + QStringLiteral(", CAST(NULL AS VARCHAR(200)) AS UBICACION FROM SALMATERIAL S "
+                                                       "JOIN BODEGA B ON B.BODID = S.BODID WHERE 1 = 0"));
         ds.clearParams();
-        ds.bind(QStringLiteral("MATID"), matid).bind(QStringLiteral("SUCID"), GlobalC().gsucursal);
         ds.open();
     } catch (const db::DbError& e) {
         ui::dialogs().warning(e.text());
+        return;
     }
+    agregarExistenciasBodega(ds, matid);
 }
 
 bool StockViews::ExisArtAnt(const QString& codigoArticulo)

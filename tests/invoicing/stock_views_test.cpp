@@ -1,7 +1,9 @@
 // The stock views of an item on a fresh company database: the running balance per period
 // (negative when it goes below zero, period 12 the sum of the 13), all branches against the
 // current one, one warehouse without rows, the stock per warehouse with its locations, and
-// the stock read from a second database or the message when it cannot be reached.
+// the stock read from a second database or the message when it cannot be reached; the stock
+// per warehouse by the item's rules (wholesale units, the default warehouse, the warehouse of
+// the last movement with 0 as a row kept in memory only).
 
 #include <gtest/gtest.h>
 
@@ -9,10 +11,12 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
+#include "invoicing/api/global_f.h"
 #include "invoicing/api/stock_views.h"
 #include "platform/data/dataset.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_script.h"
+#include "support/db_helpers.h"
 #include "support/test_env.h"
 
 using namespace qor;
@@ -124,4 +128,29 @@ TEST_F(StockViewsTest, StockPerWarehouseHereAndInARemoteDatabase)
     ASSERT_FALSE(dialogs->shown().empty());
     EXPECT_EQ(dialogs->shown().back().text, "No se puede Conectar a " + remota.server + ":" + ausente);
     EXPECT_FALSE(f.TExisBodAnt.active());
+}
+
+TEST_F(StockViewsTest, StockPerWarehouseFollowsTheItemRulesAndItsLocalRowIsNeverWritten)
+{
+    db::runSqlScript(DatosCAux().IBCBDActual, R"(
+        UPDATE MATERIAL SET FACTOR = 4 WHERE MATID = 11;
+        INSERT INTO UBICACIONXBOD (UBICACIONXBODID, MATID, BODID, UBICACION) VALUES (3, 11, 3, 'PATIO 1');
+        INSERT INTO KARDEX (KARDEXID, CODCOMP, CODPREFIJO, NUMERO, SUCID, FECHA, FECASENTAD)
+          VALUES (1, 'FV', '00', '1', 1, '2026-03-01', '2026-03-01');
+        INSERT INTO DEKARDEX (KARDEXID, MATID, BODID, PRIORIDAD, CANMAT) VALUES (1, 11, 3, '1', 3);
+    )");
+    GlobalC().ganofis = "2026";
+    GlobalF().gUnidadPred = 1;  // wholesale: 6 / 4
+    StockViews::ExisArt(11);
+    EXPECT_EQ(filas(f.TExisBod, true), "00:1.5:PASILLO 4, ESTANTE B");
+    GlobalF().gUnidadPred = 0;
+
+    // only the default warehouse, which holds none: where the item was last moved, with 0
+    SettingsStore::GrabaVar("MOSTEXISTBODPRE", "S");
+    GlobalF().gBodegaPred = "03";
+    StockViews::ExisArt(11);
+    EXPECT_EQ(filas(f.TExisBod, true), "03:0:PATIO 1");
+    EXPECT_FALSE(f.TExisBod.updatesPending());
+    EXPECT_EQ(scalar(DatosCAux().IBCBDActual, "SELECT COUNT(*) FROM SALMATERIAL WHERE MATID = 11"), "3");
+    SettingsStore::GrabaVar("MOSTEXISTBODPRE", "N");
 }

@@ -18,8 +18,11 @@ public:
     // TArticulos.TotalMes: both totals datasets over SALMATERIAL for the item, of one
     // warehouse or summed over all of them (the branch's dataset only over its rows).
     static void TotalMes(int matid, std::optional<int> bodid);
-    // ExisArt: the item's stock in each warehouse of the current branch holding some (not a
-    // temporary warehouse), with the item's locations there. An error is a warning.
+    // ExisArt: the item's stock in each warehouse of the current branch holding some, with
+    // the item's locations there, by the item area's rules (items/api/item_stock_rows.h):
+    // the warehouse set, the wholesale divisor, a combo's component, no temporary warehouse,
+    // and the warehouse of the last movement with 0 when nothing is found, a row never
+    // written. An error is a warning.
     static void ExisArt(int matid);
     // ExisArtAnt: the same read from the remote database of the settings
     // SIN_SERVIDORSINCRONIZA and SIN_RUTASINCRONIZA, for the item of that code in the branch
