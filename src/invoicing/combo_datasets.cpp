@@ -41,9 +41,12 @@ Recordado& recordado()
     return r;
 }
 
-QString combo()
+// The combo's code, by the row's own MATID (the list may be open without the item screen).
+QString combo(Dataset& ds)
 {
-    return textoDe(DatosI().TMaterial, QStringLiteral("CODIGO"));
+    return RecordWriter::Lockup(textoDe(ds, QStringLiteral("MATID")), QStringLiteral("MATERIAL"),
+                                QStringLiteral("MATID"), QStringLiteral("CODIGO"))
+        .trimmed();
 }
 
 QString codigoComponente(Dataset& ds)
@@ -85,7 +88,7 @@ void TComboMatBeforePost(Dataset& ds)
     if (ds.state() != DatasetState::Insert) {
         GlobalC().ginslog = true;
         const Recordado& r = recordado();
-        const QString sufijo = QStringLiteral(" del Combo del Art. ") + combo();
+        const QString sufijo = QStringLiteral(" del Combo del Art. ") + combo(ds);
         if (codigo != r.codigo)
             auditar(QStringLiteral("Cambia Código de Art. de ") + r.codigo + QStringLiteral(" a ") + codigo + sufijo);
         if (cantidad3(ds) != r.cantidad)
@@ -102,14 +105,14 @@ void TComboMatBeforePost(Dataset& ds)
         ds.field(QStringLiteral("MATID")).setValue(DatosI().TMaterial.field(QStringLiteral("MATID")).value());
     insertarComponente(ds, QStringLiteral("COMBOMATID"),
                        QStringLiteral("Insertar Artículo No. ") + codigo +
-                           QStringLiteral(" al Combo del Artículo No. ") + combo());
+                           QStringLiteral(" al Combo del Artículo No. ") + combo(ds));
 }
 
 void TComboMatBeforeDelete(Dataset& ds)
 {
     borrarComponente(ds, QStringLiteral("COMBOMAT"), QStringLiteral("COMBOMATID"), [&ds] {
         return QStringLiteral("Borrar Artículo No. ") + codigoComponente(ds) +
-               QStringLiteral(" del Combo del Artículo No. ") + combo();
+               QStringLiteral(" del Combo del Artículo No. ") + combo(ds);
     });
 }
 
