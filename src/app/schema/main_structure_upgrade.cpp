@@ -29,6 +29,7 @@ const char* const kLaterTablesScripts[] = {
     ":/schema/company/118_third_party_and_rental_datasets.sql",
     ":/schema/company/119_purchase_datasets.sql",
     ":/schema/company/120_inventory_document_datasets.sql",
+    ":/schema/company/121_item_master_datasets.sql",
     ":/schema/company/122_sales_invoice_lines.sql",
     ":/schema/company/124_rental_properties.sql",
     // last: it makes only what is missing, and indexes what the others made
