@@ -200,14 +200,6 @@ void antesDeBorrarEncabezado(const Familia& fam, Dataset& ds)
     data::silentAbort();
 }
 
-void trasDesplazarEncabezado(Dataset& ds)
-{
-    PantallaDuena* p = pantallaDuena(ds);
-    if (!p || !p->visible() || DatosF().gswactivo) return;
-    p->enfocar(QStringLiteral("EdBuscar"));
-    p->enfocar(QStringLiteral("DBGdDatos"));
-    DatosF().gswactivo = true;
-}
 
 // --- Lines and companions ---------------------------------------------------------------------
 
@@ -408,6 +400,15 @@ void enlazarBorradoCompanero(Dataset& c, Dataset& encabezado, const OpcionesLine
 }
 
 }  // namespace
+
+void trasDesplazarEncabezado(Dataset& ds)
+{
+    PantallaDuena* p = pantallaDuena(ds);
+    if (!p || !p->visible() || DatosF().gswactivo) return;
+    p->enfocar(QStringLiteral("EdBuscar"));
+    p->enfocar(QStringLiteral("DBGdDatos"));
+    DatosF().gswactivo = true;
+}
 
 const std::vector<Familia>& familias()
 {

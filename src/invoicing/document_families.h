@@ -87,6 +87,10 @@ QString lineaBorrado(const OpcionesLineas& op, const QString& codigo, const QStr
 void enlazarFamilia(const Familia& f, data::Dataset& encabezado, data::Dataset* lineas,
                     const std::vector<data::Dataset*>& companeros, const OpcionesLineas& opciones);
 
+// The first scroll of a header shown on its screen: the focus to the search box, then to
+// the grid, once (gswactivo, which the screens clear).
+void trasDesplazarEncabezado(data::Dataset& ds);
+
 // The shared rules, one by one (the bound events call them).
 // Before edit of a header: false when the edit is refused (silently).
 bool reglaEdicion(const Familia& f, const QString& prefijo, const QString& numero);

@@ -9,6 +9,7 @@
 #include "core/session/global_c.h"
 #include "inventory/api/global_i.h"
 #include "invoicing/api/datos_f.h"
+#include "invoicing/document_families.h"
 #include "invoicing/api/global_f.h"
 #include "invoicing/inventory_document_datasets.h"
 #include "invoicing/inventory_documents_shared.h"
@@ -154,6 +155,7 @@ void enlazarInventarioFisico(TDatosF& d)
     h.onNewRecord = [](Dataset& ds) { ds.field(QStringLiteral("SUCID")).setValue(GlobalC().gsucursal); };
     h.beforeEdit = [](Dataset&) { rechazarEdicionUnaVez(); };
     h.beforePost = &TInvFisicoBeforePost;
+    h.afterScroll = &documentos::trasDesplazarEncabezado;
     h.afterPost = [](Dataset& ds) { grabarEdicionEncabezado(ds, {}, {}, nullptr); };
     h.beforeDelete = [](Dataset& ds) {
         borrarEncabezadoPorSentencia(

@@ -9,6 +9,7 @@
 #include "core/session/global_c.h"
 #include "inventory/api/inventory_documents.h"
 #include "invoicing/api/datos_f.h"
+#include "invoicing/document_families.h"
 #include "invoicing/api/global_f.h"
 #include "invoicing/inventory_documents_shared.h"
 #include "platform/data/navigator.h"
@@ -190,6 +191,7 @@ void enlazarTraslados(TDatosF& d)
     h.onNewRecord = &TTraslaNewRecord;
     h.beforeEdit = [](Dataset&) { rechazarEdicionUnaVez(); };
     h.beforePost = &TTraslaBeforePost;
+    h.afterScroll = &documentos::trasDesplazarEncabezado;
     h.afterPost = [&d](Dataset& ds) {
         grabarEdicionEncabezado(ds, QStringLiteral("Editar Traslado No. "), QStringLiteral("EDIT_TRASLA"),
                                 &d.TDeTrasla);

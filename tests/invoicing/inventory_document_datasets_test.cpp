@@ -351,7 +351,14 @@ TEST_F(InventoryDocumentsTest, TransferChecksBranchMinimumStockAndSerials)
     f.TTrasla.setSql(
         "SELECT t.*, a.codigo codbodini, b.codigo codbodfin FROM trasla t, bodega a, bodega b "
         "WHERE t.bodini = a.bodid AND t.bodfin = b.bodid ORDER BY t.NUMERO");
+    f.gswactivo = false;
     f.TTrasla.open();
+    // the first scroll of the shown list puts the focus on its grid, once
+    EXPECT_EQ(p.enfocado, "DBGdDatos");
+    EXPECT_TRUE(f.gswactivo);
+    p.enfocado.clear();
+    f.TTrasla.refresh();
+    EXPECT_EQ(p.enfocado, "");
     abrirLineasInventario(f.TDeTrasla, f.TTrasla);
     const auto traslado = [&](const QString& numero, QDate fecha, const QString& sucfin, const QString& bodfin) {
         EXPECT_TRUE(f.TTrasla.append());
