@@ -29,14 +29,7 @@ TImpCompr::TImpCompr(QWidget* parent) : BaseForm(parent)
         opciones->addWidget(rbTipos[i]);
     }
     rbTipos[0]->setChecked(true);
-    btnAceptar = nuevo<QPushButton>(this, "btnAceptar");
-    btnAceptar->setText(QStringLiteral("&Aceptar"));
-    btnCancelar = nuevo<QPushButton>(this, "btnCancelar");
-    btnCancelar->setText(QStringLiteral("&Cancelar"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnAceptar);
-    botones->addWidget(btnCancelar);
+    QHBoxLayout* botones = filaAceptarCancelar(this, btnAceptar, btnCancelar);
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(GroupBox1);
     todo->addLayout(botones);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +136,19 @@ void seguirVisibilidad(QWidget* contenedor, QWidget* contenido)
 {
     contenido->installEventFilter(new VisibilidadSeguida(contenedor, contenido));
     contenedor->setVisible(!contenido->isHidden());
+}
+
+QHBoxLayout* filaAceptarCancelar(QWidget* parent, QPushButton*& aceptar, QPushButton*& cancelar)
+{
+    aceptar = nuevo<QPushButton>(parent, "btnAceptar");
+    aceptar->setText(QStringLiteral("&Aceptar"));
+    cancelar = nuevo<QPushButton>(parent, "btnCancelar");
+    cancelar->setText(QStringLiteral("&Cancelar"));
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(aceptar);
+    botones->addWidget(cancelar);
+    return botones;
 }
 
 }  // namespace qor

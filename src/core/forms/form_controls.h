@@ -7,6 +7,7 @@
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
@@ -40,6 +41,9 @@ void enMayusculas(QLineEdit* e);
 QLineEdit* edicionEnFila(QWidget* parent, const char* nombre, QHBoxLayout*& fila);
 // The page box: five digits ("99999;1;_").
 QLineEdit* cajaPagina(QWidget* parent, const char* nombre);
+// The "&Aceptar" and "&Cancelar" buttons of a dialog (btnAceptar, btnCancelar) in a row
+// aligned to the right, which the caller puts below its controls.
+QHBoxLayout* filaAceptarCancelar(QWidget* parent, QPushButton*& aceptar, QPushButton*& cancelar);
 // A grid that only lists: whole rows selected, no typing into cells, bold titles.
 ui::DBGrid* grillaDeLista(QWidget* parent, const char* nombre);
 

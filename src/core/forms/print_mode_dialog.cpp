@@ -26,14 +26,7 @@ Tfrmmodoimp::Tfrmmodoimp(QWidget* parent) : BaseForm(parent)
     auto* opciones = new QVBoxLayout(grupo);
     opciones->addWidget(rbGrafico);
     opciones->addWidget(rbTexto);
-    btnAceptar = nuevo<QPushButton>(this, "btnAceptar");
-    btnAceptar->setText(QStringLiteral("&Aceptar"));
-    btnCancelar = nuevo<QPushButton>(this, "btnCancelar");
-    btnCancelar->setText(QStringLiteral("&Cancelar"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnAceptar);
-    botones->addWidget(btnCancelar);
+    QHBoxLayout* botones = filaAceptarCancelar(this, btnAceptar, btnCancelar);
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(grupo);
     todo->addLayout(botones);
