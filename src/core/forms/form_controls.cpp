@@ -138,12 +138,14 @@ void seguirVisibilidad(QWidget* contenedor, QWidget* contenido)
     contenedor->setVisible(!contenido->isHidden());
 }
 
-QHBoxLayout* filaAceptarCancelar(QWidget* parent, QPushButton*& aceptar, QPushButton*& cancelar)
+QHBoxLayout* filaAceptarCancelar(QWidget* parent, QPushButton*& aceptar, QPushButton*& cancelar,
+                                 const char* nombreAceptar, const char* nombreCancelar, const QString& textoAceptar,
+                                 const QString& textoCancelar)
 {
-    aceptar = nuevo<QPushButton>(parent, "btnAceptar");
-    aceptar->setText(QStringLiteral("&Aceptar"));
-    cancelar = nuevo<QPushButton>(parent, "btnCancelar");
-    cancelar->setText(QStringLiteral("&Cancelar"));
+    aceptar = nuevo<QPushButton>(parent, nombreAceptar);
+    aceptar->setText(textoAceptar);
+    cancelar = nuevo<QPushButton>(parent, nombreCancelar);
+    cancelar->setText(textoCancelar);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(aceptar);

@@ -41,9 +41,13 @@ void enMayusculas(QLineEdit* e);
 QLineEdit* edicionEnFila(QWidget* parent, const char* nombre, QHBoxLayout*& fila);
 // The page box: five digits ("99999;1;_").
 QLineEdit* cajaPagina(QWidget* parent, const char* nombre);
-// The "&Aceptar" and "&Cancelar" buttons of a dialog (btnAceptar, btnCancelar) in a row
-// aligned to the right, which the caller puts below its controls.
-QHBoxLayout* filaAceptarCancelar(QWidget* parent, QPushButton*& aceptar, QPushButton*& cancelar);
+// The accept and cancel buttons of a dialog ("&Aceptar" btnAceptar and "&Cancelar"
+// btnCancelar unless named otherwise) in a row aligned to the right, which the caller puts
+// below its controls.
+QHBoxLayout* filaAceptarCancelar(QWidget* parent, QPushButton*& aceptar, QPushButton*& cancelar,
+                                 const char* nombreAceptar = "btnAceptar", const char* nombreCancelar = "btnCancelar",
+                                 const QString& textoAceptar = QStringLiteral("&Aceptar"),
+                                 const QString& textoCancelar = QStringLiteral("&Cancelar"));
 // A grid that only lists: whole rows selected, no typing into cells, bold titles.
 ui::DBGrid* grillaDeLista(QWidget* parent, const char* nombre);
 

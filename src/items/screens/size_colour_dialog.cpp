@@ -36,14 +36,8 @@ TCopiarTallaColor::TCopiarTallaColor(QWidget* parent) : BaseForm(parent)
     fila->addWidget(BtnColores);
     forma->addRow(QStringLiteral("Colores"), edcolores->parentWidget());
     l->addLayout(forma);
-    auto* botones = new QHBoxLayout;
-    BtnAceptar = nuevo<QPushButton>(this, "BtnAceptar");
-    BtnAceptar->setText(QStringLiteral("Aceptar"));
-    BtnCancelar = nuevo<QPushButton>(this, "BtnCancelar");
-    BtnCancelar->setText(QStringLiteral("Cancelar"));
-    botones->addStretch(1);
-    botones->addWidget(BtnAceptar);
-    botones->addWidget(BtnCancelar);
+    QHBoxLayout* botones = filaAceptarCancelar(this, BtnAceptar, BtnCancelar, "BtnAceptar", "BtnCancelar",
+                                               QStringLiteral("Aceptar"), QStringLiteral("Cancelar"));
     l->addLayout(botones);
     setBotonPredeterminado(BtnAceptar, true);
     connect(BtnAceptar, &QPushButton::clicked, this, [this] { BtnAceptarClick(); });

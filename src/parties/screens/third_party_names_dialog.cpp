@@ -35,14 +35,8 @@ TNombresTer::TNombresTer(QWidget* parent) : BaseForm(parent)
     parte(EdApellido1, "EdApellido1", "Primer Apellido");
     parte(EdApellido2, "EdApellido2", "Segundo Apellido");
     v->addLayout(f);
-    auto* botones = new QHBoxLayout;
-    BtnAceptar = nuevo<QPushButton>(this, "BtnAceptar");
-    BtnAceptar->setText(QStringLiteral("Aceptar"));
-    BtnCancelar = nuevo<QPushButton>(this, "BtnCancelar");
-    BtnCancelar->setText(QStringLiteral("Cancelar"));
-    botones->addStretch(1);
-    botones->addWidget(BtnAceptar);
-    botones->addWidget(BtnCancelar);
+    QHBoxLayout* botones = filaAceptarCancelar(this, BtnAceptar, BtnCancelar, "BtnAceptar", "BtnCancelar",
+                                               QStringLiteral("Aceptar"), QStringLiteral("Cancelar"));
     v->addLayout(botones);
     connect(BtnAceptar, &QPushButton::clicked, this, [this] { seguro([this] { BtnAceptarClick(); }); });
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
