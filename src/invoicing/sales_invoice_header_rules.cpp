@@ -17,6 +17,7 @@
 #include "invoicing/api/global_f.h"
 #include "invoicing/document_families.h"
 #include "invoicing/kardex_totals.h"
+#include "invoicing/previous_year_translation.h"
 #include "invoicing/sales_invoice_datasets.h"
 #include "invoicing/sales_header_checks.h"
 #include "invoicing/sales_unit.h"
@@ -101,25 +102,6 @@ bool autorizaCredito(const QString& caption, const QString& mensaje, const QStri
     return false;
 }
 
-// The previous fiscal year's database (setting GCONBDCOMPARATIVO), on a connection of its own
-// for this save; nullptr when the setting is empty.
-std::unique_ptr<db::Connection> anoAnterior(std::optional<Rechazo>& error)
-{
-    const QString ruta = SettingsStore::LeeVar(QStringLiteral("GCONBDCOMPARATIVO")).trimmed();
-    if (ruta.isEmpty()) return nullptr;
-    auto c = std::make_unique<db::Connection>(QStringLiteral("ANOANTERIOR"));
-    db::ConnectParams p = empresa().params();
-    p.database = ruta;
-    c->setParams(p);
-    try {
-        c->open();
-    } catch (const db::DbError&) {
-        error = Rechazo{QStringLiteral("Base de Datos Anterior: ") + ruta + QStringLiteral(" No Existe!!!"), {}};
-        return nullptr;
-    }
-    return c;
-}
-
 // The posted invoice of that prefix and number in a branch, among the payment forms a debit
 // note of that form may correct; its electronic prefix computed as the DIAN expects it.
 struct FacturaRef {
@@ -197,9 +179,9 @@ std::optional<Rechazo> notaDebito(Dataset& ds, const EntradasVentas& in, Trabajo
     const bool credito = formaPago == QLatin1String("CR");
     const qint64 cliente = ds.field(QStringLiteral("CLIENTE")).asLargeInt();
     const qint64 sucid = g.gsucursal;
-    std::optional<Rechazo> error;
-    const std::unique_ptr<db::Connection> anterior = anoAnterior(error);
-    if (error) return error;
+    QString error;
+    const std::unique_ptr<db::Connection> anterior = documentos::abrirAnoAnterior(error);
+    if (!error.isEmpty()) return Rechazo{error, {}};
     if (anterior && credito && !referida.isEmpty()) {
         const auto cartera = carteraDe(*anterior, referida, sucid);
         if ((!cartera || cartera->saldo == 0) &&
