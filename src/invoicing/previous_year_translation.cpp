@@ -109,6 +109,13 @@ db::Value TraduccionAnoAnterior::valor(Maestro m, const db::Value& idAnterior)
     return i ? db::Value(static_cast<long long>(*i)) : db::Value();
 }
 
+std::variant<qint64, QString> TraduccionAnoAnterior::requerido(Maestro m, const db::Value& idAnterior)
+{
+    const QString c = codigo(m, idAnterior);
+    if (const auto i = idDeCodigo(m, c)) return *i;
+    return noExiste(m, c);
+}
+
 QString TraduccionAnoAnterior::noExiste(Maestro m, const QString& codigo)
 {
     QString que;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace qor::db {
 class Connection;
@@ -51,6 +52,11 @@ public:
     std::optional<qint64> id(Maestro m, const db::Value& idAnterior);
     // The same as a value to bind: null when there is no counterpart.
     db::Value valor(Maestro m, const db::Value& idAnterior);
+
+    // The current id of a previous-year id that a copied row cannot do without (its
+    // warehouse, item, payment form, concept), or the message that stops the copy: noExiste
+    // with the code the id has there.
+    std::variant<qint64, QString> requerido(Maestro m, const db::Value& idAnterior);
 
     // The message that stops a copy whose warehouse, item or withholding concept has no
     // counterpart: "Bodega <código> NO EXISTE, No se inserto Detalle!!!" and the like.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/lib/lib.h"
+#include "core/services/allowed_lists.h"
 #include "core/services/audit_log.h"
 #include "core/services/document_numbering.h"
 #include "core/services/owning_screen.h"
@@ -18,6 +19,7 @@
 #include "invoicing/document_families.h"
 #include "invoicing/kardex_totals.h"
 #include "invoicing/previous_year_translation.h"
+#include "invoicing/sales_document_copy.h"
 #include "invoicing/sales_invoice_datasets.h"
 #include "invoicing/sales_header_checks.h"
 #include "invoicing/sales_unit.h"
@@ -28,6 +30,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/db/sql_condition.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/dialog_service.h"
 
@@ -349,79 +352,22 @@ void alertaRango(const QString& prefijo, const QString& numero)
         ui::dialogs().warning(QStringLiteral("El número de Facturas permitidas para este Prefijo ha sido o esta por Superarse!"));
 }
 
-// The lines of a document of this year copied into the new one inside the caller's unit:
-// priority "4", the warehouse of the layaway order a line came from, or the user's default
-// warehouse with GMANBODPREDDV (an edited debit note keeps each line's own warehouse); each
-// line's companion row when it carries anything.
-void copiarLineas(db::Transaction& tr, qint64 origen, qint64 destino, bool conPrecioTasa, bool bodegaDeOrigen = false)
+// The header's totals recomputed inside the unit with its own withholdings.
+void totales(db::Transaction& tr, Dataset& ds, qint64 id)
 {
-    TGlobalF& f = GlobalF();
-    std::optional<qint64> bodegaPred;
-    if (f.gManBodPredDev && !bodegaDeOrigen) {
-        const QString b =
-            buscar(f.gBodegaPred.trimmed().isEmpty() ? QStringLiteral("00") : f.gBodegaPred, "BODEGA", "CODIGO", "BODID");
-        if (!b.isEmpty()) bodegaPred = b.toLongLong();
-    }
-    db::Query lineas(empresa(),
-                     QStringLiteral("SELECT D.DEKARDEXID, IIF((SELECT K.APARTADO FROM KARDEX K INNER JOIN DEKARDEX DK "
-                                    "ON K.KARDEXID = DK.KARDEXID WHERE DK.DEKARDEXID = S.PEDIDOID) = 'S', "
-                                    "(SELECT BODID FROM DEKARDEX WHERE DEKARDEXID = S.PEDIDOID), D.BODID), "
-                                    "S.TERID, S.VENREFID, REPLACE(S.OBSMAT, '''', ''), S.CENID, S.SERIALES, S.FECVENLOTE, D.BODID "
-                                    "FROM DEKARDEX D LEFT JOIN DEKARDEXSELF S ON S.DEKARDEXID = D.DEKARDEXID "
-                                    "WHERE D.KARDEXID = :K ORDER BY D.DEKARDEXID"),
-                     &tr);
-    lineas.bind(QStringLiteral("K"), origen).open();
-    const QString precioTasa = conPrecioTasa ? QStringLiteral("PRECIOTASA") : QStringLiteral("NULL");
-    for (; !lineas.eof(); lineas.next()) {
-        db::Query alta(empresa(),
-                       QStringLiteral("INSERT INTO DEKARDEX (KARDEXID, MATID, BODID, TIPUND, PRIORIDAD, PORCIVA, DESCUENTO, "
-                                      "CANLISTA, CANMAT, PRECIOLISTA, PRECIOTASA, PRECIOVTA, PRECIOBASE, PRECIOIVA, "
-                                      "PRECIOEXCENTO, TALLACOLOR, PRECIOICONSUMO, PRECIONETO, PARCOSTO, PARCVTA, DCTOADIC, "
-                                      "DESCUENTO3, DESCUENTO4, EXCLUIDO, DAJUSTEBASE, DVRINC, IMPADVA) "
-                                      "SELECT :N, MATID, :B, TIPUND, '4', PORCIVA, DESCUENTO, CANLISTA, CANMAT, PRECIOLISTA, ") +
-                           precioTasa +
-                           QStringLiteral(", PRECIOVTA, PRECIOBASE, PRECIOIVA, PRECIOEXCENTO, TALLACOLOR, PRECIOICONSUMO, "
-                                          "PRECIONETO, PARCOSTO, PARCVTA, DCTOADIC, DESCUENTO3, DESCUENTO4, EXCLUIDO, "
-                                          "DAJUSTEBASE, COALESCE(DVRINC, 0), IMPADVA FROM DEKARDEX WHERE DEKARDEXID = :D"),
-                       &tr);
-        alta.bind(QStringLiteral("N"), destino)
-            .bind(QStringLiteral("B"), bodegaPred ? db::Value(*bodegaPred) : lineas.field(bodegaDeOrigen ? 8 : 1))
-            .bind(QStringLiteral("D"), lineas.field(0));
-        Lib().ExecSQLConReintentosOError(alta, kIntentos);
-        bool lleva = false;
-        for (int i = 2; i <= 6; ++i) lleva = lleva || !comoTexto(lineas.field(i)).isEmpty();
-        if (!lleva) continue;
-        db::Query nueva(empresa(), QStringLiteral("SELECT MAX(DEKARDEXID) FROM DEKARDEX WHERE KARDEXID = :N"), &tr);
-        nueva.bind(QStringLiteral("N"), destino).open();
-        db::Query self(empresa(),
-                       QStringLiteral("UPDATE OR INSERT INTO DEKARDEXSELF (DEKARDEXID, TERID, VENREFID, OBSMAT, CENID, "
-                                      "SERIALES, FECVENLOTE) VALUES (:ID, :T, :V, :O, :C, :S, :F) MATCHING (DEKARDEXID)"),
-                       &tr);
-        self.bind(QStringLiteral("ID"), nueva.field(0))
-            .bind(QStringLiteral("T"), lineas.field(2))
-            .bind(QStringLiteral("V"), lineas.field(3))
-            .bind(QStringLiteral("O"), lineas.field(4))
-            .bind(QStringLiteral("C"), lineas.field(5))
-            .bind(QStringLiteral("S"), lineas.field(6))
-            .bind(QStringLiteral("F"), lineas.field(7));
-        Lib().ExecSQLConReintentosOError(self, kIntentos);
-    }
+    auto ret = [&ds](const char* c) { return ds.field(QString::fromLatin1(c)).asFloat(); };
+    KardexTotals::CalcularTotKdx(tr, QString::number(id), texto(ds, "CODCOMP"), ret("RETFTE"), ret("RETIVA"), ret("RETICA"),
+                                 ret("RETCREE"));
 }
 
-// The payment forms (a mixed sale only) and the discount lines of the source document.
-void copiarPagosYDescuentos(db::Transaction& tr, qint64 origen, qint64 destino, bool mixta)
+// The previous year's database of a debit note whose invoice is there.
+std::variant<Rechazo, std::unique_ptr<db::Connection>> anoAnterior(const TrabajoVenta& t)
 {
-    auto copiar = [&](const QString& sql) {
-        db::Query q(empresa(), sql, &tr);
-        q.bind(QStringLiteral("N"), destino).bind(QStringLiteral("O"), origen);
-        Lib().ExecSQLConReintentosOError(q, kIntentos);
-    };
-    if (mixta)
-        copiar(QStringLiteral("INSERT INTO DEKARDEXFP (KARDEXID, FORMAPAGOID, VALOR, PLAZO, FECVENCE, FACTORCONV, TIPODOC, "
-                              "DOCUMENTO, TERID, VRIVA) SELECT :N, FORMAPAGOID, VALOR, PLAZO, FECVENCE, FACTORCONV, "
-                              "TIPODOC, DOCUMENTO, TERID, VRIVA FROM DEKARDEXFP WHERE KARDEXID = :O"));
-    copiar(QStringLiteral("INSERT INTO DEKARDEXDTO (KARDEXID, CONCID, VALORDTO, BASERETD, PORCRETD, PORIVAD, TERID) "
-                          "SELECT :N, CONCID, VALORDTO, BASERETD, PORCRETD, PORIVAD, TERID FROM DEKARDEXDTO WHERE KARDEXID = :O"));
+    if (!t.factura || !t.facturaAnoAnterior) return std::unique_ptr<db::Connection>();
+    QString error;
+    auto c = documentos::abrirAnoAnterior(error);
+    if (!c) return Rechazo{error.isEmpty() ? QStringLiteral("Factura no Existe") : error, QStringLiteral("EdNrofactura")};
+    return c;
 }
 
 }  // namespace
@@ -653,19 +599,24 @@ std::optional<Rechazo> validarEncabezadoVenta(Dataset& ds, const EntradasVentas&
     return std::nullopt;
 }
 
-std::variant<Rechazo, qint64> insertarVenta(Dataset& ds, const TrabajoVenta& t, bool contratoVisible, bool pedidoVisible)
+std::variant<Rechazo, qint64> insertarVenta(Dataset& ds, const TrabajoVenta& t, bool contratoVisible, bool pedidoVisible,
+                                            ResultadoCopia* copiado)
 {
     TGlobalF& f = GlobalF();
     const QString prefijo = texto(ds, "CODPREFIJO");
     const QString numero = texto(ds, "NUMERO");
     // what the new invoice takes of the document it refers to, asked before anything starts
-    // (a previous year's invoice is not copied here)
-    const std::optional<qint64> origen = t.factura ? (t.facturaAnoAnterior ? std::nullopt : t.factura) : t.pedido;
+    const std::optional<qint64> origen = t.factura ? t.factura : t.pedido;
+    const bool anterior = t.factura && t.facturaAnoAnterior;
     bool conLineas = false;
     if (origen)
-        conLineas = ui::dialogs().confirm(t.factura ? QStringLiteral("Importar Articulos de la Factura?")
-                                                    : QStringLiteral("Importar Articulos del Pedido No. ") + t.pedidoNumero +
-                                                          QLatin1Char('?'));
+        conLineas = ui::dialogs().confirm(
+            anterior    ? QStringLiteral("Importar Articulos de la Factura a Devolver?")
+            : t.factura ? QStringLiteral("Importar Articulos de la Factura?")
+                        : QStringLiteral("Importar Articulos del Pedido No. ") + t.pedidoNumero + QLatin1Char('?'));
+    auto bd = anoAnterior(t);
+    if (const auto* r = std::get_if<Rechazo>(&bd)) return *r;
+    const std::unique_ptr<db::Connection> bdAnterior = std::move(std::get<std::unique_ptr<db::Connection>>(bd));
     try {
         UnidadVentas unidad(empresa(), QStringLiteral("INSERTAR_VENTA"));
         db::Transaction& tr = unidad.transaction();
@@ -706,18 +657,22 @@ std::variant<Rechazo, qint64> insertarVenta(Dataset& ds, const TrabajoVenta& t, 
             Lib().ExecSQLConReintentosOError(q, kIntentos);
         }
         if (origen) {
-            if (conLineas) {
-                copiarLineas(tr, *origen, id, t.factura.has_value());
-                AuditLog::AddLogEnTransaccion(QStringLiteral("000"),
-                                              QStringLiteral("Insertar  Artículos automaticamente de la ") +
-                                                  (t.factura ? QStringLiteral("FV") : QStringLiteral("PV")) +
-                                                  QStringLiteral(" en Venta No. ") + prefijo + numero,
-                                              tr);
-            }
-            copiarPagosYDescuentos(tr, *origen, id, texto(ds, "FORMAPAGO") == QLatin1String("MU"));
-            auto ret = [&ds](const char* c) { return ds.field(QString::fromLatin1(c)).asFloat(); };
-            KardexTotals::CalcularTotKdx(tr, QString::number(id), texto(ds, "CODCOMP"), ret("RETFTE"), ret("RETIVA"),
-                                         ret("RETICA"), ret("RETCREE"));
+            // a master without its counterpart stops the copy: the unit goes back whole
+            const QString lineaLog =
+                anterior ? QStringLiteral("Insertar  Artículos Automaticamente de la FV en Devolución en Venta No. ")
+                         : QStringLiteral("Insertar  Artículos automaticamente de la ") +
+                               (t.factura ? QStringLiteral("FV") : QStringLiteral("PV")) + QStringLiteral(" en Venta No. ");
+            const CopiaDocumento copia{.origen = *origen,
+                                       .destino = id,
+                                       .anterior = bdAnterior.get(),
+                                       .lineas = conLineas,
+                                       .precioTasa = t.factura && !anterior,
+                                       .pagosYDescuentos = true,
+                                       .ventaMixta = texto(ds, "FORMAPAGO") == QLatin1String("MU"),
+                                       .lineaLog = lineaLog + prefijo + numero};
+            if (const auto m = copiarDocumento(tr, copia, copiado))
+                return Rechazo{*m, t.factura ? QStringLiteral("EdNrofactura") : QStringLiteral("Edpedido")};
+            totales(tr, ds, id);
         }
         unidad.commit();
         return id;
@@ -753,13 +708,75 @@ void periodoVisible(PantallaDuena& p, const QDate& fecha)
                  QStringLiteral(" AND periodo = '") + GlobalC().gperiodo.trimmed() + QStringLiteral("' "));
 }
 
+void agregar(db::SqlCondition& a, const db::SqlCondition& b)
+{
+    a.text += b.text;
+    a.params.insert(a.params.end(), b.params.begin(), b.params.end());
+}
+
+// The invoice's prefix among the codes of a list (or outside them); nothing for an empty list.
+void listaDePrefijos(db::SqlCondition& c, const QString& lista, bool fuera)
+{
+    QStringList marcas;
+    for (const QString& prefijo : lista.split(QLatin1Char(',')))
+        if (!prefijo.trimmed().isEmpty()) marcas << c.add(QStringLiteral("PREFIJOLISTA"), prefijo.trimmed());
+    if (marcas.isEmpty()) return;
+    c.text += QStringLiteral(" AND k.CODPREFIJO %1IN (%2)")
+                  .arg(fuera ? QStringLiteral("NOT ") : QString(), marcas.join(QStringLiteral(", ")));
+}
+
+// The statement the header dataset is reopened on after an insertion: the sales invoices of
+// the working branch the user sees (the preferred prefixes, else the allowed ones; not the
+// excluded ones; the user's own with GFILVENTUSU), of the period the screen's filter shows
+// (all, the working period, today), narrowed to the new invoice by branch, code, prefix and
+// number. Every value is bound.
+db::SqlCondition consultaEncabezado(Dataset& ds, const PantallaDuena* p)
+{
+    const TGlobalC& g = GlobalC();
+    const TGlobalF& f = GlobalF();
+    db::SqlCondition c;
+    c.text = QStringLiteral("SELECT k.*, t.nit, t.nombre FROM kardex k, terceros t WHERE t.terid = k.cliente AND k.SUCID = ") +
+             c.add(QStringLiteral("SUCURSAL"), g.gsucursal) + QStringLiteral(" AND k.CODCOMP = 'FV'");
+    if (!g.gPrefPerSist.trimmed().isEmpty())
+        agregar(c, Permissions::getFiltroPrefPredeter(QStringLiteral("k")));
+    else if (!f.gFiltroPrefijos.trimmed().isEmpty())
+        listaDePrefijos(c, ListasPermitidasF::get().gcadPrefijos, false);
+    if (!f.gfilexcprefact.trimmed().isEmpty()) listaDePrefijos(c, ListasPermitidasF::get().gcadexcprefact, true);
+    agregar(c, f.gFilventusu);
+    switch (p ? p->indice(QStringLiteral("cboxPeriodo")) : 0) {
+    case 1: c.text += QStringLiteral(" AND k.PERIODO = ") + c.add(QStringLiteral("PERIODO"), g.gperiodo.trimmed()); break;
+    case 2: c.text += QStringLiteral(" AND CAST(k.FECHA AS DATE) = CURRENT_DATE"); break;
+    default: break;
+    }
+    c.text += QStringLiteral(" AND k.SUCID = ") + c.add(QStringLiteral("SUCID"), ds.field(QStringLiteral("SUCID")).value()) +
+              QStringLiteral(" AND k.CODCOMP = ") + c.add(QStringLiteral("CODCOMP"), texto(ds, "CODCOMP")) +
+              QStringLiteral(" AND k.CODPREFIJO = ") + c.add(QStringLiteral("CODPREFIJO"), texto(ds, "CODPREFIJO")) +
+              QStringLiteral(" AND k.NUMERO = ") + c.add(QStringLiteral("NUMERO"), texto(ds, "NUMERO"));
+    return c;
+}
+
+// The header dataset reopened on the new invoice alone.
+void reabrirEncabezado(Dataset& ds, const db::SqlCondition& consulta, const db::Value& clave)
+{
+    ds.close();
+    ds.setSql(consulta.text);
+    ds.clearParams();
+    for (const auto& [nombre, valor] : consulta.params) ds.bind(nombre, valor);
+    ds.open();
+    ds.locate(QStringLiteral("KARDEXID"), clave);
+}
+
 [[noreturn]] void insertar(Dataset& ds, const EntradasVentas& in, const TrabajoVenta& t)
 {
     TGlobalC& g = GlobalC();
     TGlobalF& f = GlobalF();
-    const auto r = insertarVenta(ds, t, in.contratoVisible, in.pedidoVisible);
+    ResultadoCopia copiado;
+    const auto r = insertarVenta(ds, t, in.contratoVisible, in.pedidoVisible, &copiado);
     if (const auto* rechazo = std::get_if<Rechazo>(&r)) {
-        if (rechazo->mensaje == QLatin1String("Número de Venta YA EXISTE !!!")) rechazar(ds, *rechazo);
+        // a duplicate number and a copy stopped by a missing master are warnings on a box;
+        // any other failure is the database's error
+        if (!rechazo->control.isEmpty() || rechazo->mensaje == QLatin1String("Número de Venta YA EXISTE !!!"))
+            rechazar(ds, *rechazo);
         ui::dialogs().error(rechazo->mensaje);
         data::silentAbort();
     }
@@ -770,11 +787,16 @@ void periodoVisible(PantallaDuena& p, const QDate& fecha)
     const bool credito = texto(ds, "FORMAPAGO") == QLatin1String("CR");
     const QDate fecha = fechaDe(ds, "FECHA");
     PantallaDuena* p = pantallaDuena(ds);
-    data::pressOrRun(p ? p->navegador() : nullptr, ds, data::NavButton::Cancel);
     if (p) periodoVisible(*p, fecha);
-    if (ds.active()) ds.refresh();
-    else if (!ds.sql().trimmed().isEmpty()) ds.open();
-    ds.locate(QStringLiteral("KARDEXID"), clave);
+    // the statement is built on the row as typed, before the dataset leaves it
+    const db::SqlCondition consulta = consultaEncabezado(ds, p);
+    data::pressOrRun(p ? p->navegador() : nullptr, ds, data::NavButton::Cancel);
+    reabrirEncabezado(ds, consulta, clave);
+    if (copiado.pagos) {
+        if (p) p->refrescar(QStringLiteral("MostrarTotalFP"));
+        if (DatosF().TDVentasFP.active()) DatosF().TDVentasFP.refresh();
+    }
+    if (copiado.descuentos && DatosF().TDVentasDto.active()) DatosF().TDVentasDto.refresh();
     if (p) p->refrescar(QStringLiteral("Act_MVentaLookup"));
     if (!credito && !f.gClienteCon.trimmed().isEmpty() && in.cliente.trimmed() == f.gClienteCon.trimmed() &&
         ganchosVentas().datosClienteCon) {
@@ -809,11 +831,18 @@ void completarEdicion(Dataset& ds, const EntradasVentas& in, const TrabajoVenta&
                       const std::function<void(Dataset&)>& grabar)
 {
     const qint64 id = ds.field(QStringLiteral("KARDEXID")).asLargeInt();
-    // a debit note without lines may take its invoice's (this year's), asked before anything starts
+    // a debit note without lines may take its invoice's (this year's or the previous year's),
+    // asked before anything starts
     const bool copiar =
-        t.factura && !t.facturaAnoAnterior &&
+        t.factura &&
         !fila(empresa(), QStringLiteral("SELECT FIRST 1 DEKARDEXID FROM DEKARDEX WHERE KARDEXID = :P0"), {db::Value(id)}) &&
         ui::dialogs().confirm(QStringLiteral("Importar Articulos de la Factura a Devolver?"));
+    std::unique_ptr<db::Connection> bdAnterior;
+    if (copiar) {
+        auto bd = anoAnterior(t);
+        if (const auto* r = std::get_if<Rechazo>(&bd)) rechazar(ds, *r);
+        bdAnterior = std::move(std::get<std::unique_ptr<db::Connection>>(bd));
+    }
     {
         UnidadVentas unidad(empresa(), QStringLiteral("EDITAR_VENTA"));
         db::Transaction& tr = unidad.transaction();
@@ -842,20 +871,29 @@ void completarEdicion(Dataset& ds, const EntradasVentas& in, const TrabajoVenta&
         } catch (const db::DbError& e) {
             rechazar(ds, {e.text(), {}});
         }
-        if (grabar) grabar(ds);  // a refusal raises the silent abort and the unit rolls back
+        GlobalC().ginslog = true;
+        // the row is cleaned, then written; a refusal raises the silent abort and the unit rolls back
+        if (!RecordWriter::ValidaUpdate(ds)) data::silentAbort();
+        if (grabar) grabar(ds);
         if (copiar) {
+            // each line keeps its own warehouse; a master without its counterpart stops the
+            // copy, and the unit (companions and header too) goes back whole
+            const CopiaDocumento copia{.origen = *t.factura,
+                                       .destino = id,
+                                       .anterior = bdAnterior.get(),
+                                       .lineas = true,
+                                       .bodegaDeOrigen = true,
+                                       .precioTasa = true,
+                                       .lineaLog = QStringLiteral("Insertar  Artículos automaticamente de la FV en Venta No. ") +
+                                                   texto(ds, "CODPREFIJO") + texto(ds, "NUMERO")};
+            std::optional<QString> detenida;
             try {
-                copiarLineas(tr, *t.factura, id, true, true);
-                auto ret = [&ds](const char* c) { return ds.field(QString::fromLatin1(c)).asFloat(); };
-                KardexTotals::CalcularTotKdx(tr, QString::number(id), texto(ds, "CODCOMP"), ret("RETFTE"), ret("RETIVA"),
-                                             ret("RETICA"), ret("RETCREE"));
-                AuditLog::AddLogEnTransaccion(QStringLiteral("000"),
-                                              QStringLiteral("Insertar  Artículos automaticamente de la FV en Venta No. ") +
-                                                  texto(ds, "CODPREFIJO") + texto(ds, "NUMERO"),
-                                              tr);
+                detenida = copiarDocumento(tr, copia);
+                if (!detenida) totales(tr, ds, id);
             } catch (const db::DbError& e) {
                 rechazar(ds, {e.text(), {}});
             }
+            if (detenida) rechazar(ds, {*detenida, QStringLiteral("EdNrofactura")});
         }
         unidad.commit();
     }

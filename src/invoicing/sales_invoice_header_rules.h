@@ -7,8 +7,12 @@
 //    invoice a debit note ("ND") corrects, in this year's database or the previous year's;
 //    a refusal names the message and the box that holds the value;
 //  - insertarVenta: a new header in one unit with its series, its one KARDEXSELF row
-//    (contract, linked invoice or order, order number) and its exit passes; nothing of it is
-//    kept when any of them fails.
+//    (contract, linked invoice or order, order number), its exit passes and the copy of the
+//    referenced document (sales_document_copy.h); nothing of it is kept when any of them
+//    fails. The header dataset is then reopened on the new invoice with the screen's header
+//    statement;
+//  - an edit: the companions, the header cleaned (ValidaUpdate) and written, and for a debit
+//    note without lines its invoice's lines, in one unit; then one audit line per change.
 
 #include <QDate>
 #include <QString>
@@ -26,6 +30,8 @@ class Dataset;
 }
 
 namespace qor::ventas {
+
+struct ResultadoCopia;
 
 // The boxes of the sales invoice screen the header rules read.
 struct EntradasVentas {
@@ -79,10 +85,13 @@ std::optional<documentos::Rechazo> validarEncabezadoVenta(data::Dataset& ds, con
 // zero-padded to their width; nullopt when the number has no trailing digits.
 std::optional<QString> numeroProyectado(const QString& numero, int margen);
 
-// Inserts the accepted new header with its series and companion rows in one unit; the new
-// KARDEXID, or the refusal (nothing of it kept).
+// Inserts the accepted new header with its series and companion rows in one unit, and what
+// it takes of the document it refers to (a debit note's invoice of this year or the previous
+// one, or the sales order), after the question on its lines; the new KARDEXID, or the refusal
+// (nothing of it kept). A refusal with a control is a warning on that box (a copy stopped by
+// a master without its counterpart); without one, the database's error.
 std::variant<documentos::Rechazo, qint64> insertarVenta(data::Dataset& ds, const TrabajoVenta& t, bool contratoVisible,
-                                                        bool pedidoVisible);
+                                                        bool pedidoVisible, ResultadoCopia* copiado = nullptr);
 
 // The before-post rule of a sales invoice header dataset: the checks over the boxes of the
 // screen that owns it (of the row, without one); a new header inserted by insertarVenta, the screen shown on it, its

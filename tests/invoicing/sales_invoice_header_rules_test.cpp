@@ -8,6 +8,7 @@
 #include <QDate>
 
 #include "core/lib/lib.h"
+#include "core/services/allowed_lists.h"
 #include "core/services/script_events.h"
 #include "core/services/settings_store.h"
 #include "core/session/datos_c_aux.h"
@@ -70,6 +71,10 @@ protected:
         f.gcontrolmaxcredito = f.galmacenadora = f.gActConsecImp = f.gConsecUnicoFac = false;
         GlobalC().ganchoAutorizacion = {};
         GlobalC().gadmin = false;
+        f.gManBodPredDev = false;
+        f.gBodegaPred.clear();
+        f.gFiltroPrefijos.clear();
+        ListasPermitidasF::get().gcadPrefijos.clear();
         if (DatosF().TVentas.active()) DatosF().TVentas.cancel();
     }
 
@@ -124,6 +129,17 @@ protected:
             .bind("T", QString::fromLatin1(tipo))
             .bind("F", QDateTime(hoy.addDays(-diasVencido), QTime(0, 0)))
             .exec();
+    }
+    // The previous year's database (GCONBDCOMPARATIVO) with those rows.
+    void anoAnterior(const QString& script)
+    {
+        const db::ConnectParams anterior = newDatabase(DatabaseKind::Company, "ANTERIOR.FDB");
+        db::Connection ant{"ANT"};
+        ant.setParams(anterior);
+        ant.open();
+        db::runSqlScript(ant, script);
+        ant.close();
+        SettingsStore::GrabaVar("GCONBDCOMPARATIVO", anterior.database);
     }
     QString serie(const char* prefijo = "FV")
     {
@@ -515,6 +531,7 @@ TEST_F(SalesInvoiceHeaderTest, ADebitNoteTakesItsInvoicesLinesOnYesAndItsPayment
     EXPECT_EQ(q("SELECT CAST(VALORDTO AS INTEGER) FROM DEKARDEXDTO WHERE KARDEXID = " + si), "6");
     EXPECT_NE(q("SELECT COALESCE(CAST(TOTAL AS INTEGER), 0) FROM KARDEX WHERE KARDEXID = " + si), "0");
     EXPECT_EQ(auditLines().filter("Insertar  Artículos automaticamente de la FV en Venta No. ND1").size(), 1);
+    EXPECT_TRUE(pantalla.refrescos.contains("MostrarTotalFP"));
 
     const QString no = nota("2", false);
     ASSERT_FALSE(no.isEmpty());
@@ -533,4 +550,242 @@ TEST_F(SalesInvoiceHeaderTest, ADebitNoteTakesItsInvoicesLinesOnYesAndItsPayment
         EXPECT_FALSE(dialogs->pendingAnswers());
         EXPECT_EQ(q("SELECT COUNT(*) FROM DEKARDEX WHERE KARDEXID = " + no), "3");
     }
+}
+
+namespace {
+
+// A posted mixed invoice of the branch and a line of it (one unit at 100).
+QString factura(int id, const char* numero, int cliente, const char* formaPago = "MU")
+{
+    return QString("INSERT INTO KARDEX (KARDEXID, SUCID, CODCOMP, CODPREFIJO, NUMERO, CLIENTE, FORMAPAGO, FECASENTAD) "
+                   "VALUES (%1, 1, 'FV', 'FV', '%2', %3, '%4', CURRENT_TIMESTAMP);\n")
+        .arg(id)
+        .arg(numero)
+        .arg(cliente)
+        .arg(formaPago);
+}
+QString linea(int id, int kardex, int matid, int bodid, const char* extra = "", const char* valorExtra = "")
+{
+    return QString("INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, BODID, TIPUND, PRIORIDAD, CANLISTA, CANMAT, "
+                   "PRECIOLISTA, PRECIOVTA, PRECIOBASE, PRECIONETO, PARCVTA%5) "
+                   "VALUES (%1, %2, %3, %4, 'D', '7', 1, 1, 100, 100, 100, 100, 100%6);\n")
+        .arg(id)
+        .arg(kardex)
+        .arg(matid)
+        .arg(bodid)
+        .arg(extra)
+        .arg(valorExtra);
+}
+
+// Last year's invoice FV40 of customer 900, with ids of its own: a combo line whose two
+// components are items of their own, a line carrying a party and a centre, a mixed payment
+// and a withholding; FV41 names an item, FV42 a warehouse and FV43 a payment form that this
+// year's database no longer has.
+QString anoAnteriorFilas()
+{
+    return QString(R"(
+        INSERT INTO PREFIJO (CODPREFIJO, DESPREFIJO) VALUES ('FV', 'FACTURAS');
+        INSERT INTO TERCEROS (TERID, NIT, NITTRI, NOMBRE) VALUES (30, '900', '900', 'CLIENTE');
+        INSERT INTO BODEGA (BODID, CODIGO, NOMBRE) VALUES (40, '01', 'PRINCIPAL');
+        INSERT INTO BODEGA (BODID, CODIGO, NOMBRE) VALUES (41, '09', 'CERRADA');
+        INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (200, 'K1', 'COMBO');
+        INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (201, 'B7', 'RETIRADO');
+        INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (210, 'C1', 'COMPONENTE 1');
+        INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (211, 'C2', 'COMPONENTE 2');
+        INSERT INTO CENTROS (CENID, NRO, DESCRIP) VALUES (30, '10', 'VENTAS');
+        INSERT INTO FORMAPAGO (FORMAPAGOID, CODIGO) VALUES (70, 'EF');
+        INSERT INTO FORMAPAGO (FORMAPAGOID, CODIGO) VALUES (71, 'TC');
+        INSERT INTO CONCEPTO (CONCID, CODIGO) VALUES (70, 'RF');
+    )") + factura(60, "40", 30) + linea(601, 60, 200, 40, ", PRECIOTASA", ", 3.5") + linea(602, 60, 200, 40) +
+           factura(61, "41", 30) + linea(611, 61, 200, 40) + linea(612, 61, 201, 40) + factura(62, "42", 30) +
+           linea(621, 62, 200, 41) + factura(63, "43", 30) + R"(
+        INSERT INTO DEKDXCOMBO (DEKARDEXID, MATID, CANTIDAD, PRECIOC, COSTO) VALUES (601, 210, 2, 10, 1);
+        INSERT INTO DEKDXCOMBO (DEKARDEXID, MATID, CANTIDAD, PRECIOC, COSTO) VALUES (601, 211, 3, 20, 1);
+        INSERT INTO DEKARDEXSELF (DEKARDEXID, TERID, CENID) VALUES (602, 30, 30);
+        INSERT INTO DEKARDEXFP (KARDEXID, FORMAPAGOID, VALOR, TERID) VALUES (60, 70, 300, 30);
+        INSERT INTO DEKARDEXDTO (KARDEXID, CONCID, VALORDTO) VALUES (60, 70, 6);
+        INSERT INTO DEKARDEXFP (KARDEXID, FORMAPAGOID, VALOR) VALUES (63, 71, 100);
+    )";
+}
+
+// This year's counterparts of the same codes, under other ids.
+constexpr const char* kEsteAno = R"(
+    INSERT INTO BODEGA (BODID, CODIGO, NOMBRE) VALUES (4, '01', 'PRINCIPAL');
+    INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (20, 'K1', 'COMBO');
+    INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (21, 'C1', 'COMPONENTE 1');
+    INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (22, 'C2', 'COMPONENTE 2');
+    INSERT INTO MATERIALSUC (MATID, SUCID, COSTO) VALUES (21, 1, 2.5);
+    INSERT INTO MATERIALSUC (MATID, SUCID, COSTO) VALUES (22, 1, 4);
+    INSERT INTO CENTROS (CENID, NRO, DESCRIP) VALUES (3, '10', 'VENTAS');
+    INSERT INTO FORMAPAGO (FORMAPAGOID, CODIGO) VALUES (7, 'EF');
+    INSERT INTO CONCEPTO (CONCID, CODIGO) VALUES (7, 'RF');
+)";
+
+}  // namespace
+
+TEST_F(SalesInvoiceHeaderTest, ADebitNoteOnLastYearsInvoiceTakesItsRowsWithThisYearsIdsByCode)
+{
+    run(kEsteAno);
+    anoAnterior(anoAnteriorFilas());
+    pantalla.textos["EdNrofactura"] = "FV40";
+    pantalla.textos["EdCodPrefijo"] = "ND";
+    nueva("1", "MU", "ND");
+    dialogs->answerYes();
+    EXPECT_FALSE(ventas().post());
+    EXPECT_FALSE(dialogs->pendingAnswers());
+    EXPECT_TRUE(dialogs->texts() == std::vector<QString>{"Importar Articulos de la Factura a Devolver?"})
+        << dialogs->lastText().toStdString();
+    const QString id = q("SELECT KARDEXID FROM KARDEX WHERE CODPREFIJO = 'ND' AND NUMERO = '1'");
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(q("SELECT FACTID || '|' || NROFACTDEV FROM KARDEXSELF WHERE KARDEXID = " + id), "60|FV40");
+
+    // the lines: this year's item and warehouse, priority 4, no foreign-currency price
+    EXPECT_EQ(q("SELECT LIST(MATID || '/' || BODID || '/' || PRIORIDAD || '/' || CAST(COALESCE(PRECIOTASA, -1) AS INTEGER), ' ') FROM "
+                "(SELECT * FROM DEKARDEX WHERE KARDEXID = " + id + " ORDER BY DEKARDEXID)"),
+              "20/4/4/-1 20/4/4/-1");
+    // the combo's components keep their own items, at this year's cost of the branch
+    EXPECT_EQ(q("SELECT LIST(C.MATID || '/' || CAST(C.CANTIDAD AS INTEGER) || '/' || CAST(C.PRECIOC AS INTEGER) || '/' || "
+                "CAST(C.COSTO * 100 AS INTEGER), ' ') FROM (SELECT C.* FROM DEKDXCOMBO C JOIN DEKARDEX D "
+                "ON D.DEKARDEXID = C.DEKARDEXID WHERE D.KARDEXID = " + id + " ORDER BY C.MATID) C"),
+              "21/2/10/500 22/3/20/1200");
+    EXPECT_EQ(q("SELECT S.TERID || '|' || S.CENID FROM DEKARDEXSELF S JOIN DEKARDEX D ON D.DEKARDEXID = S.DEKARDEXID "
+                "WHERE D.KARDEXID = " + id),
+              "9|3");
+    // payments and withholdings by their codes, and the totals recomputed
+    EXPECT_EQ(q("SELECT FORMAPAGOID || '|' || TERID || '|' || CAST(VALOR AS INTEGER) FROM DEKARDEXFP WHERE KARDEXID = " + id),
+              "7|9|300");
+    EXPECT_EQ(q("SELECT CONCID || '|' || CAST(VALORDTO AS INTEGER) FROM DEKARDEXDTO WHERE KARDEXID = " + id), "7|6");
+    EXPECT_NE(q("SELECT COALESCE(CAST(TOTAL AS INTEGER), 0) FROM KARDEX WHERE KARDEXID = " + id), "0");
+    EXPECT_EQ(auditLines().filter("Insertar  Artículos Automaticamente de la FV en Devolución en Venta No. ND1").size(), 1);
+    EXPECT_TRUE(pantalla.refrescos.contains("MostrarTotalFP"));
+}
+
+TEST_F(SalesInvoiceHeaderTest, AMasterMissingThisYearStopsTheCopyAndNothingOfTheSaveIsKept)
+{
+    run(kEsteAno);
+    anoAnterior(anoAnteriorFilas());
+    pantalla.textos["EdCodPrefijo"] = "ND";
+    struct Caso {
+        const char* factura;
+        bool lineas;
+        const char* bodegaPredeterminada;  // with GMANBODPREDDV
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"FV41", true, nullptr, "Articulo B7 NO EXISTE, No se inserto Detalle!!!"},
+        {"FV42", true, nullptr, "Bodega 09 NO EXISTE, No se inserto Detalle!!!"},
+        {"FV40", true, "77", "Bodega Predeterminada 77 NO EXISTE, No se inserto Detalle!!!"},
+        {"FV43", false, nullptr, "Forma de Pago TC NO EXISTE, No se inserto Detalle!!!"},  // payments go either way
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.factura);
+        GlobalF().gManBodPredDev = k.bodegaPredeterminada != nullptr;
+        GlobalF().gBodegaPred = k.bodegaPredeterminada ? k.bodegaPredeterminada : "";
+        pantalla.textos["EdNrofactura"] = k.factura;
+        pantalla.enfocado.clear();
+        nueva("1", "MU", "ND");
+        dialogs->clear();
+        k.lineas ? dialogs->answerYes() : dialogs->answerNo();
+        EXPECT_FALSE(ventas().post());
+        EXPECT_EQ(dialogs->lastText(), k.mensaje);
+        EXPECT_EQ(dialogs->shown().back().kind, ui::MessageKind::Warning);
+        EXPECT_EQ(pantalla.enfocado, "EdNrofactura");
+        EXPECT_EQ(ventas().state(), data::DatasetState::Insert);
+        for (const char* tabla : {"KARDEX WHERE CODPREFIJO = 'ND'", "CONSECUTIVO WHERE CODPREFIJO = 'ND'", "KARDEXSELF",
+                                  "DEKARDEX", "DEKARDEXFP", "DEKARDEXDTO", "DEKDXCOMBO"})
+            EXPECT_EQ(q(QString("SELECT COUNT(*) FROM ") + tabla), "0") << tabla;
+        ventas().cancel();
+    }
+}
+
+TEST_F(SalesInvoiceHeaderTest, AnEditedDebitNoteWithoutLinesTakesLastYearsLinesMappedOrNothingAtAll)
+{
+    run(kEsteAno);
+    anoAnterior(anoAnteriorFilas());
+    run(R"(
+        INSERT INTO KARDEX (KARDEXID, SUCID, CODCOMP, CODPREFIJO, NUMERO, CLIENTE, VENDEDOR, DESPACHAR_A, FORMAPAGO, FECHA,
+                            OBSERV, PRONTOPAGO, FACTORCONV, RETFTE, RETIVA, RETICA, RETCREE, TIPOFACTURA)
+          VALUES (45, 1, 'FV', 'ND', '45', 9, 8, 9, 'MU', CURRENT_DATE, 'ANTES', 'N', 1, 0, 0, 0, 0, 0);
+        INSERT INTO KARDEX (KARDEXID, SUCID, CODCOMP, CODPREFIJO, NUMERO, CLIENTE, VENDEDOR, DESPACHAR_A, FORMAPAGO, FECHA,
+                            OBSERV, PRONTOPAGO, FACTORCONV, RETFTE, RETIVA, RETICA, RETCREE, TIPOFACTURA)
+          VALUES (46, 1, 'FV', 'ND', '46', 9, 8, 9, 'MU', CURRENT_DATE, 'ANTES', 'N', 1, 0, 0, 0, 0, 0);
+    )");
+    pantalla.textos["EdCodPrefijo"] = "ND";
+    GlobalF().gManBodPredDev = true;  // an edited note keeps each line's own warehouse all the same
+    data::Dataset& ds = ventas();
+    auto editar = [&](int id, const char* factura) {
+        pantalla.textos["EdNrofactura"] = factura;
+        EXPECT_TRUE(ds.locate("KARDEXID", id));
+        EXPECT_TRUE(ds.edit());
+        ds.field("OBSERV").setValue("DESPUES");
+        dialogs->clear();
+        dialogs->answerYes();
+        const bool grabada = ds.post();
+        EXPECT_FALSE(dialogs->pendingAnswers());
+        return grabada;
+    };
+    EXPECT_TRUE(editar(45, "FV40")) << dialogs->lastText().toStdString();
+    EXPECT_EQ(q("SELECT LIST(MATID || '/' || BODID || '/' || CAST(COALESCE(PRECIOTASA, 0) * 10 AS INTEGER), ' ') FROM "
+                "(SELECT * FROM DEKARDEX WHERE KARDEXID = 45 ORDER BY DEKARDEXID)"),
+              "20/4/35 20/4/0");
+    EXPECT_EQ(q("SELECT COUNT(*) FROM DEKDXCOMBO C JOIN DEKARDEX D ON D.DEKARDEXID = C.DEKARDEXID WHERE D.KARDEXID = 45"), "2");
+    EXPECT_EQ(q("SELECT S.TERID || '|' || S.CENID FROM DEKARDEXSELF S JOIN DEKARDEX D ON D.DEKARDEXID = S.DEKARDEXID "
+                "WHERE D.KARDEXID = 45"),
+              "9|3");
+    EXPECT_NE(q("SELECT COALESCE(CAST(TOTAL AS INTEGER), 0) FROM KARDEX WHERE KARDEXID = 45"), "0");
+    EXPECT_EQ(auditLines().filter("Insertar  Artículos automaticamente de la FV en Venta No. ND45").size(), 1);
+
+    // an item without its counterpart: neither the lines nor the companion nor the edit stay
+    EXPECT_FALSE(editar(46, "FV41"));
+    EXPECT_EQ(dialogs->lastText(), "Articulo B7 NO EXISTE, No se inserto Detalle!!!");
+    EXPECT_EQ(ds.state(), data::DatasetState::Edit);
+    EXPECT_EQ(q("SELECT OBSERV FROM KARDEX WHERE KARDEXID = 46"), "ANTES");
+    EXPECT_EQ(q("SELECT COUNT(*) FROM KARDEXSELF WHERE KARDEXID = 46"), "0");
+    EXPECT_EQ(q("SELECT COUNT(*) FROM DEKARDEX WHERE KARDEXID = 46"), "0");
+    ds.cancel();
+}
+
+TEST_F(SalesInvoiceHeaderTest, EachCopiedComboLineTakesItsOwnComponentsAtTodaysCost)
+{
+    run(kEsteAno);
+    run(factura(50, "50", 9, "CO") + linea(501, 50, 20, 1) + linea(502, 50, 20, 1) + R"(
+        INSERT INTO DEKDXCOMBO (DEKARDEXID, MATID, CANTIDAD, PRECIOC, COSTO) VALUES (501, 21, 2, 10, 1);
+        INSERT INTO DEKDXCOMBO (DEKARDEXID, MATID, CANTIDAD, PRECIOC, COSTO) VALUES (502, 22, 3, 20, 1);
+        INSERT INTO BANCO (BCOID, CODIGO, NOMBRE) VALUES (1, '01', 'CAJA');
+    )");
+    pantalla.textos["EdNrofactura"] = "FV50";
+    pantalla.textos["EdBanco"] = "01";
+    nueva("1", "CO", "ND");
+    dialogs->answerYes();
+    EXPECT_FALSE(ventas().post());
+    const QString id = q("SELECT KARDEXID FROM KARDEX WHERE CODPREFIJO = 'ND' AND NUMERO = '1'");
+    ASSERT_FALSE(id.isEmpty()) << dialogs->lastText().toStdString();
+    EXPECT_EQ(q("SELECT LIST(C.MATID || '/' || CAST(C.COSTO * 100 AS INTEGER), ' ') FROM (SELECT C.* FROM DEKDXCOMBO C "
+                "JOIN DEKARDEX D ON D.DEKARDEXID = C.DEKARDEXID WHERE D.KARDEXID = " + id + " ORDER BY D.DEKARDEXID) C"),
+              "21/500 22/1200");
+    EXPECT_FALSE(pantalla.refrescos.contains("MostrarTotalFP"));  // a cash note takes no payment rows
+}
+
+TEST_F(SalesInvoiceHeaderTest, TheNewInvoiceIsReadAgainAloneOnTheScreensStatementAndStaysInSight)
+{
+    const QDate otroDia = hoy.day() > 1 ? hoy.addDays(-1) : hoy.addDays(1);
+    GlobalF().gFiltroPrefijos = "K.CODPREFIJO IN ('FV', 'F2')";
+    ListasPermitidasF::get().gcadPrefijos = "FV,F2";
+    pantalla.indices["cboxPeriodo"] = 2;  // "Día Actual"
+    data::Dataset& ds = nueva("000500", "MU", "FV", otroDia);
+    EXPECT_FALSE(ds.post());
+    EXPECT_EQ(pantalla.indices["cboxPeriodo"], 1);
+    EXPECT_EQ(pantalla.textos["gfilperp"], " AND periodo = '" + GlobalC().gperiodo + "' ");
+    ASSERT_EQ(ds.recordCount(), 1) << dialogs->lastText().toStdString();
+    EXPECT_EQ(ds.field("NUMERO").asString(), "000500");
+    EXPECT_EQ(ds.field("NIT").asString().trimmed(), "900");
+    EXPECT_EQ(ds.state(), data::DatasetState::Browse);
+
+    // today's invoice on today's filter: the filter stays
+    pantalla.indices["cboxPeriodo"] = 2;
+    nueva("000501");
+    EXPECT_FALSE(ds.post());
+    EXPECT_EQ(pantalla.indices["cboxPeriodo"], 2);
+    ASSERT_EQ(ds.recordCount(), 1) << dialogs->lastText().toStdString();
+    EXPECT_EQ(ds.field("NUMERO").asString(), "000501");
 }
