@@ -79,6 +79,9 @@ void TPresuComboBeforeDelete(Dataset& ds)
     });
 }
 
+// The component's price and the line's value are shown as amounts.
+const QString kFormatoPrecio = QStringLiteral("###,###,##0.00");
+
 // The line's value of the component, as the combo composition shows it.
 void TPresuComboCalcFields(Dataset& ds)
 {
@@ -98,7 +101,9 @@ void enlazarPresuCombo(TDatosF& d)
     ds.addField({.name = QStringLiteral("vrparcial"),
                  .type = data::FieldType::Float,
                  .kind = data::FieldKind::Calculated,
-                 .displayFormat = QStringLiteral("###,###,##0.00")});
+                 .displayFormat = kFormatoPrecio});
+    // PRECIOC comes from the statement: its format is given each time the list opens
+    ds.afterOpen = [](Dataset& x) { x.field(QStringLiteral("PRECIOC")).setDisplayFormat(kFormatoPrecio); };
     enlazarReglas(ds, {.antesDeEditar = &TPresuComboBeforeEdit,
                        .antesDeGrabar = &TPresuComboBeforePost,
                        .trasGrabar = [](Dataset& x) { RecordWriter::Grabar(x, QStringLiteral("DEKDXCOMBO")); },

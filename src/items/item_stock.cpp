@@ -1,7 +1,6 @@
 #include "items/item_stock.h"
 
 #include <QStringList>
-#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -28,21 +27,28 @@ db::Connection& empresa()
     return DatosCAux().IBCBDActual;
 }
 
-std::optional<int> bodegaDeCodigo(const QString& codigo)
+// The code of a warehouse of the company, as it is stored; none when there is no such warehouse.
+std::optional<QString> bodegaDeCodigo(const QString& codigo)
 {
-    db::Query q(empresa(), QStringLiteral("SELECT BODID FROM BODEGA WHERE CODIGO = :CODIGO"));
+    db::Query q(empresa(), QStringLiteral("SELECT CODIGO FROM BODEGA WHERE CODIGO = :CODIGO"));
     q.bind(QStringLiteral("CODIGO"), codigo.trimmed()).open();
     if (q.isEmpty()) return std::nullopt;
-    return q.field(QStringLiteral("BODID")).asInteger();
+    return q.field(QStringLiteral("CODIGO")).asString().trimmed();
 }
 
-// " AND S.BODID IN (1,2)" for a set, empty for none: the keys are numbers read from the database.
-QString filtroBodegas(const std::vector<int>& bodegas)
+// " AND B.CODIGO IN (:BOD0, :BOD1)" for a set, empty for none. The warehouses go by their
+// codes, which the central database shares with the company's, not by their keys.
+QString filtroBodegas(const QStringList& bodegas)
 {
-    if (bodegas.empty()) return {};
-    QStringList ids;
-    for (const int b : bodegas) ids << QString::number(b);
-    return QStringLiteral(" AND S.BODID IN (") + ids.join(QLatin1Char(',')) + QLatin1Char(')');
+    if (bodegas.isEmpty()) return {};
+    QStringList params;
+    for (int i = 0; i < bodegas.size(); ++i) params << QStringLiteral(":BOD%1").arg(i);
+    return QStringLiteral(" AND B.CODIGO IN (") + params.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+void ligarBodegas(db::Query& q, const QStringList& bodegas)
+{
+    for (int i = 0; i < bodegas.size(); ++i) q.bind(QStringLiteral("BOD%1").arg(i), bodegas[i]);
 }
 
 struct DatosArticulo {
@@ -147,14 +153,12 @@ std::optional<ExistenciaBodega> ultimaUbicacion(int matid, const std::map<int, Q
     return f;
 }
 
-const char* const kPrefijos[] = {"ENTCAN", "ENTVAL", "SALCAN", "SALVAL"};
-
 QString columnasTotales(bool sumar)
 {
     QStringList c;
-    for (const char* p : kPrefijos)
+    for (int k = 0; k < TotalesMes::kSeries; ++k)
         for (int n = 0; n < TotalesMes::kPeriodos; ++n) {
-            const QString col = QString::fromLatin1(p) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            const QString col = TotalesMes::columna(k, n);
             c << (sumar ? QStringLiteral("SUM(%1) AS CO%1").arg(col) : QStringLiteral("%1 AS CO%1").arg(col));
         }
     return c.join(QStringLiteral(", "));
@@ -175,12 +179,9 @@ std::vector<TotalesMes> leerTotales(int matid, const QString& bodega, bool soloS
     std::vector<TotalesMes> filas;
     for (; !q.eof(); q.next()) {
         TotalesMes t;
-        std::array<double, TotalesMes::kPeriodos>* destinos[] = {&t.entCan, &t.entVal, &t.salCan, &t.salVal};
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < TotalesMes::kSeries; ++k)
             for (int n = 0; n < TotalesMes::kPeriodos; ++n)
-                (*destinos[k])[std::size_t(n)] =
-                    q.field(QStringLiteral("CO%1%2").arg(QLatin1String(kPrefijos[k])).arg(n, 2, 10, QLatin1Char('0')))
-                        .asFloat();
+                t.serie(k)[std::size_t(n)] = q.field(QStringLiteral("CO") + TotalesMes::columna(k, n)).asFloat();
         t.saldos();
         filas.push_back(t);
     }
@@ -188,6 +189,28 @@ std::vector<TotalesMes> leerTotales(int matid, const QString& bodega, bool soloS
 }
 
 }  // namespace
+
+std::array<double, TotalesMes::kPeriodos>& TotalesMes::serie(int k)
+{
+    std::array<double, kPeriodos>* const series[kSeries] = {&entCan, &entVal, &salCan, &salVal};
+    return *series[k];
+}
+
+const std::array<double, TotalesMes::kPeriodos>& TotalesMes::serie(int k) const
+{
+    return const_cast<TotalesMes*>(this)->serie(k);
+}
+
+QString TotalesMes::columna(int serie, int periodo)
+{
+    static const char* const prefijos[kSeries] = {"ENTCAN", "ENTVAL", "SALCAN", "SALVAL"};
+    return QString::fromLatin1(prefijos[serie]) + TotalesMes::periodo(periodo);
+}
+
+QString TotalesMes::periodo(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 void TotalesMes::saldos()
 {
@@ -200,17 +223,17 @@ void TotalesMes::saldos()
     }
 }
 
-std::vector<int> ExistenciasArticulo::conjuntoBodegas()
+QStringList ExistenciasArticulo::conjuntoBodegas()
 {
-    std::vector<int> set;
+    QStringList set;
     const TGlobalF& f = GlobalF();
     if ((esS("MOSTEXISTBODPRE") || f.gExisBodPred) && !f.gBodegaPred.trimmed().isEmpty())
-        if (const std::optional<int> b = bodegaDeCodigo(f.gBodegaPred)) set.push_back(*b);
+        if (const std::optional<QString> b = bodegaDeCodigo(f.gBodegaPred)) set << *b;
     if (esS("GEXISBODPERM") && !f.gbodper.trimmed().isEmpty()) {
         for (const QString& codigo : f.gbodper.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             if (codigo.contains(QLatin1Char('@')) || codigo.trimmed().isEmpty()) continue;
-            if (const std::optional<int> b = bodegaDeCodigo(codigo))
-                if (std::find(set.begin(), set.end(), *b) == set.end()) set.push_back(*b);
+            if (const std::optional<QString> b = bodegaDeCodigo(codigo))
+                if (!set.contains(*b)) set << *b;
         }
     }
     return set;
@@ -229,12 +252,15 @@ std::optional<std::vector<ExistenciaBodega>> ExistenciasArticulo::ExisArt(int ma
             fuente = c.field(QStringLiteral("MATIDHIJO")).asInteger();
         }
         const std::map<int, QString> ubica = ubicaciones(fuente);
+        const QStringList bodegas = conjuntoBodegas();
         db::Query q(empresa(), QStringLiteral("SELECT S.MATID, S.BODID, B.CODIGO, B.NOMBRE, S.EXISTENC"
                                               " FROM SALMATERIAL S JOIN BODEGA B ON B.BODID = S.BODID"
                                               " WHERE S.MATID = :MATID AND S.SUCID = :SUCID AND S.EXISTENC > 0"
                                               " AND COALESCE(B.BODTEMP, 'N') <> 'S'") +
-                                   filtroBodegas(conjuntoBodegas()) + QStringLiteral(" ORDER BY B.CODIGO"));
-        q.bind(QStringLiteral("MATID"), fuente).bind(QStringLiteral("SUCID"), GlobalC().gsucursal).open();
+                                   filtroBodegas(bodegas) + QStringLiteral(" ORDER BY B.CODIGO"));
+        q.bind(QStringLiteral("MATID"), fuente).bind(QStringLiteral("SUCID"), GlobalC().gsucursal);
+        ligarBodegas(q, bodegas);
+        q.open();
         std::vector<ExistenciaBodega> filas = filasDe(q, art.divisor, &ubica);
         if (filas.empty())
             if (std::optional<ExistenciaBodega> u = ultimaUbicacion(fuente, ubica)) {
@@ -267,7 +293,7 @@ std::optional<std::vector<ExistenciaBodega>> ExistenciasArticulo::ExisArtAnt(int
     }
     try {
         std::vector<ExistenciaBodega> filas;
-        const std::vector<int> bodegas = conjuntoBodegas();
+        const QStringList bodegas = conjuntoBodegas();
         const DatosArticulo art = datosArticulo(empresa(), matid);
         const QString codsuc = [] {
             db::Query s(empresa(), QStringLiteral("SELECT CODSUC FROM SUCURSAL WHERE SUCID = :SUCID"));
@@ -281,7 +307,9 @@ std::optional<std::vector<ExistenciaBodega>> ExistenciasArticulo::ExisArtAnt(int
                                                 " JOIN SUCURSAL SU ON SU.SUCID = S.SUCID"
                                                 " WHERE M.CODIGO = :CODIGO AND SU.CODSUC = :CODSUC AND S.EXISTENC > 0") +
                                      filtroBodegas(bodegas) + QStringLiteral(" ORDER BY B.CODIGO"));
-            q.bind(QStringLiteral("CODIGO"), art.codigo).bind(QStringLiteral("CODSUC"), codsuc).open();
+            q.bind(QStringLiteral("CODIGO"), art.codigo).bind(QStringLiteral("CODSUC"), codsuc);
+            ligarBodegas(q, bodegas);
+            q.open();
             filas = filasDe(q, art.divisor, nullptr);
             q.close();
         }

@@ -7,10 +7,13 @@
 //
 // The warehouse set: the user's default warehouse (setting MOSTEXISTBODPRE "S" or
 // TGlobalF.gExisBodPred) and, with GEXISBODPERM "S", the permitted warehouses of
-// TGlobalF.gbodper (codes holding "@" left out); empty, every warehouse counts.
+// TGlobalF.gbodper (codes holding "@" left out), each kept when the company has it; empty,
+// every warehouse counts. The set goes by warehouse code, so it limits the central
+// database's warehouses as well, whose keys are not the company's.
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
@@ -31,8 +34,16 @@ struct ExistenciaBodega {
 // balance plus its entries less its issues).
 struct TotalesMes {
     static constexpr int kPeriodos = 13;
+    // The series of SALMATERIAL, in the order of serie(): ENTCAN, ENTVAL, SALCAN, SALVAL.
+    static constexpr int kSeries = 4;
     std::array<double, kPeriodos> entCan{}, entVal{}, salCan{}, salVal{};
     std::array<double, kPeriodos> sacCan{}, sacVal{};
+    std::array<double, kPeriodos>& serie(int k);
+    const std::array<double, kPeriodos>& serie(int k) const;
+    // The column of one period of a series: "ENTCAN05"; the totals views read it as "COENTCAN05".
+    static QString columna(int serie, int periodo);
+    // "05".
+    static QString periodo(int n);
     // Computes the running balances from the entries and issues.
     void saldos();
 };
@@ -53,17 +64,18 @@ struct SerialBodega {
 
 class ExistenciasArticulo {
 public:
-    // The keys of the warehouse set (empty: every warehouse).
-    static std::vector<int> conjuntoBodegas();
+    // The codes of the warehouse set (empty: every warehouse).
+    static QStringList conjuntoBodegas();
     // The item's stock by warehouse of the current branch, or, when it has none, the
     // warehouse of its last posted movement of the fiscal year where it has a location,
     // with 0. A combo item (group "00.") with GREEMPCOMBOS "S" shows its component of
     // PRECIOC 1 (none: no rows). An error is shown as a warning and answers nullopt.
     static std::optional<std::vector<ExistenciaBodega>> ExisArt(int matid);
     // The item's stock by warehouse in the central database (settings
-    // SIN_SERVIDORSINCRONIZA and SIN_RUTASINCRONIZA), by item code and branch code, through
-    // a connection of its own that is closed after reading. nullopt after the warning
-    // "No se puede Conectar a " and the server and path, or after any other error.
+    // SIN_SERVIDORSINCRONIZA and SIN_RUTASINCRONIZA), by item code and branch code, within
+    // the warehouse set and in wholesale units as ExisArt, through a connection of its own
+    // that is closed after reading. nullopt after the warning "No se puede Conectar a " and
+    // the server and path, or after any other error.
     static std::optional<std::vector<ExistenciaBodega>> ExisArtAnt(int matid);
     // The period totals of the item, every warehouse (empty) or one (its key as text).
     static TotalesMesArticulo TotalMes(int matid, const QString& bodega);

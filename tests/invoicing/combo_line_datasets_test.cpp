@@ -92,3 +92,16 @@ TEST_F(PresuComboTest, ComponentsOfALineAreCheckedLoggedAndDeletedAtOnce)
     EXPECT_EQ(ds.recordCount(), 0);
     EXPECT_TRUE(auditLines().last().startsWith("Borrar Artículo No. A2 en el Presupuesto del Art. CB Doc. FV01-77"));
 }
+
+TEST_F(PresuComboTest, ThePriceAndTheLineValueAreShownAsAmountsEachTimeTheListOpens)
+{
+    db::runSqlScript(DatosCAux().IBCBDActual,
+                     "INSERT INTO DEKDXCOMBO (DEKARDEXID, MATID, CANTIDAD, PRECIOC) VALUES (500, 11, 2, 1234567.5);");
+    for (int vez = 0; vez < 2; ++vez) {  // a reopened list keeps the format
+        abrirPresuCombo(ds, 500);
+        ASSERT_EQ(ds.recordCount(), 1);
+        EXPECT_EQ(ds.field("PRECIOC").displayText(), "1,234,567.50");
+        EXPECT_EQ(ds.field("vrparcial").displayText(), "2,469,135.00");
+        ds.close();
+    }
+}

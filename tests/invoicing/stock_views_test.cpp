@@ -3,7 +3,8 @@
 // current one, one warehouse without rows, the stock per warehouse with its locations, and
 // the stock read from a second database or the message when it cannot be reached; the stock
 // per warehouse by the item's rules (wholesale units, the default warehouse, the warehouse of
-// the last movement with 0 as a row kept in memory only).
+// the last movement with 0 as a row kept in memory only), the remote stock by the same
+// warehouse set and wholesale units, and the same figures as the item screen's.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "invoicing/api/datos_f.h"
 #include "invoicing/api/global_f.h"
 #include "invoicing/api/stock_views.h"
+#include "items/item_stock.h"
 #include "platform/data/dataset.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_script.h"
@@ -70,6 +72,21 @@ protected:
         return l.join(QLatin1Char(' '));
     }
 
+    // A second company database as the remote one, with the rows of the script, named by
+    // the settings of the remote stock.
+    db::ConnectParams remota(const char* script)
+    {
+        const db::ConnectParams p = newDatabase(DatabaseKind::Company, QStringLiteral("REMOTA.FDB"));
+        db::Connection otra;
+        otra.setParams(p);
+        otra.open();
+        db::runSqlScript(otra, QString::fromUtf8(script));
+        otra.close();
+        SettingsStore::GrabaVar("SIN_SERVIDORSINCRONIZA", p.server);
+        SettingsStore::GrabaVar("SIN_RUTASINCRONIZA", p.database);
+        return p;
+    }
+
     TDatosF& f = DatosF();
 };
 
@@ -102,32 +119,92 @@ TEST_F(StockViewsTest, StockPerWarehouseHereAndInARemoteDatabase)
     EXPECT_EQ(filas(f.TExisBod, true), "00:6:PASILLO 4, ESTANTE B");
 
     // the remote database: the same item and branch under other keys
-    const db::ConnectParams remota = newDatabase(DatabaseKind::Company, QStringLiteral("REMOTA.FDB"));
-    {
-        db::Connection otra;
-        otra.setParams(remota);
-        otra.open();
-        db::runSqlScript(otra, R"(
-            INSERT INTO BODEGA (BODID, CODIGO, NOMBRE, SUCID) VALUES (7, 'R7', 'CENTRAL', 1);
-            INSERT INTO BODEGA (BODID, CODIGO, NOMBRE, SUCID) VALUES (8, 'R8', 'VACIA', 1);
-            INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (70, 'A1', 'TORNILLO');
-            INSERT INTO SALMATERIAL (SALMATERIALID, MATID, SUCID, BODID, EXISTENC) VALUES (1, 70, 1, 7, 42.5);
-            INSERT INTO SALMATERIAL (SALMATERIALID, MATID, SUCID, BODID, EXISTENC) VALUES (2, 70, 1, 8, 0);
-        )");
-    }
-    SettingsStore::GrabaVar("SIN_SERVIDORSINCRONIZA", remota.server);
-    SettingsStore::GrabaVar("SIN_RUTASINCRONIZA", remota.database);
-    ASSERT_TRUE(StockViews::ExisArtAnt("A1"));
+    const db::ConnectParams otra = remota(R"(
+        INSERT INTO BODEGA (BODID, CODIGO, NOMBRE, SUCID) VALUES (7, 'R7', 'CENTRAL', 1);
+        INSERT INTO BODEGA (BODID, CODIGO, NOMBRE, SUCID) VALUES (8, 'R8', 'VACIA', 1);
+        INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (70, 'A1', 'TORNILLO');
+        INSERT INTO SALMATERIAL (SALMATERIALID, MATID, SUCID, BODID, EXISTENC) VALUES (1, 70, 1, 7, 42.5);
+        INSERT INTO SALMATERIAL (SALMATERIALID, MATID, SUCID, BODID, EXISTENC) VALUES (2, 70, 1, 8, 0);
+    )");
+    ASSERT_TRUE(StockViews::ExisArtAnt(11));
     EXPECT_EQ(filas(f.TExisBodAnt, false), "R7:42.5");
     EXPECT_TRUE(dialogs->shown().empty());
 
-    // an absent database: the message and nothing loaded
+    // an absent database: the message and nothing loaded, not even the rows of the last time
     const QString ausente = folder.path() + QStringLiteral("/NO_ESTA.FDB");
     SettingsStore::GrabaVar("SIN_RUTASINCRONIZA", ausente);
-    EXPECT_FALSE(StockViews::ExisArtAnt("A1"));
+    EXPECT_FALSE(StockViews::ExisArtAnt(11));
     ASSERT_FALSE(dialogs->shown().empty());
-    EXPECT_EQ(dialogs->shown().back().text, "No se puede Conectar a " + remota.server + ":" + ausente);
+    EXPECT_EQ(dialogs->shown().back().text, "No se puede Conectar a " + otra.server + ":" + ausente);
     EXPECT_FALSE(f.TExisBodAnt.active());
+}
+
+TEST_F(StockViewsTest, RemoteStockKeepsToTheWarehouseSetByCodeAndShowsWholesaleUnits)
+{
+    // the remote warehouses share the codes of this company's, not their keys: its key 3 is
+    // another warehouse than this company's "03"
+    remota(R"(
+        INSERT INTO BODEGA (BODID, CODIGO, NOMBRE, SUCID) VALUES (3, 'R3', 'OTRA', 1);
+        INSERT INTO BODEGA (BODID, CODIGO, NOMBRE, SUCID) VALUES (7, '03', 'PATIO CENTRAL', 1);
+        INSERT INTO BODEGA (BODID, CODIGO, NOMBRE, SUCID) VALUES (8, '05', 'SOLO ALLA', 1);
+        INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP) VALUES (70, 'A1', 'TORNILLO');
+        INSERT INTO SALMATERIAL (MATID, SUCID, BODID, EXISTENC) VALUES (70, 1, 1, 12);
+        INSERT INTO SALMATERIAL (MATID, SUCID, BODID, EXISTENC) VALUES (70, 1, 3, 9);
+        INSERT INTO SALMATERIAL (MATID, SUCID, BODID, EXISTENC) VALUES (70, 1, 7, 40);
+        INSERT INTO SALMATERIAL (MATID, SUCID, BODID, EXISTENC) VALUES (70, 1, 8, 2);
+    )");
+    ASSERT_TRUE(StockViews::ExisArtAnt(11));
+    EXPECT_EQ(filas(f.TExisBodAnt, false), "00:12 03:40 05:2 R3:9");
+
+    // wholesale units by this company's factor of the item; only the default warehouse
+    db::runSqlScript(DatosCAux().IBCBDActual, "UPDATE MATERIAL SET FACTOR = 8 WHERE MATID = 11;");
+    GlobalF().gUnidadPred = 1;
+    SettingsStore::GrabaVar("MOSTEXISTBODPRE", "S");
+    GlobalF().gBodegaPred = "03";
+    ASSERT_TRUE(StockViews::ExisArtAnt(11));
+    EXPECT_EQ(filas(f.TExisBodAnt, false), "03:5");
+
+    // and the permitted ones ("05" is no warehouse here: it counts for nothing)
+    SettingsStore::GrabaVar("GEXISBODPERM", "S");
+    GlobalF().gbodper = "@X,00,05";
+    ASSERT_TRUE(StockViews::ExisArtAnt(11));
+    EXPECT_EQ(filas(f.TExisBodAnt, false), "00:1.5 03:5");
+    EXPECT_TRUE(dialogs->shown().empty());
+    GlobalF().gUnidadPred = 0;
+    GlobalF().gbodper.clear();
+    SettingsStore::GrabaVar("MOSTEXISTBODPRE", "N");
+    SettingsStore::GrabaVar("GEXISBODPERM", "N");
+}
+
+TEST_F(StockViewsTest, MonthlyTotalsAreTheFiguresOfTheItemScreen)
+{
+    db::runSqlScript(DatosCAux().IBCBDActual,
+                     "UPDATE SALMATERIAL SET ENTCAN07 = 2.25, ENTVAL07 = 90, SALVAL12 = 15 WHERE SALMATERIALID = 3;");
+    // every field of a dataset row against the item screen's totals
+    const auto iguales = [](data::Dataset& ds, const std::vector<TotalesMes>& pantalla) {
+        ASSERT_EQ(ds.recordCount(), int(pantalla.size()));
+        ds.first();
+        for (const TotalesMes& t : pantalla) {
+            for (int n = 0; n < TotalesMes::kPeriodos; ++n) {
+                const QString p = TotalesMes::periodo(n);
+                for (int k = 0; k < TotalesMes::kSeries; ++k)
+                    EXPECT_EQ(ds.field("CO" + TotalesMes::columna(k, n)).asFloat(), t.serie(k)[std::size_t(n)]) << n;
+                EXPECT_EQ(ds.field("COSACCAN" + p).asFloat(), t.sacCan[std::size_t(n)]) << n;
+                EXPECT_EQ(ds.field("COSACVAL" + p).asFloat(), t.sacVal[std::size_t(n)]) << n;
+            }
+            ds.next();
+        }
+    };
+    for (const std::optional<int> bodid : {std::optional<int>{}, std::optional<int>{1}, std::optional<int>{2}}) {
+        StockViews::TotalMes(11, bodid);
+        const TotalesMesArticulo pantalla = ExistenciasArticulo::TotalMes(11, bodid ? QString::number(*bodid) : "");
+        iguales(f.TTotalesMes, pantalla.todas);
+        iguales(f.TTotalesMesSuc, pantalla.sucursal);
+    }
+    f.TTotalesMes.first();
+    EXPECT_EQ(f.TTotalesMes.field("COENTCAN07").displayText(), "2.25");
+    EXPECT_EQ(f.TTotalesMes.field("COSACVAL12").displayText(), "575.00");
+    EXPECT_FALSE(f.TTotalesMes.updatesPending());
 }
 
 TEST_F(StockViewsTest, StockPerWarehouseFollowsTheItemRulesAndItsLocalRowIsNeverWritten)
