@@ -37,6 +37,7 @@
 #include "core/forms/screen_registry.h"
 #include "core/mail/screens/user_pass_email.h"
 #include "core/session/global_c.h"
+#include "parties/api/third_party_save_hooks.h"
 #include "parties/screens/parties_menu_screens.h"
 #include "items/screens/items_menu_screens.h"
 #include "platform/db/connection.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv)
     qor::installSelectionForms();
     qor::registrarPantallasContabilidad();
     qor::registrarPantallasTerceros();
+    qor::instalarReglasTercero();  // a third party posted outside its screen passes its save rules
     qor::registrarPantallasArticulos();
     qor::instalarPantallasDeHerramientas();
     qor::registrarDialogosAsentarPendientes();

@@ -21,6 +21,7 @@
 #include "invoicing/gps_company_datasets.h"
 #include "invoicing/inventory_document_datasets.h"
 #include "invoicing/kardex_totals.h"
+#include "invoicing/loyalty_points_datasets.h"
 #include "invoicing/payment_form_datasets.h"
 #include "invoicing/petty_cash_datasets.h"
 #include "invoicing/purchase_invoice_datasets.h"
@@ -35,6 +36,7 @@
 #include "invoicing/sales_invoice_datasets.h"
 #include "invoicing/sales_return_datasets.h"
 #include "invoicing/supplier_code_datasets.h"
+#include "invoicing/third_party_datasets.h"
 #include "parties/api/identification_types.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -103,6 +105,9 @@ void TDatosF::DataModuleCreate()
     // --- Property rentals ---
     enlazarInmuebles(*this);
     enlazarPresuCombo(*this);
+    // --- Loyalty points; the save rules of third parties through their area's hooks ---
+    enlazarPuntos(*this);
+    enlazarReglasTercero(*this);
 }
 
 // --- Purchase documents: their own rules over the shared ones ------------------------------

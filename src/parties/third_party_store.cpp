@@ -1,5 +1,7 @@
 #include "parties/third_party_store.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/lib/lib.h"
@@ -60,6 +62,19 @@ void bloquearFila(db::Transaction& tr, int terid)
 void escribirLineas(const QStringList& lineas)
 {
     for (const QString& l : lineas) AuditLog::AddLog(QStringLiteral("000"), l);
+}
+
+bool& enCurso()
+{
+    static bool g = false;
+    return g;
+}
+
+// What an edit does once its row is applied, until it is run.
+std::function<void()>& colaEdicion()
+{
+    static std::function<void()> c;
+    return c;
 }
 
 GuardadoTercero insertar(const EntradaGuardadoTercero& e, const ResultadoGuardadoTercero& revisado)
@@ -135,8 +150,20 @@ GuardadoTercero editar(const EntradaGuardadoTercero& e, const ResultadoGuardadoT
         ui::dialogs().error(error.text());
         return g;
     }
-    // the post applies the row in the same unit of work and commits it (TDatosF)
+    const QString codigo = ds.field(QStringLiteral("NIT")).asString();
+    g.lineas = cambios;
+    g.lineas << QStringLiteral("Editar Tercero No. ") + codigo;
+    if (lineaMedidor) g.lineas << *lineaMedidor;
+    g.lineas << e.lineasTrasEdicion;
+    colaEdicion() = [&ds, lineas = g.lineas, codigoAntes = antes.codigo] {
+        escribirLineas(lineas);
+        eventoTrasGuardar(ds, codigoAntes, QStringLiteral("EDIT"));
+    };
+    // the post applies the row in the same unit of work and commits it (TDatosF), then
+    // the after-post rule runs the tail
     if (!ds.post()) {
+        colaEdicion() = nullptr;
+        g.lineas.clear();
         if (tr.isActive()) tr.rollback();
         // the edit stays open with what the user typed
         if (ds.state() != data::DatasetState::Edit && ds.edit())
@@ -144,22 +171,30 @@ GuardadoTercero editar(const EntradaGuardadoTercero& e, const ResultadoGuardadoT
                 if (ds.field(i).kind() == data::FieldKind::Data) ds.field(i).setValue(valores[std::size_t(i)]);
         return g;
     }
+    ThirdPartyStore::trasAplicar();  // when no after-post rule ran it
     enlace.confirmar();
     g.guardado = true;
-    const QString codigo = ds.field(QStringLiteral("NIT")).asString();
-    g.lineas = cambios;
-    g.lineas << QStringLiteral("Editar Tercero No. ") + codigo;
-    if (lineaMedidor) g.lineas << *lineaMedidor;
-    g.lineas << e.lineasTrasEdicion;
-    escribirLineas(g.lineas);
-    eventoTrasGuardar(ds, antes.codigo, QStringLiteral("EDIT"));
     return g;
 }
 
 }  // namespace
 
+bool ThirdPartyStore::guardando()
+{
+    return enCurso();
+}
+
+void ThirdPartyStore::trasAplicar()
+{
+    if (const std::function<void()> cola = std::exchange(colaEdicion(), nullptr)) cola();
+}
+
 GuardadoTercero ThirdPartyStore::guardar(const EntradaGuardadoTercero& entrada, const FotoTercero* antes)
 {
+    struct EnCurso {
+        bool previo = std::exchange(enCurso(), true);
+        ~EnCurso() { enCurso() = previo; }
+    } enCursoAhora;
     const ResultadoGuardadoTercero revisado = ThirdPartySaveChecks::revisar(entrada);
     if (revisado.rechazo) return {.rechazo = revisado.rechazo, .mostrar = revisado.mostrar};
     const FotoTercero vacia;

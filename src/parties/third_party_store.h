@@ -32,6 +32,12 @@ public:
     // The row in insert or edit; antes is the snapshot taken when the edit began (ignored
     // for a new row).
     static GuardadoTercero guardar(const EntradaGuardadoTercero& entrada, const FotoTercero* antes = nullptr);
+    // A save is under way (its own post of an edited row reaches the dataset's events).
+    static bool guardando();
+    // Once the data module applied an edited row: the audit lines and the user script of
+    // the save under way (the after-post rule of third parties); the save runs them itself
+    // after the post when no rule did.
+    static void trasAplicar();
 };
 
 }  // namespace qor

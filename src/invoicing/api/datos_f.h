@@ -214,6 +214,10 @@ public:
     data::ClientDataset TPresuCombo{QStringLiteral("TPresuCombo")};
     QString gcodcombo, gdocpresucombo;
 
+    // --- Loyalty points (loyalty_points_datasets.h) ------------------------------------------
+    // PUNTOS, the customers' point movements, with the customer's NIT and name.
+    data::ClientDataset TPuntos{QStringLiteral("TPuntos")};
+
 private:
     void enlazarDocumentos();
     void enlazarCompras();
