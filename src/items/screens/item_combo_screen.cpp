@@ -2,19 +2,18 @@
 #include "items/screens/item_combo_screen.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
 #include "core/forms/form_controls.h"
 #include "core/forms/screen_registry.h"
-#include "core/services/record_writer.h"
 #include "core/services/selection_lists.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/global_f.h"
 #include "items/api/datos_i.h"
+#include "items/screens/code_name_row.h"
 #include "items/screens/colours_screen.h"
 #include "items/screens/sizes_screen.h"
 #include "platform/data/dataset.h"
@@ -32,14 +31,6 @@ QString consulta(bool ventas)
     return QStringLiteral("SELECT c.*, m.codigo, m.descrip FROM %1 c, material m WHERE c.matidhijo=m.matid"
                           " and c.matid = :MATID")
         .arg(ventas ? QStringLiteral("Combomat") : QStringLiteral("Combomatinv"));
-}
-
-QString nombreDe(const QString& codigo, const char* tabla, const char* llave, const char* nombre)
-{
-    if (codigo.trimmed().isEmpty()) return {};
-    return RecordWriter::Lockup(codigo.trimmed(), QString::fromLatin1(tabla), QString::fromLatin1(llave),
-                                QString::fromLatin1(nombre))
-        .trimmed();
 }
 
 bool editando(const data::Dataset& ds)
@@ -71,47 +62,28 @@ TComboArt::TComboArt(data::Dataset& ds, bool ventas, QWidget* parent)
     setObjectName(ventas ? QStringLiteral("TComboArt") : QStringLiteral("TComboArtInv"));
     setWindowTitle(ventas ? QStringLiteral("Combo de Artículo") : QStringLiteral("Combo de Inventario"));
     auto* forma = static_cast<QFormLayout*>(pnFicha->layout());
-    QHBoxLayout* fila = nullptr;
-    EdArticulo = edicionEnFila(pnFicha, "EdArticulo", fila);
-    enMayusculas(EdArticulo);
-    anchoMinimo(EdArticulo, 12);
-    BtnArticulo = botonPlano(EdArticulo->parentWidget(), "BtnArticulo", QStringLiteral("..."), QStringLiteral("Artículos"));
-    fila->addWidget(BtnArticulo);
-    LbArticulo = etiqueta(EdArticulo->parentWidget(), "LbArticulo", {});
-    fila->addWidget(LbArticulo, 1);
-    forma->addRow(QStringLiteral("Artículo"), EdArticulo->parentWidget());
+    const FilaCodigoNombre articulo = filaCodigoNombre(pnFicha, forma, QStringLiteral("Artículo"), 12, EdArticulo,
+                                                       "EdArticulo", BtnArticulo, "BtnArticulo", LbArticulo, "LbArticulo");
     agregarCampoSinFila(EdArticulo);
 
     // size and colour, shown while items are tracked by batch, size and colour
-    PnTallaColor = nuevo<QWidget>(pnFicha, "PnTallaColor");
-    auto* tc = new QFormLayout(PnTallaColor);
-    tc->setContentsMargins(0, 0, 0, 0);
-    const auto codigoConNombre = [&](const char* edicion, const char* boton, const char* rotulo, const QString& titulo,
-                                     QLineEdit*& ed, QLabel*& lb, void (TComboArt::*elegir)()) {
-        QHBoxLayout* f = nullptr;
-        ed = edicionEnFila(PnTallaColor, edicion, f);
-        enMayusculas(ed);
-        anchoMinimo(ed, 5);
-        QToolButton* b = botonPlano(ed->parentWidget(), boton, QStringLiteral("..."), titulo);
-        f->addWidget(b);
-        lb = etiqueta(ed->parentWidget(), rotulo, {});
-        f->addWidget(lb, 1);
-        tc->addRow(titulo, ed->parentWidget());
-        connect(b, &QToolButton::clicked, this, [this, elegir] { (this->*elegir)(); });
-    };
-    codigoConNombre("Edtalla", "BtnTalla", "LbTalla", QStringLiteral("Talla"), Edtalla, LbTalla, &TComboArt::BtnTallaClick);
-    codigoConNombre("Edcolor", "BtnColor", "LbColor", QStringLiteral("Color"), Edcolor, LbColor, &TComboArt::BtnColorClick);
+    tallaColor_ = panelTallaColor(pnFicha, "PnTallaColor", "Edtalla", "Edcolor");
+    tallaColor_.repartir(PnTallaColor, Edtalla, LbTalla, Edcolor, LbColor);
     forma->addRow(PnTallaColor);
     agregarCampoSinFila(Edtalla);
     agregarCampoSinFila(Edcolor);
-    connect(Edtalla, &QLineEdit::editingFinished, this,
-            [this] { LbTalla->setText(nombreDe(Edtalla->text(), "TALLA", "CODTALLA", "DESTALLA")); });
-    connect(Edcolor, &QLineEdit::editingFinished, this,
-            [this] { LbColor->setText(nombreDe(Edcolor->text(), "COLOR", "CODCOLOR", "DESCOLOR")); });
+    // the pickers: their buttons, or the space bar in their edits
+    const std::pair<FilaCodigoNombre, void (TComboArt::*)()> pickers[] = {
+        {articulo, &TComboArt::BtnArticuloClick},
+        {tallaColor_.talla, &TComboArt::BtnTallaClick},
+        {tallaColor_.color, &TComboArt::BtnColorClick}};
+    for (const auto& [fila, elegir] : pickers) {
+        connect(fila.boton, &QToolButton::clicked, this, [this, e = elegir] { seguro([this, e] { (this->*e)(); }); });
+        alEspacio(fila.edicion, [this, e = elegir] { (this->*e)(); });
+    }
 
     Edcantidad = campoTexto("Edcantidad", QStringLiteral("CANTIDAD"), QStringLiteral("Cantidad Detal"), 0, false);
     DBprecio = ventas ? campoTexto("DBprecio", QStringLiteral("PRECIOC"), QStringLiteral("Vr. Unidad"), 0, false) : nullptr;
-    connect(BtnArticulo, &QToolButton::clicked, this, [this] { BtnArticuloClick(); });
     connect(EdArticulo, &QLineEdit::editingFinished, this, [this] { EdArticuloExit(); });
     duena.alRefrescar(QStringLiteral("Actualizalockup"), [this] { Actualizalockup(); });
     abrirFilas(QStringLiteral("m.codigo"));
@@ -124,6 +96,8 @@ TComboArt::TComboArt(data::Dataset& ds, bool ventas, QWidget* parent)
                                  : PermisosCatalogo{},
               .avisoNoEncontrado = QStringLiteral("Artículo de Combo no Encontrado!!!")});
     EdCampo1->setReadOnly(true);
+    // the row's key is never typed: the focus goes on to the component
+    alEntrar(EdCampo1, [this] { enfocar(EdArticulo); });
 }
 
 void TComboArt::abrirFilas(const QString& orden)
@@ -176,10 +150,7 @@ void TComboArt::Actualizalockup()
     EdArticulo->setText(de("CODIGO").trimmed());
     LbArticulo->setText(de("DESCRIP").trimmed());
     if (!ventas_) return;
-    Edtalla->setText(nombreDe(de("TALLAID"), "TALLA", "TALLAID", "CODTALLA"));
-    LbTalla->setText(nombreDe(de("TALLAID"), "TALLA", "TALLAID", "DESTALLA"));
-    Edcolor->setText(nombreDe(de("COLORID"), "COLOR", "COLORID", "CODCOLOR"));
-    LbColor->setText(nombreDe(de("COLORID"), "COLOR", "COLORID", "DESCOLOR"));
+    tallaColor_.mostrarIds(de("TALLAID"), de("COLORID"));
 }
 
 void TComboArt::BtnArticuloClick()
@@ -212,7 +183,7 @@ void TComboArt::BtnArticuloClick()
 void TComboArt::EdArticuloExit()
 {
     const QString codigo = EdArticulo->text().trimmed();
-    LbArticulo->setText(nombreDe(codigo, "MATERIAL", "CODIGO", "DESCRIP"));
+    LbArticulo->setText(nombreDeCodigo(codigo, "MATERIAL", "CODIGO", "DESCRIP"));
     data::Dataset& ds = datos_;
     if (!ventas_ || ds.state() != data::DatasetState::Insert || codigo.isEmpty()) return;
     db::Query q(DatosCAux().IBCBDActual, QStringLiteral("SELECT s.precio1 FROM material m INNER JOIN materialsuc s ON"
@@ -224,16 +195,12 @@ void TComboArt::EdArticuloExit()
 
 void TComboArt::BtnTallaClick()
 {
-    if (!editando(datos_)) return;
-    elegirCodigo(pick<TTallas>(), Edtalla);
-    LbTalla->setText(nombreDe(Edtalla->text(), "TALLA", "CODTALLA", "DESTALLA"));
+    if (editando(datos_)) tallaColor_.tomarTalla(pick<TTallas>());
 }
 
 void TComboArt::BtnColorClick()
 {
-    if (!editando(datos_)) return;
-    elegirCodigo(pick<TColoresFac>(), Edcolor);
-    LbColor->setText(nombreDe(Edcolor->text(), "COLOR", "CODCOLOR", "DESCOLOR"));
+    if (editando(datos_)) tallaColor_.tomarColor(pick<TColoresFac>());
 }
 
 void TComboArt::elegirCodigo(const std::optional<QString>& codigo, QLineEdit* edicion)
@@ -247,8 +214,9 @@ void TComboArt::DBNavigatorClick(data::NavButton b)
     CatalogoArticulos::DBNavigatorClick(b);
     data::Dataset& ds = datos_;
     if (b == data::NavButton::Insert && ds.state() == data::DatasetState::Insert) {
-        for (QLineEdit* e : {EdArticulo, Edtalla, Edcolor}) e->clear();
-        for (QLabel* l : {LbArticulo, LbTalla, LbColor}) l->clear();
+        EdArticulo->clear();
+        LbArticulo->clear();
+        tallaColor_.limpiar();
         ds.field(QStringLiteral("MATID")).setValue(vmatid.trimmed().toInt());
         if (ventas_) ds.field(QStringLiteral("PRECIOC")).setValue(0.0);
         enfocar(EdArticulo);

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "items/screens/code_name_row.h"
 #include "items/screens/item_catalogue_form.h"
 
 class QLabel;
@@ -52,6 +53,7 @@ protected:
 private:
     data::Dataset& datos_;
     const bool ventas_;  // the sales combo: unit value, size and colour
+    PanelTallaColor tallaColor_;
     void abrirFilas(const QString& orden);
     // The focus on the edit, and a picker's answer into it.
     void elegirCodigo(const std::optional<QString>& codigo, QLineEdit* edicion);

@@ -1,6 +1,8 @@
 // The sales combo of an item, driven offscreen from the item screen: allowed only on a
 // service item while COMBOSERVI is "S"; a new component starts at a unit value of 0 and
-// takes its branch's first price when its code is typed; the rows listed are the item's.
+// takes its branch's first price when its code is typed or picked with the space bar; the
+// rows listed are the item's; Enter runs component, size and colour (when tracked),
+// quantity and unit value, which saves.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 
 #include "core/forms/form_driver.h"
 #include "core/forms/screen_registry.h"
+#include "core/services/selection_lists.h"
 #include "core/services/settings_store.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
@@ -21,6 +24,7 @@
 #include "items/screens/item_screen_driver.h"
 #include "platform/data/dataset.h"
 #include "platform/db/sql_script.h"
+#include "platform/widgets/db_field_editors.h"
 #include "platform/widgets/db_navigator.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
@@ -124,4 +128,79 @@ TEST_F(ItemComboScreenTest, TheInventoryComboKeepsComponentsAndQuantitiesOnly)
     EXPECT_EQ(scalar(DatosCAux().IBCBDActual, "SELECT MATIDHIJO || '/' || CAST(CANTIDAD AS INTEGER) FROM COMBOMATINV WHERE MATID = 57"),
               "59/2");
     EXPECT_TRUE(auditLines().filter("Insertar Artículo No. B2 al Combo del Artículo No. K1").size() == 1);
+}
+
+namespace {
+
+// The selection list answering a code, and the caption it was shown with.
+class ListaQueElige : public SelectionForms {
+public:
+    explicit ListaQueElige(QString codigo) : codigo_(std::move(codigo)) {}
+    void mostrarSeleccion(const ListaSeleccion& lista) override
+    {
+        titulo = lista.titulo;
+        for (lista.tabla->first(); !lista.tabla->eof(); lista.tabla->next())
+            codigos << lista.tabla->field(QStringLiteral("CODIGO")).asString().trimmed();
+        GlobalC().gexporta = codigo_;
+    }
+    void mostrarCuentasTercero(const ListaSeleccion&) override {}
+    QString titulo;
+    QStringList codigos;
+
+private:
+    QString codigo_;
+};
+
+}  // namespace
+
+TEST_F(ItemComboScreenTest, TheSpaceBarPicksTheComponentAndEnterRunsToTheUnitValueWhichSaves)
+{
+    auto lista = std::make_shared<ListaQueElige>(QStringLiteral("B1"));
+    const auto antes = setSelectionForms(lista);
+    TArticulos& f = detalle("K1");
+    alAparecerModal([&lista](QWidget* w) {
+        auto& c = *static_cast<TComboArt*>(w);
+        c.btnLista->click();
+        c.DBNavigator->press(NavButton::Insert);
+        EXPECT_EQ(QApplication::focusWidget(), c.EdArticulo);
+        tecla(c.EdArticulo, Qt::Key_Space, Qt::NoModifier, " ");
+        EXPECT_EQ(lista->titulo, "Artículos");
+        EXPECT_TRUE(lista->codigos.contains("B2"));
+        EXPECT_FALSE(lista->codigos.contains("K1"));  // never the combo itself
+        EXPECT_EQ(c.EdArticulo->text(), "B1");
+        EXPECT_EQ(c.LbArticulo->text(), "CAFE");
+        tecla(c.EdArticulo, Qt::Key_Return);  // no size and colour: on to the quantity
+        EXPECT_EQ(QApplication::focusWidget(), c.Edcantidad);
+        escribir("4");
+        tecla(c.Edcantidad, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), c.DBprecio);
+        tecla(c.DBprecio, Qt::Key_Return);  // the unit value saves
+        EXPECT_EQ(DatosF().TComboMat.state(), data::DatasetState::Browse);
+        w->close();
+    });
+    f.CombosdeArticulos1Click();
+    setSelectionForms(antes);
+    EXPECT_EQ(scalar(DatosCAux().IBCBDActual, "SELECT CAST(CANTIDAD AS INTEGER) || '/' || CAST(PRECIOC AS INTEGER) FROM "
+                                              "COMBOMAT WHERE MATID = 57 AND MATIDHIJO = 58"),
+              "4/1500");
+
+    // with sizes and colours tracked Enter passes through them; the key is never typed
+    GlobalF().gLoteTallaColor = true;
+    alAparecerModal([](QWidget* w) {
+        auto& c = *static_cast<TComboArt*>(w);
+        c.btnLista->click();
+        c.DBNavigator->press(NavButton::Insert);
+        BaseForm::enfocar(c.EdCampo1);
+        EXPECT_EQ(QApplication::focusWidget(), c.EdArticulo);
+        tecla(c.EdArticulo, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), c.Edtalla);
+        tecla(c.Edtalla, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), c.Edcolor);
+        tecla(c.Edcolor, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), c.Edcantidad);
+        c.DBNavigator->press(NavButton::Cancel);
+        w->close();
+    });
+    f.CombosdeArticulos1Click();
+    GlobalF().gLoteTallaColor = false;
 }
