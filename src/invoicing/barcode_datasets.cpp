@@ -85,13 +85,26 @@ void validarBarra(Dataset& ds, const QString& barra)
         "Debe asignar otro Código de Barras porque ya Existe un Artículo con ese Código de Artículo !!!",
         "Debe asignar otro Código de Barras porque ya Existe un Artículo con ese Código de Barras !!!"};
     for (int i = 0; i < 3; ++i)
-        if (q.field(i).asInteger() > 0) rechazarCampo(ds, QString::fromUtf8(mensajes[i]), QStringLiteral("DBCodBarra"));
+        if (q.field(i).asInteger() > 0) rechazarCampo(ds, QString::fromUtf8(mensajes[i]), QStringLiteral("EdCampo1"));
+}
+
+// The size and colour boxes of the barcode screen.
+void habilitarTallaColor(Dataset& ds, bool activo)
+{
+    if (PantallaDuena* p = pantallaDuena(ds)) {
+        p->habilitar(QStringLiteral("EdTalla"), activo);
+        p->habilitar(QStringLiteral("EdColor"), activo);
+    }
 }
 
 void TDeMatBarraBeforeEdit(Dataset& ds)
 {
     if (!tallaColor() || !movido(ds)) return;
-    if (Permissions::Permiso(QStringLiteral("092"))) return;
+    if (Permissions::Permiso(QStringLiteral("092"))) {
+        // only the barcode itself changes: the variant's boxes wait for the save
+        habilitarTallaColor(ds, false);
+        return;
+    }
     ui::dialogs().warning(QStringLiteral("Articulo tiene movimiento. No se puede Editar!!!"));
     if (PantallaDuena* p = pantallaDuena(ds)) p->enfocar({});
     data::silentAbort();
@@ -101,7 +114,7 @@ void TDeMatBarraBeforePost(Dataset& ds)
 {
     const QString barra = ds.field(QStringLiteral("CODBARRA")).asString();
     if (barra.isEmpty())
-        rechazarCampo(ds, QStringLiteral("Debe asignar un Código de Barras al Artículo"), QStringLiteral("DBCodBarra"));
+        rechazarCampo(ds, QStringLiteral("Debe asignar un Código de Barras al Artículo"), QStringLiteral("EdCampo1"));
     const bool nuevo = ds.state() == DatasetState::Insert;
     if (tallaColor()) {
         inventario::exigirCodigo(ds, "EdTalla", "TALLA", "CODTALLA", "TALLAID",
@@ -187,6 +200,10 @@ void enlazarCodigosBarras(TDatosF& d)
                 data::silentAbort();
             }
         });
+    ds.afterPost = [aplicar = ds.afterPost](Dataset& x) {
+        habilitarTallaColor(x, true);
+        aplicar(x);
+    };
 }
 
 void abrirCodigosBarras(Dataset& ds)

@@ -4,8 +4,10 @@
 // another row's, an item's code or an item's main barcode. With size and colour tracking
 // (GLOTETALLACOLOR) each barcode names a size and a colour ("EdTalla", "EdColor" on the
 // barcode screen), once per item; a barcode whose size and colour moved already (a serial of
-// the item, a posted purchase order line) is edited only with permission "092" and never
-// deleted.
+// the item, a posted purchase order line) is edited only with permission "092", its size
+// and colour boxes greyed out until the save, and never deleted.
+
+#include "invoicing/api/item_companions.h"
 
 namespace qor::data {
 class Dataset;
@@ -16,7 +18,5 @@ namespace qor {
 class TDatosF;
 
 void enlazarCodigosBarras(TDatosF& d);
-// The barcodes of the item current in TDatosI.TMaterial, following it.
-void abrirCodigosBarras(data::Dataset& ds);
 
 }  // namespace qor

@@ -5,6 +5,8 @@
 // inserted by statement and logged, an edit applied and logged, a deletion asked, applied
 // and logged.
 
+#include "invoicing/api/item_companions.h"
+
 namespace qor::data {
 class Dataset;
 }
@@ -14,7 +16,5 @@ namespace qor {
 class TDatosF;
 
 void enlazarCodigosProveedor(TDatosF& d);
-// The suppliers' codes of the item current in TDatosI.TMaterial, following it.
-void abrirCodigosProveedor(data::Dataset& ds);
 
 }  // namespace qor

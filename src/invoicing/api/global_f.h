@@ -34,6 +34,9 @@ public:
     // parties: those reports then take the current third party's code as their customer or
     // supplier code.
     int gTomCodcli = 0;
+    // Raised (and left so) by the detailed kardex item of the item screen: the report then
+    // starts on the current item's code.
+    int gTomCodArt = 0;
     // Raised by the line value calculation around its totals: the VAT of the document may be
     // recomputed on its base (GAJUSTARIVASOBREBASE, GIVASOBREBASECOMPRA).
     bool gajustarivaventa = false;

@@ -1,9 +1,11 @@
 // The tools of the item screen's pop-up menu that act on the current item: its margins,
 // the combo check, the recalculation of its stock and costs, one item per size and colour
-// and the change of its wholesale factor, the sale prices, the additional data and the
-// detailed kardex. Each asks for its permission first.
+// and the change of its wholesale factor, the sale prices (also on F3), its statistics, its
+// barcodes and suppliers' codes, the additional data and the detailed kardex. Each asks for
+// its permission first.
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
@@ -12,11 +14,17 @@
 #include "core/services/permissions.h"
 #include "core/services/screen_openers.h"
 #include "core/session/global_c.h"
+#include "invoicing/api/datos_f.h"
+#include "invoicing/api/global_f.h"
+#include "invoicing/api/item_companions.h"
 #include "items/api/datos_i.h"
 #include "items/item_tools.h"
+#include "items/screens/item_barcodes_screen.h"
 #include "items/screens/item_combo_screen.h"
 #include "items/screens/item_locations_screen.h"
 #include "items/screens/item_screen.h"
+#include "items/screens/item_statistics_screen.h"
+#include "items/screens/item_supplier_codes_screen.h"
 #include "items/screens/margins_dialog.h"
 #include "items/screens/sale_prices_dialog.h"
 #include "items/screens/size_colour_dialog.h"
@@ -33,12 +41,23 @@ QString campo(const char* nombre)
     return DatosI().TMaterial.field(QString::fromLatin1(nombre)).asString().trimmed();
 }
 
-// A view of the item whose data are not kept by this version: its rights asked, it says so.
-void sinVista(std::initializer_list<const char*> permisos, const QString& vista)
+bool permisos(std::initializer_list<const char*> codigos)
 {
-    for (const char* p : permisos)
-        if (!Permissions::Permiso(QString::fromLatin1(p))) return;
-    ui::dialogs().information(vista + QStringLiteral(" no está disponible en esta versión"));
+    for (const char* p : codigos)
+        if (!Permissions::Permiso(QString::fromLatin1(p))) return false;
+    return true;
+}
+
+// A screen of the item's detail rows (barcodes, supplier codes) on the current item, its
+// rows read again, under the caption given with the item's code and name.
+template <typename Pantalla>
+void abrirDetalle(data::Dataset& ds, void (*abrir)(data::Dataset&), const QString& titulo)
+{
+    ds.close();
+    abrir(ds);
+    Pantalla& f = Screens::get<Pantalla>();
+    f.setWindowTitle(titulo + campo("CODIGO") + QStringLiteral(" ") + campo("DESCRIP"));
+    f.exec();
 }
 
 }  // namespace
@@ -79,6 +98,13 @@ void TArticulos::instalarHerramientas()
             seguro([this, m] { (this->*m)(); });
             enfocar(DBGdDatos);
         });
+    // F3: the sale prices, for a user holding "096"
+    agregarAccion(QStringLiteral("PreciosVenta"), [this] {
+        if (!Permissions::Permiso(QStringLiteral("096"))) return;
+        PreciodeVentaalPublico1Click();
+        enfocar(DBGdDatos);
+    });
+    teclasLista.set(Qt::Key_F3, QStringLiteral("PreciosVenta"));
 }
 
 void TArticulos::VerPorcentajesdeUtilidad1Click()
@@ -97,23 +123,31 @@ void TArticulos::PreciodeVentaalPublico1Click()
     const int matid = matidActual();
     if (matid == 0) return;
     TfrmPVP& f = Screens::get<TfrmPVP>();
-    f.mostrar(matid, GlobalC().gsucursal, false);
+    f.mostrar(matid, GlobalC().gsucursal, GlobalF().gUnidadPred == 1);
     f.exec();
 }
 
 void TArticulos::EstadsticasdeCompraVenta1Click()
 {
-    sinVista({"X06", "XA6"}, QStringLiteral("Estadisticas de Artículo"));
+    if (!permisos({"X06", "XA6"})) return;
+    const int matid = matidActual();
+    if (matid == 0) return;
+    TEstadisticasArt& f = Screens::get<TEstadisticasArt>();
+    f.mostrar(matid, campo("CODIGO"), costopromedio->text());
+    f.exec();
 }
 
 void TArticulos::CdigosdeBarra1Click()
 {
-    if (matidActual() != 0) sinVista({"X08"}, QStringLiteral("Códigos de Barras de Artículo"));
+    if (!permisos({"X08"}) || matidActual() == 0) return;
+    abrirDetalle<TDeMatBarra>(DatosF().TDeMatBarra, &abrirCodigosBarras, QStringLiteral("Códigos de Barras de Artículo "));
 }
 
 void TArticulos::CdigosporProveedor1Click()
 {
-    if (matidActual() != 0) sinVista({"X09", "XA6"}, QStringLiteral("Códigos de Proveedor de Artículo"));
+    if (!permisos({"X09", "XA6"}) || matidActual() == 0) return;
+    abrirDetalle<TDeMatProv>(DatosF().TDeMatProv, &abrirCodigosProveedor,
+                             QStringLiteral("Códigos de Proveedor de Artículo "));
 }
 
 void TArticulos::DatosAdicionales1Click()
@@ -126,6 +160,7 @@ void TArticulos::DatosAdicionales1Click()
 void TArticulos::KardexDetalladoPorArtculo1Click()
 {
     if (!Permissions::Permiso(QStringLiteral("X18"))) return;
+    GlobalF().gTomCodArt = 1;
     const menu::ScreenOpener* informe = menu::pantallaRegistrada(QStringLiteral("TRepKdxArticulo"));
     if (!informe) {
         ui::dialogs().information(QStringLiteral("El Kardex Detallado por Artículo no está disponible en esta versión"));

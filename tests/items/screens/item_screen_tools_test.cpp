@@ -59,9 +59,7 @@ TEST_F(ItemScreenToolsTest, SalePricesLessTheirDiscountsAndTheStockInTheUnitShow
     });
     f.PreciodeVentaalPublico1Click();
 
-    // the views whose data this version does not keep say so
+    // the detailed kardex, while it is not built, says so
     f.KardexDetalladoPorArtculo1Click();
     EXPECT_EQ(dialogs->lastText(), "El Kardex Detallado por Artículo no está disponible en esta versión");
-    f.CdigosdeBarra1Click();
-    EXPECT_EQ(dialogs->lastText(), "Códigos de Barras de Artículo no está disponible en esta versión");
 }
