@@ -1,8 +1,11 @@
 #include "items/item_statistics.h"
 
+#include <utility>
+
 #include "core/lib/lib.h"
 #include "core/lib/lib_rounding.h"
 #include "core/services/settings_store.h"
+#include "core/session/database_files.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/global_f.h"
@@ -34,9 +37,10 @@ UltimoMovimiento movimientoGuardado(db::Query& q, const char* ter, const char* n
 
 // The item's latest posted document of the kind in the branch, its lines of the item
 // summed; false when there is none.
-bool ultimoDocumento(int matid, int sucid, const QString& codcomp, UltimoMovimiento& m, qint64& kardexid)
+bool ultimoDocumento(db::Connection& c, int matid, int sucid, const QString& codcomp, UltimoMovimiento& m,
+                     qint64& kardexid)
 {
-    db::Query q(empresa(),
+    db::Query q(c,
                 QStringLiteral(
                     "SELECT FIRST 1 K.KARDEXID, K.CODPREFIJO, K.NUMERO, K.FECHA, K.CLIENTE, MAX(D.TIPUND) TIPUND, "
                     "SUM(D.CANLISTA) CANLISTA, SUM(D.CANMAT) CANMAT, MAX(D.PRECIOBASE) PRECIOBASE, "
@@ -67,15 +71,21 @@ bool ultimoDocumento(int matid, int sucid, const QString& codcomp, UltimoMovimie
                   q.field(QStringLiteral("NUMERO")).asString().trimmed();
     m.iva = q.field(QStringLiteral("PRECIOIVA")).asFloat();
     const double iconsumo = q.field(QStringLiteral("PRECIOICONSUMO")).asFloat();
-    m.iconsumo = mayor && factor != 0 ? iconsumo / factor : iconsumo;
+    // the previous year's figure is taken as it stands
+    m.iconsumo = mayor && factor != 0 && &c == &empresa() ? iconsumo / factor : iconsumo;
     return true;
+}
+
+bool conAdicionales()
+{
+    return SettingsStore::LeeVar(QStringLiteral("GChkNoSumAdUlPreCom")) != QLatin1String("S");
 }
 
 // The purchase's cost of the item with what the additional-cost documents charged to it,
 // per base unit; the plain price when the purchase moved no quantity.
-double precioConAdicionales(int matid, qint64 kardexid, double precio)
+double precioConAdicionales(db::Connection& c, int matid, qint64 kardexid, double precio)
 {
-    db::Query q(empresa(),
+    db::Query q(c,
                 QStringLiteral("SELECT (SELECT COALESCE(SUM(PARCOSTO), 0) FROM DEKARDEX WHERE KARDEXID = :K AND MATID = "
                                ":M) + (SELECT COALESCE(SUM(D.PARCOSTO), 0) FROM KARDEX A JOIN DEKARDEX D ON D.KARDEXID "
                                "= A.KARDEXID WHERE A.FACTCOMPRAKDXID = :K AND D.MATID = :M), (SELECT SUM(CANMAT) FROM "
@@ -83,6 +93,22 @@ double precioConAdicionales(int matid, qint64 kardexid, double precio)
     q.bind(QStringLiteral("K"), kardexid).bind(QStringLiteral("M"), matid).open();
     const double cantidad = q.field(1).asFloat();
     return cantidad != 0 ? q.field(0).asFloat() / cantidad : precio;
+}
+
+EstadisticasArticulo leerEn(db::Connection& c, int matid, int sucid)
+{
+    db::Query q(c,
+                QStringLiteral("SELECT S.*, P.NOMBRE NOMPRO, C.NOMBRE NOMCLI FROM MATERIALSUC S LEFT JOIN TERCEROS P ON "
+                               "P.TERID = CAST(NULLIF(TRIM(S.ULTPRO), '') AS INTEGER) LEFT JOIN TERCEROS C ON C.TERID = "
+                               "CAST(NULLIF(TRIM(S.ULTCLI), '') AS INTEGER) WHERE S.MATID = :M AND S.SUCID = :S"));
+    q.bind(QStringLiteral("M"), matid).bind(QStringLiteral("S"), sucid).open();
+    EstadisticasArticulo e;
+    if (q.eof()) return e;
+    e.compra = movimientoGuardado(q, "ULTPRO", "NOMPRO", "FECULTPROV", "CANULTPROV", "PRECULTPROV", "DOCULTPROV");
+    e.compra.iva = q.field(QStringLiteral("PREIVA")).asString().trimmed().toDouble();
+    e.compra.iconsumo = q.field(QStringLiteral("PREICONSUMO")).asString().trimmed().toDouble();
+    e.venta = movimientoGuardado(q, "ULTCLI", "NOMCLI", "FECULTCLI", "CANULTCLI", "PRECULTCLI", "DOCULTCLI");
+    return e;
 }
 
 // A stored movement of the current fiscal year whose document no longer holds the item
@@ -131,22 +157,45 @@ void guardar(int matid, int sucid, const UltimoMovimiento& m, bool conservar, bo
         throw db::DbError(QStringLiteral("Otro usuario tiene bloqueado el artículo. Intente de nuevo."));
 }
 
+// The previous fiscal year's company (GRUTABDCOMPBALCOMP) on its connection, opened once
+// and left so; nullptr when there is none or it cannot be reached.
+db::Connection* anterior()
+{
+    const QString ruta = SettingsStore::LeeVar(QStringLiteral("GRUTABDCOMPBALCOMP")).trimmed();
+    if (ruta.isEmpty()) return nullptr;
+    db::Connection& c = DatosCAux().IBCBDAnterior;
+    try {
+        c.close();
+        c.setParams(DatabaseFiles::parametrosBD(ruta));
+        c.open();
+    } catch (const db::DbError&) {
+        return nullptr;
+    }
+    return &c;
+}
+
+// The last document in the previous year, or failing that what its row of the item kept;
+// an error there leaves what was gathered.
+void buscarEnAnterior(db::Connection& c, int matid, int sucid, bool compra, UltimoMovimiento& m)
+{
+    try {
+        qint64 kardexid = 0;
+        if (ultimoDocumento(c, matid, sucid, compra ? QStringLiteral("FC") : QStringLiteral("FV"), m, kardexid)) {
+            if (compra && conAdicionales()) m.precio = precioConAdicionales(c, matid, kardexid, m.precio);
+            return;
+        }
+        const EstadisticasArticulo e = leerEn(c, matid, sucid);
+        const UltimoMovimiento& guardado = compra ? e.compra : e.venta;
+        if (guardado.fecha.isValid()) m = guardado;
+    } catch (const db::DbError&) {
+    }
+}
+
 }  // namespace
 
 EstadisticasArticulo EstadisticasArticulos::leer(int matid, int sucid)
 {
-    db::Query q(empresa(),
-                QStringLiteral("SELECT S.*, P.NOMBRE NOMPRO, C.NOMBRE NOMCLI FROM MATERIALSUC S LEFT JOIN TERCEROS P ON "
-                               "P.TERID = CAST(NULLIF(TRIM(S.ULTPRO), '') AS INTEGER) LEFT JOIN TERCEROS C ON C.TERID = "
-                               "CAST(NULLIF(TRIM(S.ULTCLI), '') AS INTEGER) WHERE S.MATID = :M AND S.SUCID = :S"));
-    q.bind(QStringLiteral("M"), matid).bind(QStringLiteral("S"), sucid).open();
-    EstadisticasArticulo e;
-    if (q.eof()) return e;
-    e.compra = movimientoGuardado(q, "ULTPRO", "NOMPRO", "FECULTPROV", "CANULTPROV", "PRECULTPROV", "DOCULTPROV");
-    e.compra.iva = q.field(QStringLiteral("PREIVA")).asString().trimmed().toDouble();
-    e.compra.iconsumo = q.field(QStringLiteral("PREICONSUMO")).asString().trimmed().toDouble();
-    e.venta = movimientoGuardado(q, "ULTCLI", "NOMCLI", "FECULTCLI", "CANULTCLI", "PRECULTCLI", "DOCULTCLI");
-    return e;
+    return leerEn(empresa(), matid, sucid);
 }
 
 void EstadisticasArticulos::actualizar(int matid, int sucid)
@@ -154,18 +203,24 @@ void EstadisticasArticulos::actualizar(int matid, int sucid)
     ui::ProgressScope progreso(QStringLiteral("Actualizando Estadisticas ..."), 7);
     progreso.step();
     const EstadisticasArticulo guardado = leer(matid, sucid);
+    db::Connection* previo = nullptr;
+    bool previoBuscado = false;
     for (const bool compra : {true, false}) {
         const UltimoMovimiento& antes = compra ? guardado.compra : guardado.venta;
         UltimoMovimiento m;
         qint64 kardexid = 0;
-        const bool hallado = ultimoDocumento(matid, sucid, compra ? QStringLiteral("FC") : QStringLiteral("FV"), m,
-                                             kardexid);
-        if (hallado && compra && SettingsStore::LeeVar(QStringLiteral("GChkNoSumAdUlPreCom")) != QLatin1String("S"))
-            m.precio = precioConAdicionales(matid, kardexid, m.precio);
+        if (ultimoDocumento(empresa(), matid, sucid, compra ? QStringLiteral("FC") : QStringLiteral("FV"), m, kardexid) &&
+            compra && conAdicionales())
+            m.precio = precioConAdicionales(empresa(), matid, kardexid, m.precio);
         progreso.step();
-        if (!hallado) m = {};
-        // nothing found: a stored movement of an earlier year is kept, a stale one goes
-        const bool conservar = !hallado && antes.fecha.isValid() && !vencido(matid, antes);
+        // nothing found: a stored movement of an earlier year is kept, a stale one goes, and
+        // with neither the previous year's company is asked
+        bool conservar = false;
+        if (m.tercero.isEmpty()) {
+            conservar = antes.fecha.isValid() && !vencido(matid, antes);
+            if (!conservar && !std::exchange(previoBuscado, true)) previo = anterior();
+            if (!conservar && previo) buscarEnAnterior(*previo, matid, sucid, compra, m);
+        }
         progreso.step();
         guardar(matid, sucid, m, conservar, compra);
         progreso.step();

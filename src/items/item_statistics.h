@@ -6,7 +6,10 @@
 // prefix (GPREFIJOAD) left out. A purchase's price includes the additional costs charged
 // to it unless GChkNoSumAdUlPreCom is "S"; a line entered in the wholesale unit is priced
 // per base unit. A stored movement of the current fiscal year whose document no longer
-// holds the item is stale and is cleared; one of an earlier year stays as it is.
+// holds the item is stale and is cleared; one of an earlier year stays as it is. With
+// nothing found and nothing kept, the previous fiscal year's company (GRUTABDCOMPBALCOMP)
+// gives its last document or, failing that, what its row of the item kept; an error there
+// is passed over.
 
 #include <QDate>
 #include <QString>

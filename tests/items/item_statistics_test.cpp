@@ -103,3 +103,34 @@ TEST_F(ItemStatisticsTest, AStaleMovementOfTheYearIsClearedAndAnEarlierYearsIsKe
     EXPECT_EQ(e.venta.documento, "FV017");  // last year's sale stays
     EXPECT_DOUBLE_EQ(e.venta.precio, 9.0);
 }
+
+TEST_F(ItemStatisticsTest, WithNothingInTheYearThePreviousYearsCompanyIsAsked)
+{
+    const db::ConnectParams previo = newDatabase(DatabaseKind::Company, QStringLiteral("ANTERIOR.FDB"));
+    {
+        db::Connection c(QStringLiteral("ANT"));
+        c.setParams(previo);
+        c.open();
+        db::runSqlScript(c, R"(
+            INSERT INTO TERCEROS (TERID, NIT, NITTRI, NOMBRE) VALUES (10, '900', '900', 'PROVEEDOR');
+            INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP, GRUPMATID, GCMATID, TIPOIVAID, TIPMAT, FACTOR)
+              VALUES (20, 'CAJ01', 'CAJA', 1, 1, 1, 'PT', 12);
+            INSERT INTO MATERIALSUC (MATID, SUCID, EXISTENC, ULTCLI, FECULTCLI, DOCULTCLI, CANULTCLI, PRECULTCLI)
+              VALUES (20, 1, 0, '11', '2025-11-20', 'FV015', 2, 40);
+            INSERT INTO KARDEX (KARDEXID, CODCOMP, CODPREFIJO, NUMERO, SUCID, FECHA, FECASENTAD, CLIENTE)
+              VALUES (1, 'FC', '01', '4', 1, '2025-10-01', '2025-10-01', 10);
+            INSERT INTO DEKARDEX (DEKARDEXID, KARDEXID, MATID, TIPUND, CANLISTA, CANMAT, PRECIOBASE, PRECIOIVA,
+                                  PRECIOICONSUMO, PARCOSTO, PRIORIDAD)
+              VALUES (1, 1, 20, 'M', 1, 12, 36, 0, 24, 36, '01');
+        )");
+    }
+    SettingsStore::GrabaVar("GRUTABDCOMPBALCOMP", folder.file(QStringLiteral("ANTERIOR.FDB")));
+    EstadisticasArticulos::actualizar(20, 1);
+    const EstadisticasArticulo e = EstadisticasArticulos::leer(20, 1);
+    EXPECT_EQ(e.compra.documento, "FC014");  // its last purchase
+    EXPECT_DOUBLE_EQ(e.compra.precio, 3.0);
+    EXPECT_DOUBLE_EQ(e.compra.iconsumo, 24.0);  // as it stands there
+    EXPECT_EQ(e.venta.documento, "FV015");      // no sale document: what its row kept
+    EXPECT_DOUBLE_EQ(e.venta.precio, 40.0);
+    DatosCAux().IBCBDAnterior.close();
+}
