@@ -1,6 +1,7 @@
 #include "invoicing/sales_invoice_line_observation.h"
 
 #include "core/lib/lib.h"
+#include "core/services/settings_store.h"
 #include "invoicing/api/datos_f.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -68,6 +69,34 @@ EntradasObservacion leerObservacion(qint64 dekardexid, bool vendedorVisible)
             in.vendedor = codigoDe(q.field(7), nit);
     }
     return in;
+}
+
+QString nombreObservacion(CatalogoObservacion catalogo, const QString& codigo)
+{
+    if (codigo.trimmed().isEmpty()) return {};
+    static const char* const sentencias[] = {
+        "SELECT NOMBRE FROM TERCEROS WHERE NIT = :C",
+        "SELECT DESCRIP FROM CENTROS WHERE NRO = :C",
+        "SELECT NOMAREAD FROM AREAD WHERE CODAREAD = :C",
+        "SELECT DESCRIPCION FROM MANDATO WHERE CODIGO = :C",
+    };
+    db::Query q(empresa(), QString::fromLatin1(sentencias[int(catalogo)]));
+    q.bind(QStringLiteral("C"), codigo.trimmed()).open();
+    return q.isEmpty() ? QString() : q.field(0).asString().trimmed();
+}
+
+int columnaObservacion(bool vendedorVisible)
+{
+    constexpr int kColumna = 50;
+    if (!vendedorVisible) return kColumna;
+    bool numero = false;
+    const int columna = SettingsStore::LeeVar(QStringLiteral("GNUMCAROBS")).trimmed().toInt(&numero);
+    return numero && columna > 0 ? columna : kColumna;
+}
+
+bool centroAreaFijos()
+{
+    return SettingsStore::LeeVar(QStringLiteral("GMANTERSUCRSFV")).trimmed() == QLatin1String("S");
 }
 
 std::optional<documentos::Rechazo> aceptarObservacion(const ContextoObservacion& c, const EntradasObservacion& in)

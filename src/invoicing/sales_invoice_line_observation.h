@@ -31,6 +31,19 @@ struct EntradasObservacion {
 // The line's stored data as the dialog shows it (codes, not ids).
 EntradasObservacion leerObservacion(qint64 dekardexid, bool vendedorVisible);
 
+// The catalogues of the dialog's code boxes and the name their labels show: third parties
+// (NIT: NOMBRE), cost centres (NRO: DESCRIP), areas (CODAREAD: NOMAREAD) and mandates
+// (CODIGO: DESCRIPCION).
+enum class CatalogoObservacion { Tercero, Centro, Area, Mandato };
+// The name of the code typed; empty when there is none of that code.
+QString nombreObservacion(CatalogoObservacion catalogo, const QString& codigo);
+
+// The wrap column of the observation (GNUMCAROBS with the seller panel shown, 50 when empty
+// or without it).
+int columnaObservacion(bool vendedorVisible);
+// GMANTERSUCRSFV: the centre and the area of a line cannot be changed in the dialog.
+bool centroAreaFijos();
+
 // Accept: the refusal (its warning and box) or nothing once stored.
 std::optional<documentos::Rechazo> aceptarObservacion(const ContextoObservacion& c, const EntradasObservacion& in);
 

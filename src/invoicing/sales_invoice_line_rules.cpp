@@ -34,7 +34,11 @@ using documentos::Rechazo;
 
 namespace {
 
-const QString kPrecio = QStringLiteral("DBVrUnidad");
+// The price box: DBVrUnidad when it can take the focus, else the item's box.
+QString cajaPrecio(const EntradasLineaVenta& in)
+{
+    return in.precioEnfocable ? QStringLiteral("DBVrUnidad") : QStringLiteral("EdArticulo");
+}
 
 QString texto(Dataset& ds, const char* campo)
 {
@@ -142,7 +146,7 @@ void limitesDePrecio(Dataset& ds, const Articulo& a, const PreciosSucursal& p, c
     const double precio = numero(ds, "PRECIOLISTA");
     const double cantidad = numero(ds, "CANLISTA");
     const bool mayor = texto(ds, "TIPUND") == QLatin1String("M");
-    if (!precioMinimoPermitido(p, mayor, precio, cantidad)) abortarEn(ds, kPrecio);
+    if (!precioMinimoPermitido(p, mayor, precio, cantidad)) abortarEn(ds, cajaPrecio(in));
 
     const QString porcIcui = SettingsStore::LeeVar(QStringLiteral("GPORCICUI")).trimmed();
     const double pIcui = porcIcui.isEmpty() ? 0 : porcIcui.toDouble();
@@ -164,7 +168,7 @@ void limitesDePrecio(Dataset& ds, const Articulo& a, const PreciosSucursal& p, c
     // Below cost: refused, silently with GNOMOSALEIMPCON.
     const auto bajoCosto = [&](const QString& mensaje) {
         if (!encendido("GNOMOSALEIMPCON")) ui::dialogs().warning(mensaje);
-        abortarEn(ds, kPrecio);
+        abortarEn(ds, cajaPrecio(in));
     };
     if (f.gNoFacUlCos && base < p.ultimoCosto * factor)
         bajoCosto(QStringLiteral("El Valor del Artículo es menor al último costo."));
@@ -172,7 +176,8 @@ void limitesDePrecio(Dataset& ds, const Articulo& a, const PreciosSucursal& p, c
         bajoCosto(QStringLiteral("El Valor del Artículo es menor al Costo Promedio."));
     if (!encendido("GNOFACMENPRECIOLIS")) return;
     const int n = f.gPreLisArt + 1;
-    const double lista = (in.unidadMayor ? p.precioM : p.precio)[std::clamp(n, 1, 5) - 1];
+    const double* precios = in.unidadMayor ? p.precioM : p.precio;
+    const double lista = precios[std::clamp(n, 1, 5) - 1];
     const bool permiteBajo = SettingsStore::LeeVar(QStringLiteral("GPERMFACTBAJO") + GlobalC().gnomusuario).trimmed() ==
                              QLatin1String("S");
     const auto bajo = precioBajoLista(precio, lista, n, permiteBajo,
@@ -188,7 +193,7 @@ void limitesDePrecio(Dataset& ds, const Articulo& a, const PreciosSucursal& p, c
     }
     ds.field(QStringLiteral("PRECIOLISTA")).setValue(bajo->restituir);
     if (pantalla) pantalla->refrescar(QStringLiteral("DBVrUnidadExit"));
-    abortarEn(ds, kPrecio);
+    abortarEn(ds, cajaPrecio(in));
 }
 
 // Step 12: the discount ceiling of the item.
@@ -480,6 +485,7 @@ EntradasLineaVenta entradasLineaVenta(const PantallaDuena* p)
     in.porcIva = p->texto(QStringLiteral("edPorcIva"));
     in.tasaConvDet = p->texto(QStringLiteral("EdTasaConvDet"));
     in.tasaVisible = p->marcado(QStringLiteral("EdTasaConvDet"));
+    in.precioEnfocable = p->marcado(QStringLiteral("DBVrUnidad"));
     in.nroped = p->texto(QStringLiteral("Ednroped"));
     in.nrorem = p->texto(QStringLiteral("Ednrorem"));
     in.factorArt = p->texto(QStringLiteral("gfactorart"));
@@ -549,7 +555,7 @@ LineaValidada validarLineaVenta(Dataset& ds, Dataset& enc, const EntradasLineaVe
     if (encendido("GPERMDETVALCERO") && precioTexto == QLatin1String("0") && a.soloinc != QLatin1String("S") &&
         a.incasumido != QLatin1String("S"))
         rechazar(ds, {QStringLiteral("El articulo no puede tener valor de unidad igual a 0"),
-                      in.tasaVisible ? QStringLiteral("EdTasaConvDet") : kPrecio});
+                      in.tasaVisible ? QStringLiteral("EdTasaConvDet") : cajaPrecio(in)});
     // 8. Zero quantity.
     const QString cantidadTexto = comoTexto(ds, "CANLISTA");
     if (encendido("GCANTCERO") && cantidadTexto == QLatin1String("0"))
@@ -566,13 +572,16 @@ LineaValidada validarLineaVenta(Dataset& ds, Dataset& enc, const EntradasLineaVe
         ds.field(QStringLiteral("PRECIOTASA")).setValue(ds.field(QStringLiteral("PRECIOLISTA")).value());
     // 12. Discount ceiling.
     descuentoTope(ds, v.matid);
-    // 13. VAT type.
-    db::Query iva(empresa(), QStringLiteral("SELECT FIRST 1 TIPOIVAID FROM TIPOIVA WHERE PORCIVA = :P"));
+    // 13. VAT type: of the types of that percentage, the item's own when it is one of them.
+    db::Query iva(empresa(), QStringLiteral("SELECT FIRST 1 T.TIPOIVAID FROM TIPOIVA T WHERE T.PORCIVA = :P ORDER BY "
+                                            "CASE WHEN T.TIPOIVAID = (SELECT TIPOIVAID FROM MATERIAL WHERE MATID = :M) "
+                                            "THEN 0 ELSE 1 END, T.TIPOIVAID"));
     bool ivaNumero = false;
     const double porcIva = QString(in.porcIva).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ivaNumero);
-    if (ivaNumero) iva.bind(QStringLiteral("P"), porcIva).open();
+    if (ivaNumero) iva.bind(QStringLiteral("P"), porcIva).bind(QStringLiteral("M"), v.matid).open();
     if (!ivaNumero || iva.isEmpty())
         rechazar(ds, {QStringLiteral("No existe un tipo de iva con porcentaje ") + in.porcIva, QStringLiteral("edPorcIva")});
+    ds.field(QStringLiteral("TIPOIVAID")).setValue(iva.field(0));
     // 14. Order or remission.
     if (!in.nroped.trimmed().isEmpty() && !in.nrorem.trimmed().isEmpty())
         rechazar(ds, {QStringLiteral("No puede asignar un Pedido y una Remisión a la Venta. Debe asignar solo uno de los dos"),

@@ -3,8 +3,8 @@
 // over the line row, the invoice's header row and the boxes of the sales invoice screen
 // (EntradasLineaVenta), in their fixed order; the first failure warns, puts the focus on its
 // box and aborts the save silently. They complete the row as they go (MATID, BODID,
-// PRECIOTASA, TALLACOLOR, TIPOVTA, DAJUSTEBASE, DVRINC, the zero values of a gift line) and
-// hand the order, remission, serials and batch found to the storing
+// PRECIOTASA, TIPOIVAID, TALLACOLOR, TIPOVTA, DAJUSTEBASE, DVRINC, the zero values of a gift
+// line) and hand the order, remission, serials and batch found to the storing
 // (sales_invoice_line_store.h).
 //
 // The checks other line rules share (counter sale, orders, remissions, quotations) are
@@ -34,6 +34,7 @@ struct EntradasLineaVenta {
     QString porcIva;           // edPorcIva, the masked text
     QString tasaConvDet;       // EdTasaConvDet: unit price in foreign currency
     bool tasaVisible = false;  // EdTasaConvDet is shown
+    bool precioEnfocable = true;  // DBVrUnidad can take the focus; else the price box is EdArticulo
     QString nroped;            // Ednroped: order or quotation (code + prefix + number)
     QString nrorem;            // Ednrorem: remission (code + prefix + number)
     QString factorArt;         // gfactorart: units per larger unit of the item

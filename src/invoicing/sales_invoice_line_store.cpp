@@ -14,6 +14,7 @@
 #include "invoicing/api/datos_f.h"
 #include "invoicing/api/global_f.h"
 #include "invoicing/api/sales_invoice_line_seams.h"
+#include "invoicing/sales_dataset_helpers.h"
 #include "invoicing/sales_invoice_datasets.h"
 #include "invoicing/sales_invoice_line_rules.h"
 #include "invoicing/sales_unit.h"
@@ -38,11 +39,6 @@ db::Connection& empresa()
     return DatosF().BDActual();
 }
 
-QString texto(Dataset& ds, const char* campo)
-{
-    return ds.field(QString::fromLatin1(campo)).asString().trimmed();
-}
-
 double numero(const db::Value& v)
 {
     return v.isNull() ? 0 : v.asFloat();
@@ -58,25 +54,36 @@ void ejecutar(db::Query& q)
     Lib().ExecSQLConReintentosOError(q, kIntentos);
 }
 
-// The invoice as the storing names it.
+// The invoice as the storing names it, as it is stored (its prefix and number before the
+// prefix question).
 struct Factura {
     qint64 kardexId = 0;
     QString codcomp, prefijo, numero;
     double retfte = 0, retiva = 0, retica = 0, retcree = 0;
 };
 
-Factura factura(Dataset& enc)
+Factura factura(qint64 kardexId)
 {
     Factura f;
-    f.kardexId = enc.field(QStringLiteral("KARDEXID")).value().asLargeInt();
-    f.codcomp = texto(enc, "CODCOMP");
-    f.prefijo = texto(enc, "CODPREFIJO");
-    f.numero = texto(enc, "NUMERO");
-    f.retfte = numero(enc.field(QStringLiteral("RETFTE")).value());
-    f.retiva = numero(enc.field(QStringLiteral("RETIVA")).value());
-    f.retica = numero(enc.field(QStringLiteral("RETICA")).value());
-    f.retcree = numero(enc.field(QStringLiteral("RETCREE")).value());
+    f.kardexId = kardexId;
+    db::Query q(empresa(), QStringLiteral("SELECT CODCOMP, CODPREFIJO, NUMERO, RETFTE, RETIVA, RETICA, RETCREE FROM KARDEX "
+                                          "WHERE KARDEXID = :K"));
+    q.bind(QStringLiteral("K"), kardexId).open();
+    if (q.isEmpty()) return f;
+    f.codcomp = q.field(0).asString().trimmed();
+    f.prefijo = q.field(1).asString().trimmed();
+    f.numero = q.field(2).asString().trimmed();
+    f.retfte = numero(q.field(3));
+    f.retiva = numero(q.field(4));
+    f.retica = numero(q.field(5));
+    f.retcree = numero(q.field(6));
     return f;
+}
+
+qint64 llaveDe(Dataset& ds, const char* campo)
+{
+    const db::Value v = ds.field(QString::fromLatin1(campo)).value();
+    return v.isNull() ? 0 : v.asLargeInt();
 }
 
 void totales(const Factura& f)
@@ -230,20 +237,30 @@ void insertarObsequio(db::Transaction& tr, qint64 kardexId, const LineaObsequio&
     ejecutar(self);
 }
 
-// U1-U6 and 32.2: the question of a new prefix above five UVT. True when it was asked.
-bool preguntaCincoUVT(const Factura& f, double suma, PantallaDuena* p)
+// U1-U2: the invoice's bases reach five UVT on a prefix that is not electronic.
+bool alcanzaCincoUVT(const Factura& f, double suma)
 {
-    if (!superaCincoUVT(suma, GlobalC().gvalorUVT) || prefijoElectronico(f.prefijo) || prefijoExentoUVT(f.prefijo))
-        return false;
+    return superaCincoUVT(suma, GlobalC().gvalorUVT) && !prefijoElectronico(f.prefijo);
+}
+
+// U4: the information and the prefix dialog; true when the invoice moved to another prefix.
+bool cambiarPrefijo(const Factura& f)
+{
     ui::dialogs().information(QStringLiteral("El valor supera los 5 UVT, debe cambiar el prefijo"));
     const auto& dialogo = ganchosLineaVenta().prefijoFacElec;
-    const bool cambio = dialogo && dialogo(f.kardexId);
-    if (p) {
-        p->refrescar(QStringLiteral("Act_MVentaLookup"));
-        p->refrescar(QStringLiteral("Act_DVentaLookup"));
-    }
-    if (cambio) devolverNumero(f.prefijo, f.numero);
-    return true;
+    return dialogo && dialogo(f.kardexId);
+}
+
+void refrescarVistas(PantallaDuena* p)
+{
+    if (!p) return;
+    p->refrescar(QStringLiteral("Act_MVentaLookup"));
+    p->refrescar(QStringLiteral("Act_DVentaLookup"));
+}
+
+bool sinFactura(Dataset& enc)
+{
+    return !enc.active() || enc.isEmpty() || enc.field(QStringLiteral("KARDEXID")).isNull();
 }
 
 void posicionar(Dataset& enc, Dataset& ds, qint64 kardexId, qint64 llave)
@@ -258,11 +275,27 @@ void posicionar(Dataset& enc, Dataset& ds, qint64 kardexId, qint64 llave)
     }
 }
 
+// U5: the header read again with the screen's browse statement (gsqlbefdel); when that
+// leaves the invoice out, with statement H on the invoice alone, so that the screen stays on
+// the invoice whose line was saved.
+void reabrirEncabezado(Dataset& enc, PantallaDuena* p, qint64 kardexId)
+{
+    const QString exploracion = p ? p->texto(QStringLiteral("gsqlbefdel")).trimmed() : QString();
+    if (!exploracion.isEmpty()) {
+        enc.close();
+        enc.setSql(exploracion);
+        enc.open();
+    } else if (enc.active()) {
+        enc.refresh();
+    }
+    if (sinFactura(enc) || !enc.locate(QStringLiteral("KARDEXID"), db::Value(kardexId))) abrirFactura(enc, kardexId);
+}
+
 // Steps 25 to 31: a new line stored with what goes with it, then its follow-ups.
 void guardarNueva(Dataset& ds, Dataset& enc, const LineaValidada& v)
 {
     PantallaDuena* p = pantallaDuena(ds);
-    const Factura f = factura(enc);
+    const Factura f = factura(llaveDe(enc, "KARDEXID"));
     const QString cantidad = db::formatFloat(numero(ds.field(QStringLiteral("CANMAT")).value()));
     // The gifts are planned, and their stock checked, before anything is written.
     const Obsequios regalos = obsequiosDe(v.matid, numero(ds.field(QStringLiteral("CANMAT")).value()), v.bodid, f.kardexId);
@@ -318,9 +351,12 @@ void guardarNueva(Dataset& ds, Dataset& enc, const LineaValidada& v)
         q.bind(QStringLiteral("M"), v.matid).open();
         if (!q.isEmpty() && q.field(0).asString().trimmed() == QLatin1String("S")) obs(llave);
     }
-    if (superaCincoUVT(sumaBases(f.kardexId), g.gvalorUVT) && !prefijoElectronico(f.prefijo)) {
-        preguntaCincoUVT(f, sumaBases(f.kardexId), p);
+    if (alcanzaCincoUVT(f, sumaBases(f.kardexId))) {
+        const bool cambio = !prefijoExentoUVT(f.prefijo) && cambiarPrefijo(f);
+        reabrirEncabezado(enc, p, f.kardexId);
         posicionar(enc, ds, f.kardexId, llave);
+        refrescarVistas(p);
+        if (cambio) devolverNumero(f.prefijo, f.numero);
     }
     if (GlobalF().gInsAutoArt) data::pressOrRun(p ? p->navegador() : nullptr, ds, data::NavButton::Insert);
     if (p) p->refrescar(QStringLiteral("MostrarDif"));
@@ -330,8 +366,8 @@ void guardarNueva(Dataset& ds, Dataset& enc, const LineaValidada& v)
 // dataset then stores the line.
 void completarEdicion(Dataset& ds, Dataset& enc, const LineaValidada& v)
 {
-    const Factura f = factura(enc);
-    const qint64 llave = ds.field(QStringLiteral("DEKARDEXID")).value().asLargeInt();
+    const Factura f = factura(llaveDe(enc, "KARDEXID"));
+    const qint64 llave = llaveDe(ds, "DEKARDEXID");
     const QString cantidad = db::formatFloat(numero(ds.field(QStringLiteral("CANMAT")).value()));
     QString linea;
     {
@@ -343,7 +379,11 @@ void completarEdicion(Dataset& ds, Dataset& enc, const LineaValidada& v)
     if (!linea.isEmpty()) AuditLog::AddLog(QStringLiteral("000"), linea);
     const double suma = sumaBases(f.kardexId, llave) + numero(ds.field(QStringLiteral("PRECIOBASE")).value()) *
                                                             numero(ds.field(QStringLiteral("CANLISTA")).value());
-    if (preguntaCincoUVT(f, suma, pantallaDuena(ds))) totales(f);
+    if (!alcanzaCincoUVT(f, suma) || prefijoExentoUVT(f.prefijo)) return;
+    const bool cambio = cambiarPrefijo(f);
+    totales(f);
+    refrescarVistas(pantallaDuena(ds));
+    if (cambio) devolverNumero(f.prefijo, f.numero);
 }
 
 void antesDeGrabar(Dataset& ds, Dataset& enc)
@@ -362,23 +402,45 @@ QString conDecimales(const QString& v)
     return text::formatNumber(QStringLiteral("###,###,##0.00"), v.toDouble());
 }
 
-// The change lines of an edited line, after the family's save.
-void trasGrabar(Dataset& ds, Dataset& enc, const Dataset::Event& familia)
+// After an edited line was stored in the dataset: its cached change applied (or dropped, with
+// the warning, when another workstation got to the row first); then the edit line, the
+// invoice's totals, the header on the invoice again, the change lines; the script event runs
+// either way.
+void trasGrabar(Dataset& ds, Dataset& enc)
 {
     const EstadoVentas& e = estadoVentas();
+    PantallaDuena* p = pantallaDuena(ds);
+    const qint64 kardexId = llaveDe(ds, "KARDEXID");
+    const qint64 llave = llaveDe(ds, "DEKARDEXID");
     const QString descuento = db::formatFloat(numero(ds.field(QStringLiteral("DESCUENTO")).value()));
     const QString cantidad = db::formatFloat(numero(ds.field(QStringLiteral("CANMAT")).value()));
-    const QString antesDcto = e.gdesdet, antesCant = e.gcantdet;
-    if (familia) familia(ds);
-    const QString codigo = e.gcodVen;
-    if (!antesDcto.isEmpty() && db::formatFloat(antesDcto.toDouble()) != descuento)
-        AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("Cambia descuento de ") + antesDcto +
-                                                    QStringLiteral(" a ") + descuento);
-    if (!antesCant.isEmpty() && db::formatFloat(antesCant.toDouble()) != cantidad)
-        AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("FV.") + texto(enc, "CODPREFIJO") + texto(enc, "NUMERO") +
-                                                    QStringLiteral(" Articulo.") + codigo +
-                                                    QStringLiteral(" Cambia Cant. de ") + conDecimales(antesCant) +
-                                                    QStringLiteral(" a ") + conDecimales(cantidad));
+    if (guardarFila(ds)) {
+        const Factura f = factura(kardexId);
+        QString codigo = tecleado(ds, QStringLiteral("EdArticulo"));
+        if (codigo.isEmpty()) codigo = e.gcodVen;
+        AuditLog::AddLog(QStringLiteral("000"),
+                         QStringLiteral("Editar Artículo ") + codigo + QStringLiteral(" en Venta No.") + f.prefijo + f.numero);
+        totales(f);
+        if (sinFactura(enc) && kardexId != 0) abrirFactura(enc, kardexId);
+        posicionar(enc, ds, kardexId, llave);
+        if (p) p->refrescar(QStringLiteral("MostrarDif"));
+        if (!e.gdesdet.isEmpty() && db::formatFloat(e.gdesdet.toDouble()) != descuento)
+            AuditLog::AddLog(QStringLiteral("000"),
+                             QStringLiteral("Cambia descuento de ") + e.gdesdet + QStringLiteral(" a ") + descuento);
+        if (!e.gcantdet.isEmpty() && db::formatFloat(e.gcantdet.toDouble()) != cantidad)
+            AuditLog::AddLog(QStringLiteral("000"), QStringLiteral("FV.") + f.prefijo + f.numero +
+                                                        QStringLiteral(" Articulo.") + codigo +
+                                                        QStringLiteral(" Cambia Cant. de ") + conDecimales(e.gcantdet) +
+                                                        QStringLiteral(" a ") + conDecimales(cantidad));
+    }
+    TGlobalC& g = GlobalC();
+    g.gFsPar1 = QString::number(kardexId);
+    g.gFsPar2 = QString::number(llave);
+    g.gFsPar3 = QStringLiteral("E");
+    if (ScriptEvents::EjecutarEvento(QStringLiteral("EDIT_DEFACVTA")) && ds.active()) {
+        ds.refresh();
+        ds.locate(QStringLiteral("DEKARDEXID"), db::Value(llave));
+    }
 }
 
 }  // namespace
@@ -464,12 +526,31 @@ void devolverNumero(const QString& prefijo, const QString& numero)
     ejecutar(u);
 }
 
+QString sentenciaFactura()
+{
+    return QStringLiteral(
+        "SELECT K.*, T.NIT, T.NOMBRE, P.PREIMP, "
+        "CASE WHEN COALESCE(TRIM(K.CUFE), '') <> '' THEN 'S' ELSE 'N' END AS ENVIADO, "
+        "CASE K.ESTFACTELEC WHEN 'A' THEN 'Aceptada' WHEN 'R' THEN 'Rechazada' WHEN 'V' THEN 'En Verificación' "
+        "WHEN 'E' THEN 'En Espera' ELSE 'Enviada Sin Estado' END AS ESTFACT "
+        "FROM KARDEX K LEFT JOIN TERCEROS T ON T.TERID = K.CLIENTE LEFT JOIN PREFIJO P ON P.CODPREFIJO = K.CODPREFIJO "
+        "WHERE K.KARDEXID = :KARDEXID AND K.CODCOMP = 'FV' AND K.SUCID = :SUCID ORDER BY K.CODPREFIJO, K.NUMERO");
+}
+
+void abrirFactura(Dataset& enc, qint64 kardexId)
+{
+    enc.close();
+    enc.setSql(sentenciaFactura());
+    enc.bind(QStringLiteral("KARDEXID"), db::Value(kardexId)).bind(QStringLiteral("SUCID"), db::Value(GlobalC().gsucursal));
+    enc.open();
+}
+
 void enlazarLineaVenta(TDatosF& m)
 {
     Dataset& enc = m.TVentas;
     Dataset& l = m.TDVentas;
     l.beforePost = [&enc](Dataset& ds) { antesDeGrabar(ds, enc); };
-    l.afterPost = [familia = l.afterPost, &enc](Dataset& ds) { trasGrabar(ds, enc, familia); };
+    l.afterPost = [&enc](Dataset& ds) { trasGrabar(ds, enc); };
 }
 
 }  // namespace qor::ventas

@@ -8,7 +8,10 @@
 //  - then the script event "EDIT_DEFACVTA", the line observation of marked groups, the prefix
 //    question above five UVT and the number given back when the invoice moved prefix;
 //  - an edited line: its combo quantities and its companion row, the prefix question, and the
-//    dataset's own save; after it the change lines and the script event.
+//    dataset's own save; after it the edit and change lines, the totals, the header on the
+//    invoice again and the script event.
+// After a new line whose invoice reaches five UVT the header is read again with the screen's
+// browse statement (gsqlbefdel), or with statement H when that leaves the invoice out.
 // Serial texts are one bound value, whatever their length.
 
 #include <QString>
@@ -50,6 +53,13 @@ bool prefijoExentoUVT(const QString& prefijo);
 // After the invoice moved to another prefix: the counter of its old series steps back when
 // the invoice held its last number.
 void devolverNumero(const QString& prefijo, const QString& numero);
+
+// Statement H: the sales invoice of that key (:KARDEXID) in the branch (:SUCID) with its
+// customer's NIT and NOMBRE, its prefix's PREIMP, ENVIADO ("S" once it has a CUFE) and
+// ESTFACT (its electronic state in words).
+QString sentenciaFactura();
+// The header dataset opened with statement H on that invoice.
+void abrirFactura(data::Dataset& enc, qint64 kardexId);
 
 // Binds the line rules to the sales invoice's line dataset (TDVentas).
 void enlazarLineaVenta(TDatosF& m);

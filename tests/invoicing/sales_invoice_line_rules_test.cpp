@@ -1,10 +1,12 @@
 // The save of a sales invoice line: the checks over the screen's boxes (posted invoice, UVT,
 // warehouse branch, serials), the shared price and discount rules, and the storing of a new
-// line with its gifts and serials in one unit.
+// line with its gifts, serials and combo components in one unit; the list and special prices
+// the supervisor refuses, the service groups, the edited line and the header read again.
 
 #include <gtest/gtest.h>
 
 #include "core/lib/lib.h"
+#include "core/services/settings_store.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
@@ -44,6 +46,7 @@ protected:
         )");
         GlobalC().gsucursal = 1;
         GlobalC().gnomusuario = "CAJERO";
+        GlobalC().gusuario = "5";  // a user without permissions
         GlobalC().gvalorUVT = 1000;
         GlobalC().geninsert = false;
         Lib().retryPolicy().pause = std::chrono::milliseconds(1);
@@ -56,14 +59,18 @@ protected:
     {
         ganchosLineaVenta() = {};
         GlobalF().gPreciosLote = false;
+        GlobalF().gNoFacturar = false;
+        GlobalF().gPreLisArt = 0;
         GlobalC().gvalorUVT = 0;
+        GlobalC().ganchoAutorizacion = {};
     }
 
     db::Connection& c() { return DatosCAux().IBCBDActual; }
     void run(const QString& sql) { db::runSqlScript(c(), sql); }
     QString q(const QString& sql) { return scalar(c(), sql); }
-    // A new line of that quantity at that price, posted as the screen would.
-    bool nuevaLinea(double cantidad, double precio = 10)
+    // A new line of that quantity at that price, posted as the screen would; a refused line
+    // stays being inserted, as the screen shows it.
+    void guardar(double cantidad, double precio, double descuento = 0)
     {
         data::Dataset& l = DatosF().TDVentas;
         EXPECT_TRUE(l.append());
@@ -71,9 +78,17 @@ protected:
         l.field("CANMAT").setValue(cantidad);
         l.field("PRECIOLISTA").setValue(precio);
         l.field("PRECIOBASE").setValue(precio);
-        const bool ok = l.post();
-        if (l.state() != data::DatasetState::Browse) l.cancel();
-        return ok;
+        l.field("DESCUENTO").setValue(descuento);
+        l.post();
+    }
+    void descartar()
+    {
+        if (DatosF().TDVentas.state() != data::DatasetState::Browse) DatosF().TDVentas.cancel();
+    }
+    void nuevaLinea(double cantidad, double precio = 10)
+    {
+        guardar(cantidad, precio);
+        descartar();
     }
     QString lineas() { return q("SELECT COUNT(*) FROM DEKARDEX WHERE KARDEXID = 1"); }
 
@@ -217,4 +232,158 @@ TEST_F(SalesInvoiceLineTest, AnOrderLineLeavesItsRedispatchedLessInvoicedUnitsOp
     EXPECT_EQ(pantalla.enfocado, "DBCantidad");
     nuevaLinea(7);
     EXPECT_EQ(q("SELECT PEDIDOID FROM DEKARDEXSELF"), "20");
+}
+
+TEST_F(SalesInvoiceLineTest, AListPriceOrSpecialPriceTheSupervisorRefusesIsPutBackOnTheLine)
+{
+    run(R"(
+        UPDATE MATERIALSUC SET PRECIO2 = 1000 WHERE MATID = 7;
+        INSERT INTO DESCESP (DESCESPID, CODIGO, ARTICULOINI, ARTICULOFIN, FECHAINI, HORAINI, FECHAFIN, HORAFIN, VALOR)
+          VALUES (1, '1', 'A1', 'A1', CURRENT_DATE - 1, '00:00', CURRENT_DATE + 1, '23:59', 950);
+    )");
+    SettingsStore::GrabaVar("GNOFACMENPRECIOLIS", "S");
+    SettingsStore::GrabaVar("GPERMFACTBAJO" + GlobalC().gnomusuario, "S");
+    GlobalF().gPreLisArt = 1;  // list 2
+    pantalla.marcas["DBVrUnidad"] = true;
+    QString ventana;
+    bool autoriza = false;
+    GlobalC().ganchoAutorizacion = [&](const QString& caption, const QString&, const QString&, const QString&) {
+        ventana = caption;
+        return autoriza;
+    };
+    guardar(1, 960);  // above the special price: accepted
+    descartar();
+    EXPECT_EQ(lineas(), "1");
+
+    guardar(1, 940);
+    EXPECT_EQ(dialogs->lastText(), "El Valor del Artículo es menor al Precio de Lista del Descuento Especial2 .");
+    EXPECT_EQ(ventana, "Facturar Precio Menor al Precio Lista");
+    EXPECT_EQ(DatosF().TDVentas.field("PRECIOLISTA").asFloat(), 950);
+    EXPECT_TRUE(pantalla.refrescos.contains("DBVrUnidadExit"));
+    EXPECT_EQ(pantalla.enfocado, "DBVrUnidad");
+    descartar();
+
+    run("DELETE FROM DESCESP");
+    pantalla.marcas["DBVrUnidad"] = false;  // the price box cannot take the focus
+    guardar(1, 900);
+    EXPECT_EQ(dialogs->lastText(), "El Valor del Artículo es menor al Precio de Lista 2 .");
+    EXPECT_EQ(DatosF().TDVentas.field("PRECIOLISTA").asFloat(), 1000);
+    EXPECT_EQ(pantalla.enfocado, "EdArticulo");
+    descartar();
+    EXPECT_EQ(lineas(), "1");
+
+    autoriza = true;
+    nuevaLinea(1, 900);
+    EXPECT_EQ(lineas(), "2");
+    EXPECT_EQ(auditLines().filter("Autorización para Facturar con Precio Menor al Precio de Lista. ").size(), 1);
+}
+
+TEST_F(SalesInvoiceLineTest, ServiceGroupsSkipTheCostChecksButNotTheMinimumPrice)
+{
+    run(R"(
+        INSERT INTO GRUPMAT (GRUPMATID, CODIGO, DESCRIP) VALUES (3, '00.01', 'SERVICIOS');
+        INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP, TIPMAT, GRUPMATID) VALUES (9, 'S1', 'SERVICIO', 'PT', 3);
+        INSERT INTO MATERIALSUC (MATID, SUCID, COSTO) VALUES (9, 1, 100);
+        UPDATE MATERIALSUC SET COSTO = 100 WHERE MATID = 7;
+    )");
+    GlobalF().gNoFacturar = true;
+    GlobalC().ganchoAutorizacion = [](const QString&, const QString&, const QString&, const QString&) { return false; };
+    const struct {
+        const char* articulo;
+        double minimo;
+        const char* aviso;  // empty: stored
+    } casos[] = {
+        {"A1", 0, "El Valor del Artículo es menor al Costo Promedio."},
+        {"S1", 0, ""},
+        {"S1", 60, "No posee permisos para facturar este artículo, El Valor es menor al Precio Mínimo. Pongase en "
+                   "contacto con un Supervisor"},
+    };
+    for (const auto& c : casos) {
+        run(QStringLiteral("UPDATE MATERIALSUC SET PRECIOMIND = %1").arg(c.minimo));
+        run("DELETE FROM DEKARDEX");
+        dialogs->clear();
+        pantalla.textos["EdArticulo"] = c.articulo;
+        nuevaLinea(1, 50);
+        EXPECT_EQ(lineas(), QString(*c.aviso ? "0" : "1")) << c.articulo << " " << c.minimo;
+        EXPECT_EQ(dialogs->lastText(), QString::fromUtf8(c.aviso)) << c.articulo << " " << c.minimo;
+    }
+}
+
+TEST_F(SalesInvoiceLineTest, TheComponentsOfADynamicComboAreStoredOnlyWhenTheGridIsAccepted)
+{
+    run(R"(
+        INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP, TIPMAT, GRUPMATID) VALUES (11, 'C1', 'UNO', 'PT', 2);
+        INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP, TIPMAT, GRUPMATID) VALUES (12, 'C2', 'DOS', 'PT', 2);
+        INSERT INTO MATERIAL (MATID, CODIGO, DESCRIP, TIPMAT, GRUPMATID) VALUES (13, 'C3', 'TRES', 'PT', 2);
+        INSERT INTO COMBOMAT (COMBOMATID, MATID, MATIDHIJO, CANTIDAD) VALUES (1, 7, 11, 1);
+        INSERT INTO COMBOMAT (COMBOMATID, MATID, MATIDHIJO, CANTIDAD) VALUES (2, 7, 12, 1);
+        INSERT INTO COMBOMAT (COMBOMATID, MATID, MATIDHIJO, CANTIDAD) VALUES (3, 7, 13, 1);
+    )");
+    SettingsStore::GrabaVar("GMANCOMDIN", "S");
+    QString titulo;
+    bool aceptar = true;
+    ganchosLineaVenta().componentes = [&](const QString& caption, std::vector<ComponenteCombo>& filas) {
+        titulo = caption;
+        filas[1].cantidad = 2;
+        return aceptar;
+    };
+    nuevaLinea(1);
+    EXPECT_EQ(titulo, "Combos Dinamicos Art: A1");
+    EXPECT_EQ(q("SELECT LIST(C.MATID || ':' || CAST(C.CANTIDAD AS INTEGER), ',') FROM (SELECT * FROM COMBOKARDEX "
+                "ORDER BY COMBOKARDEXID) C"),
+              "11:1,12:2,13:1");
+    EXPECT_EQ(q("SELECT COUNT(DISTINCT DEKARDEXID) FROM COMBOKARDEX"), "1");
+
+    aceptar = false;  // the grid closed without accepting
+    nuevaLinea(1);
+    EXPECT_EQ(lineas(), "2");
+    EXPECT_EQ(q("SELECT COUNT(*) FROM COMBOKARDEX"), "3");
+}
+
+TEST_F(SalesInvoiceLineTest, AnEditedLineKeepsItsVatTypeAndLogsItsChanges)
+{
+    run("UPDATE MATERIAL SET TIPOIVAID = 2 WHERE MATID = 7");  // "EXE": 0 % like "00"
+    guardar(2, 10, 5);
+    descartar();
+    EXPECT_EQ(q("SELECT TIPOIVAID FROM DEKARDEX"), "2");
+
+    data::Dataset& l = DatosF().TDVentas;
+    ASSERT_TRUE(l.locate("MATID", db::Value(7)));
+    ASSERT_TRUE(l.edit());
+    l.field("DESCUENTO").setValue(10.0);
+    l.field("CANMAT").setValue(3.0);
+    l.field("CANLISTA").setValue(3.0);
+    EXPECT_TRUE(l.post());
+    EXPECT_EQ(q("SELECT CANMAT || '/' || DESCUENTO FROM DEKARDEX"), "3.000000000000000/10.00000000000000");
+    const QStringList log = auditLines();
+    ASSERT_GE(log.size(), 3);
+    const QStringList esperadas = {"Editar Artículo A1 en Venta No.FV000125", "Cambia descuento de 5 a 10",
+                                   "FV.FV000125 Articulo.A1 Cambia Cant. de 2.00 a 3.00"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(log[log.size() - 3 + i].startsWith(esperadas[i] + " Suc.:")) << log[log.size() - 3 + i].toStdString();
+}
+
+TEST_F(SalesInvoiceLineTest, AtFiveUvtTheHeaderIsReadAgainAndStaysOnTheInvoice)
+{
+    run("INSERT INTO PREFIJO (CODPREFIJO, DESPREFIJO, PREIMP) VALUES ('FV', 'FACTURAS', 'FE-')");
+    SettingsStore::GrabaVar("GPreArr", "FV");  // exempt from the question
+    int preguntas = 0;
+    ganchosLineaVenta().prefijoFacElec = [&](qint64) { return ++preguntas > 0; };
+    data::Dataset& h = DatosF().TVentas;
+
+    pantalla.textos["gsqlbefdel"] = "SELECT * FROM KARDEX WHERE CODCOMP = 'FV' AND KARDEXID > 1";  // leaves it out
+    nuevaLinea(1, 5000);
+    EXPECT_EQ(preguntas, 0);
+    EXPECT_EQ(h.sql(), sentenciaFactura());
+    EXPECT_EQ(h.field("KARDEXID").asString(), "1");
+    EXPECT_EQ(h.field("NIT").asString().trimmed() + "/" + h.field("PREIMP").asString().trimmed() + "/" +
+                  h.field("ENVIADO").asString() + "/" + h.field("ESTFACT").asString(),
+              "900/FE-/N/Enviada Sin Estado");
+    EXPECT_TRUE(pantalla.refrescos.contains("Act_MVentaLookup"));
+
+    pantalla.textos["gsqlbefdel"] = "SELECT * FROM KARDEX WHERE CODCOMP = 'FV'";  // the browse holds it
+    nuevaLinea(1, 10);
+    EXPECT_EQ(h.sql(), "SELECT * FROM KARDEX WHERE CODCOMP = 'FV'");
+    EXPECT_EQ(h.field("KARDEXID").asString(), "1");
+    EXPECT_EQ(lineas(), "2");
 }
