@@ -333,6 +333,7 @@ TEST_F(SalesInvoiceLineTest, TheComponentsOfADynamicComboAreStoredOnlyWhenTheGri
                 "ORDER BY COMBOKARDEXID) C"),
               "11:1,12:2,13:1");
     EXPECT_EQ(q("SELECT COUNT(DISTINCT DEKARDEXID) FROM COMBOKARDEX"), "1");
+    EXPECT_EQ(q("SELECT COUNT(*) FROM DEKARDEXSELF"), "0");  // no order, remission, serials nor exchange
 
     aceptar = false;  // the grid closed without accepting
     nuevaLinea(1);
@@ -385,5 +386,20 @@ TEST_F(SalesInvoiceLineTest, AtFiveUvtTheHeaderIsReadAgainAndStaysOnTheInvoice)
     nuevaLinea(1, 10);
     EXPECT_EQ(h.sql(), "SELECT * FROM KARDEX WHERE CODCOMP = 'FV'");
     EXPECT_EQ(h.field("KARDEXID").asString(), "1");
+    EXPECT_EQ(lineas(), "2");
+}
+
+TEST_F(SalesInvoiceLineTest, APriceOfZeroIsRefusedUnlessTheItemOnlyBearsOrAbsorbsTheConsumptionCharge)
+{
+    SettingsStore::GrabaVar("GPERMDETVALCERO", "S");
+    pantalla.marcas["DBVrUnidad"] = true;
+    nuevaLinea(1, 0);
+    EXPECT_EQ(dialogs->lastText(), "El articulo no puede tener valor de unidad igual a 0");
+    EXPECT_EQ(pantalla.enfocado, "DBVrUnidad");
+    for (const char* columna : {"SOLOINC", "INCASUMIDO"}) {
+        run(QStringLiteral("UPDATE MATERIAL SET SOLOINC = NULL, INCASUMIDO = NULL"));
+        run(QStringLiteral("UPDATE MATERIAL SET %1 = 'S' WHERE MATID = 7").arg(QLatin1String(columna)));
+        nuevaLinea(1, 0);
+    }
     EXPECT_EQ(lineas(), "2");
 }
