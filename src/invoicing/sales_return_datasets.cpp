@@ -11,6 +11,7 @@
 #include "invoicing/api/global_f.h"
 #include "invoicing/document_rules.h"
 #include "invoicing/sales_dataset_helpers.h"
+#include "invoicing/sales_return_header_rules.h"
 #include "platform/data/dataset.h"
 #include "platform/data/navigator.h"
 #include "platform/db/query.h"
@@ -210,6 +211,8 @@ void TDDevVentasDtoBeforePost(Dataset& ds)
 void enlazarDevolucionesVenta(TDatosF& d)
 {
     d.TDevVentas.onNewRecord = &TDevVentasNewRecord;
+    // the header's save rules, then (an edited header) the family's save by statement
+    d.TDevVentas.beforePost = [grabar = d.TDevVentas.beforePost](Dataset& ds) { ventas::antesDeGrabarDevolucion(ds, grabar); };
     // the shared save by statement and its event, then the totals of the return
     d.TDevVentas.afterPost = [despues = d.TDevVentas.afterPost](Dataset& ds) {
         if (despues) despues(ds);

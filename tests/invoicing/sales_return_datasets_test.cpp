@@ -157,8 +157,16 @@ TEST_F(SalesReturnDatasetsTest, NewHeaderAndLineValuesAndTheFirstEditAfterAnInse
     EXPECT_EQ(pantalla.textos["EdCentro"], "00");
     EXPECT_EQ(pantalla.textos["EdNitTer"], "00");
     h.field("NUMERO").setValue("8");
-    h.field("CLIENTE").setValue(10);
     h.field("FECHA").setValue(QDate(2024, 5, 2));
+    // the header's save rules read the prefix, customer, bank and reason typed on the screen
+    GlobalC().ganofis = "2024";
+    db::runSqlScript(c(), "INSERT INTO BANCO (BCOID, CODIGO) VALUES (1, '01');"
+                          "INSERT INTO MOTIVODEV (MOTIVODEVID, CODIGO) VALUES (1, '01');"
+                          "INSERT INTO PREFIJO (CODPREFIJO, DESPREFIJO) VALUES ('DV', 'DEVOLUCIONES');");
+    pantalla.textos["EdCodPrefijo"] = "DV";
+    pantalla.textos["EdNitTer"] = "900";
+    pantalla.textos["EdBanco"] = "01";
+    pantalla.textos["EdMotivodev"] = "01";
     EXPECT_FALSE(h.post());  // written by statement
     EXPECT_EQ(uno("SELECT COUNT(*) FROM KARDEX WHERE CODCOMP = 'DV'"), "2");
     ASSERT_TRUE(h.locate("NUMERO", "8"));
