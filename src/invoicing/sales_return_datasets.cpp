@@ -12,6 +12,7 @@
 #include "invoicing/document_rules.h"
 #include "invoicing/sales_dataset_helpers.h"
 #include "invoicing/sales_return_header_rules.h"
+#include "invoicing/sales_return_line_rules.h"
 #include "platform/data/dataset.h"
 #include "platform/data/navigator.h"
 #include "platform/db/query.h"
@@ -219,6 +220,7 @@ void enlazarDevolucionesVenta(TDatosF& d)
         ventas::totalesYRelectura(ds);
     };
     d.TDDevVentas.onNewRecord = &TDDevVentasNewRecord;
+    d.TDDevVentas.beforePost = [&d](Dataset& ds) { ventas::antesDeGrabarLineaDevolucion(ds, d.TDevVentas); };
     d.TDDevVentas.beforeEdit = [&d](Dataset& ds) {
         d.gunidadDV = textoDe(ds, QStringLiteral("TIPUND"));
         d.gcodDVen = RecordWriter::Lockup(textoDe(ds, QStringLiteral("MATID")), QStringLiteral("MATERIAL"),
