@@ -172,15 +172,17 @@ void copiarLineas(db::Transaction& tr, const Origen& o, qint64 devolucion, Bodeg
     QStringList companero{QStringLiteral("TERID"), QStringLiteral("VENREFID"), QStringLiteral("OBSMAT"),
                           QStringLiteral("CENID"), QStringLiteral("SERIALES")};
     if (o.actual()) companero << QStringLiteral("REMISIONID");
-    const QString self = QStringLiteral("UPDATE OR INSERT INTO DEKARDEXSELF (DEKARDEXID, FECVENLOTE, %1) VALUES (:ID, :FECVENLOTE, "
-                                        ":%2) MATCHING (DEKARDEXID)")
+    const QString self = QStringLiteral("UPDATE OR INSERT INTO DEKARDEXSELF (DEKARDEXID, FECVENLOTE, %1) "
+                                        "VALUES (:ID, :FECVENLOTE, :%2) MATCHING (DEKARDEXID)")
                              .arg(companero.join(QStringLiteral(", ")), companero.join(QStringLiteral(", :")));
     for (; !lineas->eof(); lineas->next()) {
         const db::Value matid = o.exigir(Maestro::Articulo, lineas->field(QStringLiteral("MATID")));
         const db::Value bodid = predeterminada ? db::Value(*predeterminada)
                                                : o.exigir(Maestro::Bodega, lineas->field(QStringLiteral("BODEGA")));
         db::Query q(empresa(), alta, &tr);
-        q.bind(QStringLiteral("KARDEXID"), devolucion).bind(QStringLiteral("MATID"), matid).bind(QStringLiteral("BODID"), bodid);
+        q.bind(QStringLiteral("KARDEXID"), devolucion)
+            .bind(QStringLiteral("MATID"), matid)
+            .bind(QStringLiteral("BODID"), bodid);
         for (const QString& c : columnas) q.bind(c, lineas->field(c));
         q.bind(QStringLiteral("DVRINC"), ceroSiNulo(lineas->field(QStringLiteral("DVRINC"))));
         ejecutar(q);
@@ -213,7 +215,8 @@ void copiarDatosSalud(db::Transaction& tr, const Origen& o, qint64 devolucion)
         QStringLiteral("FECHAFIN"),  QStringLiteral("COPAGO"),       QStringLiteral("CUOTAMODE"),
         QStringLiteral("CUOTARECU"), QStringLiteral("PAGOCOMPAR"),   QStringLiteral("LISENVIO"),
         QStringLiteral("TERID"),     QStringLiteral("CODPRESTADOR")};
-    const auto q = o.leer(QStringLiteral("SELECT %1 FROM KARDEXSELF2 WHERE KARDEXID = :K").arg(columnas.join(QStringLiteral(", "))));
+    const auto q =
+        o.leer(QStringLiteral("SELECT %1 FROM KARDEXSELF2 WHERE KARDEXID = :K").arg(columnas.join(QStringLiteral(", "))));
     q->open();
     if (q->isEmpty()) return;
     db::Query alta(empresa(),
@@ -286,7 +289,8 @@ void copiarConceptos(db::Transaction& tr, const Origen& o, qint64 devolucion)
     for (; !q->eof(); q->next()) {
         db::Value concid = o.exigir(Maestro::Concepto, q->field(0));
         if (arriendo) {
-            const QString codigo = conceptoDeArriendo(q->field(6).isNull() ? QString() : q->field(6).asString().trimmed());
+            const db::Value& actual = q->field(6);
+            const QString codigo = conceptoDeArriendo(actual.isNull() ? QString() : actual.asString().trimmed());
             db::Query c(empresa(), QStringLiteral("SELECT CONCID FROM CONCEPTO WHERE CODIGO = :C"), &tr);
             c.bind(QStringLiteral("C"), codigo).open();
             if (c.isEmpty()) throw Detenida{TraduccionAnoAnterior::noExiste(Maestro::Concepto, codigo)};
@@ -346,8 +350,8 @@ std::variant<FalloDevolucion, qint64> crearDevolucion(Dataset& ds, const Trabajo
             return FalloDevolucion{rechazo->mensaje};
         }
         const qint64 id = std::get<qint64>(r);
-        AuditLog::AddLogEnTransaccion(QStringLiteral("000"), QStringLiteral("Insertar Devolución en Venta No. ") + prefijo + numero,
-                                      tr);
+        AuditLog::AddLogEnTransaccion(QStringLiteral("000"),
+                                      QStringLiteral("Insertar Devolución en Venta No. ") + prefijo + numero, tr);
         if (!DocumentNumbering::alcanzarNumero(empresa(), tr, ds.field(QStringLiteral("SUCID")).asInteger(),
                                                QStringLiteral("DV"), prefijo, numero))
             throw db::DbError(QStringLiteral("La numeración de la devolución está bloqueada por otro usuario (deadlock)"));
@@ -368,12 +372,13 @@ std::variant<FalloDevolucion, qint64> crearDevolucion(Dataset& ds, const Trabajo
                 copiarDatosSalud(tr, o, id);
                 if (copia.lineas) {
                     copiarLineas(tr, o, id, Bodegas::PredeterminadaOApartado);
-                    AuditLog::AddLogEnTransaccion(
-                        QStringLiteral("000"),
-                        (anterior ? QStringLiteral("Insertar  Artículos Automaticamente de la FV en Devolución en Venta No. ")
-                                  : QStringLiteral("Insertar  Artículos automaticamente de la FV en Devolución en Venta No. ")) +
-                            prefijo + numero,
-                        tr);
+                    // the previous year's copy writes "Automaticamente" with its capital
+                    const QString copiados = anterior ? QStringLiteral("Automaticamente") : QStringLiteral("automaticamente");
+                    AuditLog::AddLogEnTransaccion(QStringLiteral("000"),
+                                                  QStringLiteral("Insertar  Artículos ") + copiados +
+                                                      QStringLiteral(" de la FV en Devolución en Venta No. ") + prefijo +
+                                                      numero,
+                                                  tr);
                 }
             }
             if (textoDe(ds, QStringLiteral("FORMAPAGO")) == QLatin1String("MU")) copiarPagos(tr, o, id);

@@ -128,8 +128,14 @@ std::optional<Rechazo> dimension(Dataset& ds, const QString& codigo, const char*
         ds.locate(QStringLiteral("KARDEXID"), clave, {.caseInsensitive = true});
     }
     if (p) p->refrescar(QStringLiteral("Act_MDevVentaLookup"));
-    if (lineas.active()) lineas.refresh();
-    if (p) p->refrescar(QStringLiteral("MostrarDif"));
+    // what the copy brought: lines, payment lines and their total, withholdings
+    for (Dataset* detalle : {&lineas, static_cast<Dataset*>(&DatosF().TDDevVentasFP),
+                             static_cast<Dataset*>(&DatosF().TDDevVentasDto)})
+        if (detalle->active()) detalle->refresh();
+    if (p) {
+        p->refrescar(QStringLiteral("MostrarTotalFP"));
+        p->refrescar(QStringLiteral("MostrarDif"));
+    }
     if (GlobalF().gInsAutoArt && p)
         p->alTerminar([&lineas] {
             if (lineas.active()) lineas.append();
@@ -167,9 +173,12 @@ void completarEdicion(Dataset& ds, const TrabajoDevolucion& t, const std::functi
         const db::Value k(id);
         const db::Value referencia = t.facturaTexto.isEmpty() ? db::Value() : db::Value(t.facturaTexto);
         if (factura)
-            ejecutar(tr, QStringLiteral("UPDATE OR INSERT INTO KARDEXSELF (KARDEXID, FACTID, NROFACTDEV) VALUES (:K, :F, :N) "
-                                        "MATCHING (KARDEXID)"),
-                     {{QStringLiteral("K"), k}, {QStringLiteral("F"), db::Value(*factura)}, {QStringLiteral("N"), referencia}});
+            ejecutar(tr,
+                     QStringLiteral("UPDATE OR INSERT INTO KARDEXSELF (KARDEXID, FACTID, NROFACTDEV) "
+                                    "VALUES (:K, :F, :N) MATCHING (KARDEXID)"),
+                     {{QStringLiteral("K"), k},
+                      {QStringLiteral("F"), db::Value(*factura)},
+                      {QStringLiteral("N"), referencia}});
         else
             ejecutar(tr, QStringLiteral("UPDATE KARDEXSELF SET FACTID = NULL, NROFACTDEV = :N WHERE KARDEXID = :K"),
                      {{QStringLiteral("K"), k}, {QStringLiteral("N"), referencia}});
@@ -304,7 +313,8 @@ std::optional<Rechazo> validarEncabezadoDevolucion(Dataset& ds, const EntradasDe
     QDate fechaCaja = QDate::fromString(in.fecha.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!fechaCaja.isValid()) fechaCaja = ds.field(QStringLiteral("FECHA")).asDateTime().date();
     const auto periodo = inventario::periodoDeDocumento(fechaCaja, nuevo, false, cFecha);
-    ds.field(QStringLiteral("PERIODO")).setValue(dosDigitos(ds.field(QStringLiteral("FECHA")).asDateTime().date().month()));
+    const int mes = ds.field(QStringLiteral("FECHA")).asDateTime().date().month();
+    ds.field(QStringLiteral("PERIODO")).setValue(dosDigitos(mes));
     if (const auto* r = std::get_if<Rechazo>(&periodo)) return *r;
     if (buscar(in.prefijo, "PREFIJO", "CODPREFIJO", "CODPREFIJO").isEmpty())
         return Rechazo{QStringLiteral("Prefijo no Existe"), cPrefijo};

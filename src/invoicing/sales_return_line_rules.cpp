@@ -165,7 +165,8 @@ QString companero(db::Transaction& tr, qint64 llave, const LineaDevolucion& v, c
                          v.vence ? db::Value(QDateTime(*v.vence, QTime(0, 0))) : db::Value()}}});
     const QString del = QStringLiteral(" del Artículo ") + v.codigo + dv.documento;
     if (v.seriales.trimmed().isEmpty()) return {};
-    if (anterior) return QStringLiteral("Editar Lote/Serial ") + *anterior + QStringLiteral(" a Lote/Serial ") + v.seriales + del;
+    if (anterior)
+        return QStringLiteral("Editar Lote/Serial ") + *anterior + QStringLiteral(" a Lote/Serial ") + v.seriales + del;
     return QStringLiteral("Insertar Lote/Serial ") + v.seriales + del;
 }
 
@@ -321,7 +322,8 @@ LineaDevolucion validarLineaDevolucion(Dataset& ds, const EntradasLineaDevolucio
 void antesDeGrabarLineaDevolucion(Dataset& ds, Dataset& enc)
 {
     const PantallaDuena* p = pantallaDuena(ds);
-    const LineaDevolucion v = validarLineaDevolucion(ds, p ? entradasLineaDevolucion(p) : entradasLineaDevolucionDeFila(ds));
+    const LineaDevolucion v =
+        validarLineaDevolucion(ds, p ? entradasLineaDevolucion(p) : entradasLineaDevolucionDeFila(ds));
     if (ds.state() == data::DatasetState::Insert) guardarNueva(ds, enc, v);
     completarEdicion(ds, enc, v);
 }

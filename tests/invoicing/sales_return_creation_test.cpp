@@ -90,8 +90,8 @@ TEST_F(SalesReturnCreationTest, AnInvoiceOfThisYearIsCopiedWithItsCombosPayments
     ASSERT_FALSE(si.isEmpty()) << dialogs->lastText().toStdString();
     EXPECT_TRUE(eventos.contains("INS_DEVVTA:50"));
     EXPECT_EQ(de(lineasDe, si), "2|4|3|3");
-    EXPECT_EQ(de("SELECT M.CODIGO || '|' || CAST(C.CANTIDAD AS INTEGER) || '|' || CAST(C.PRECIOC AS INTEGER) || '|' || "
-                  "CAST(C.COSTO AS INTEGER) FROM DEKDXCOMBO C JOIN DEKARDEX D ON D.DEKARDEXID = C.DEKARDEXID "
+    EXPECT_EQ(de("SELECT LIST(M.CODIGO || '|' || CAST(C.CANTIDAD AS INTEGER) || '|' || CAST(C.PRECIOC AS INTEGER) || '|' || "
+                  "CAST(C.COSTO AS INTEGER)) FROM DEKDXCOMBO C JOIN DEKARDEX D ON D.DEKARDEXID = C.DEKARDEXID "
                   "JOIN MATERIAL M ON M.MATID = D.MATID WHERE D.KARDEXID = <ID>",
                   si),
               "A1|4|10|10");
@@ -196,7 +196,7 @@ TEST_F(SalesReturnCreationTest, APreviousYearsInvoiceIsCopiedByCodeAndAMissingIt
     const QString id = grabar("000010", "MU", {true});
     ASSERT_FALSE(id.isEmpty()) << dialogs->lastText().toStdString();
     EXPECT_FALSE(eventos.contains("INS_DEVVTA:60"));  // no script for a previous year's invoice
-    EXPECT_EQ(de("SELECT D.MATID || '|' || D.BODID || '|' || S.TERID || '|' || C.MATID || '|' || CAST(C.COSTO AS INTEGER) "
+    EXPECT_EQ(de("SELECT LIST(D.MATID || '|' || D.BODID || '|' || S.TERID || '|' || C.MATID || '|' || CAST(C.COSTO AS INTEGER)) "
                  "FROM DEKARDEX D JOIN DEKARDEXSELF S ON S.DEKARDEXID = D.DEKARDEXID "
                  "JOIN DEKDXCOMBO C ON C.DEKARDEXID = D.DEKARDEXID WHERE D.KARDEXID = <ID>",
                  id),
