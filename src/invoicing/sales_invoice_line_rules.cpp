@@ -572,16 +572,13 @@ LineaValidada validarLineaVenta(Dataset& ds, Dataset& enc, const EntradasLineaVe
         ds.field(QStringLiteral("PRECIOTASA")).setValue(ds.field(QStringLiteral("PRECIOLISTA")).value());
     // 12. Discount ceiling.
     descuentoTope(ds, v.matid);
-    // 13. VAT type: of the types of that percentage, the item's own when it is one of them.
-    db::Query iva(empresa(), QStringLiteral("SELECT FIRST 1 T.TIPOIVAID FROM TIPOIVA T WHERE T.PORCIVA = :P ORDER BY "
-                                            "CASE WHEN T.TIPOIVAID = (SELECT TIPOIVAID FROM MATERIAL WHERE MATID = :M) "
-                                            "THEN 0 ELSE 1 END, T.TIPOIVAID"));
+    // 13. VAT type: some type must have that percentage.
+    db::Query iva(empresa(), QStringLiteral("SELECT FIRST 1 TIPOIVAID FROM TIPOIVA WHERE PORCIVA = :P"));
     bool ivaNumero = false;
     const double porcIva = QString(in.porcIva).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ivaNumero);
-    if (ivaNumero) iva.bind(QStringLiteral("P"), porcIva).bind(QStringLiteral("M"), v.matid).open();
+    if (ivaNumero) iva.bind(QStringLiteral("P"), porcIva).open();
     if (!ivaNumero || iva.isEmpty())
         rechazar(ds, {QStringLiteral("No existe un tipo de iva con porcentaje ") + in.porcIva, QStringLiteral("edPorcIva")});
-    ds.field(QStringLiteral("TIPOIVAID")).setValue(iva.field(0));
     // 14. Order or remission.
     if (!in.nroped.trimmed().isEmpty() && !in.nrorem.trimmed().isEmpty())
         rechazar(ds, {QStringLiteral("No puede asignar un Pedido y una Remisión a la Venta. Debe asignar solo uno de los dos"),

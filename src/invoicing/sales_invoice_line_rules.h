@@ -3,7 +3,7 @@
 // over the line row, the invoice's header row and the boxes of the sales invoice screen
 // (EntradasLineaVenta), in their fixed order; the first failure warns, puts the focus on its
 // box and aborts the save silently. They complete the row as they go (MATID, BODID,
-// PRECIOTASA, TIPOIVAID, TALLACOLOR, TIPOVTA, DAJUSTEBASE, DVRINC, the zero values of a gift
+// PRECIOTASA, TALLACOLOR, TIPOVTA, DAJUSTEBASE, DVRINC, the zero values of a gift
 // line) and hand the order, remission, serials and batch found to the storing
 // (sales_invoice_line_store.h).
 //

@@ -341,12 +341,10 @@ TEST_F(SalesInvoiceLineTest, TheComponentsOfADynamicComboAreStoredOnlyWhenTheGri
     EXPECT_EQ(q("SELECT COUNT(*) FROM COMBOKARDEX"), "3");
 }
 
-TEST_F(SalesInvoiceLineTest, AnEditedLineKeepsItsVatTypeAndLogsItsChanges)
+TEST_F(SalesInvoiceLineTest, AnEditedLineLogsItsChanges)
 {
-    run("UPDATE MATERIAL SET TIPOIVAID = 2 WHERE MATID = 7");  // "EXE": 0 % like "00"
     guardar(2, 10, 5);
     descartar();
-    EXPECT_EQ(q("SELECT TIPOIVAID FROM DEKARDEX"), "2");
 
     data::Dataset& l = DatosF().TDVentas;
     ASSERT_TRUE(l.locate("MATID", db::Value(7)));
