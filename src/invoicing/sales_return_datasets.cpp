@@ -87,9 +87,9 @@ void TDevVentasNewRecord(Dataset& ds)
     if (!p) return;
     const QString centro = GlobalF().gFVcentro.trimmed();
     p->fijarTexto(QStringLiteral("EdCentro"), centro.isEmpty() ? QStringLiteral("00") : centro);
-    for (const char* caja : {"EdArea", "EdNitTer", "EdNitTer2", "EdBanco", "EdMotivo"})
+    for (const char* caja : {"EdArea", "EdNitTer", "EdNitTer2", "EdBanco", "EdMotivodev"})
         p->fijarTexto(QString::fromLatin1(caja), QStringLiteral("00"));
-    for (const char* etiqueta : {"lblArea", "lblCentro", "lblNomTer", "lblNomTer2", "lblBanco", "lblMotivo"})
+    for (const char* etiqueta : {"LbNomArea", "LbNomCentro", "lblNomTer", "lblNomTer2", "lblnombanco", "LbNomMotivo"})
         p->fijarTexto(QString::fromLatin1(etiqueta), {});
     p->fijarIndice(QStringLiteral("cmbFormapago"), 0);
     p->refrescar(QStringLiteral("NuevaDevolucion"));  // the cash panel shown, the credit one hidden

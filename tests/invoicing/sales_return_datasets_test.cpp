@@ -156,6 +156,7 @@ TEST_F(SalesReturnDatasetsTest, NewHeaderAndLineValuesAndTheFirstEditAfterAnInse
     EXPECT_EQ(h.field("FORMAPAGO").asString(), "CO");
     EXPECT_EQ(pantalla.textos["EdCentro"], "00");
     EXPECT_EQ(pantalla.textos["EdNitTer"], "00");
+    EXPECT_EQ(pantalla.textos["EdMotivodev"], "00");  // the reason box the save rules read
     h.field("NUMERO").setValue("8");
     h.field("FECHA").setValue(QDate(2024, 5, 2));
     // the header's save rules read the prefix, customer, bank and reason typed on the screen
