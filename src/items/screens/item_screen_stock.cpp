@@ -67,8 +67,13 @@ void TArticulos::instalarExistencias()
         {mnuExistenciaSerial, &TArticulos::mnuExistenciaSerialClick}};
     for (const auto& [accion, manejador] : entradas)
         connect(accion, &QAction::triggered, this, [this, m = manejador] { seguro([this, m] { (this->*m)(); }); });
-    agregarAccion(QStringLiteral("ExistenciaBodega"), [this] { mnuExistenciaBodegaClick(); });
-    agregarAccion(QStringLiteral("ExistenciaSerial"), [this] { mnuExistenciaSerialClick(); });
+    // F2 and F4, like the pop-up menu, for a user holding "096"
+    agregarAccion(QStringLiteral("ExistenciaBodega"), [this] {
+        if (Permissions::Permiso(QStringLiteral("096"))) mnuExistenciaBodegaClick();
+    });
+    agregarAccion(QStringLiteral("ExistenciaSerial"), [this] {
+        if (Permissions::Permiso(QStringLiteral("096"))) mnuExistenciaSerialClick();
+    });
     teclasLista.set(Qt::Key_F2, QStringLiteral("ExistenciaBodega"));
     teclasLista.set(Qt::Key_F4, QStringLiteral("ExistenciaSerial"));
 

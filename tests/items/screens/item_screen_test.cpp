@@ -219,6 +219,30 @@ TEST_F(ItemScreenTest, PerUserRulesDecideWhatTheScreenShows)
     EXPECT_TRUE(g.modoLista());
 }
 
+TEST_F(ItemScreenTest, TheStockKeysOfTheListAskForTheRightOfThePopUpMenu)
+{
+    GlobalC().gadmin = false;
+    GlobalC().gnomusuario = "PEDRO";
+    conceder("091");
+    db::runSqlScript(DatosCAux().IBCBDActual, "UPDATE OR INSERT INTO OPERACION (CODIGO, DESCRIPCION) VALUES ('096', 'MENU'); "
+                                              "UPDATE OR INSERT INTO OPERACION (CODIGO, DESCRIPCION) VALUES ('X02', 'EXISTENCIAS');");
+    TArticulos& f = abrir();
+    buscar(f, "A1");
+    ASSERT_TRUE(f.modoLista());
+    for (const Qt::Key k : {Qt::Key_F2, Qt::Key_F4}) {
+        const size_t antes = dialogs->shown().size();
+        tecla(f.DBGdDatos, k);
+        // refused at once: one message, the view's own right never asked
+        ASSERT_EQ(dialogs->shown().size(), antes + 1) << k;
+        EXPECT_EQ(dialogs->lastText(), "Operación de MENU No Válida para el Usuario") << k;
+    }
+    conceder("096");
+    const size_t antes = dialogs->shown().size();
+    tecla(f.DBGdDatos, Qt::Key_F2);
+    ASSERT_EQ(dialogs->shown().size(), antes + 1);  // now the view's own right answers
+    EXPECT_EQ(dialogs->lastText(), "Operación de EXISTENCIAS No Válida para el Usuario");
+}
+
 TEST_F(ItemScreenTest, TheStockFormatTakesTheGreaterDecimalsAsNumbers)
 {
     SettingsStore::GrabaVar("GCANTDECART", "S");
