@@ -25,6 +25,7 @@
 #include "parties/api/identification_types.h"
 #include "parties/api/third_party_dialogs.h"
 #include "parties/api/third_party_picker.h"
+#include "parties/api/third_party_save_hooks.h"
 #include "parties/screens/crm_history_screen.h"
 #include "parties/screens/third_party_accounting_tab.h"
 #include "parties/screens/third_party_general_tabs.h"
@@ -197,8 +198,12 @@ TTerceros::TTerceros(QWidget* parent) : TfrmMaestra(parent)
     construirMenu();
     activarItemMenu(QStringLiteral("Historial CRM"), [this] { HistorialCRM1Click(); });
     agregarPestanasServiciosPublicos(*this);  // after the menu: the tabs bind its utility items
-    // the dataset's edit start keeps what the change audit compares with
-    ds.beforeEdit = [](data::Dataset& d) { fotoEdicion() = ThirdPartyChangeAudit::tomarFoto(d); };
+    // the dataset's edit start keeps what the change audit compares with, here and for the
+    // rules of a post made without the screen
+    ds.beforeEdit = [](data::Dataset& d) {
+        fotoEdicion() = ThirdPartyChangeAudit::tomarFoto(d);
+        if (const auto& regla = reglasTercero().TTercerosBeforeEdit) regla(d);
+    };
 
     // the generic third party alone until the user searches
     aplicarConsultaTerceros(ds, consultaInicialTerceros(consRutaTerceros()));
