@@ -32,41 +32,21 @@
 namespace qor::ventas {
 
 using data::Dataset;
+using documentos::buscar;
+using documentos::empresa;
 using documentos::Rechazo;
+using documentos::rechazar;
+using documentos::texto;
 
 namespace {
 
 constexpr int kIntentos = 10;
-
-QString texto(Dataset& ds, const char* campo)
-{
-    return ds.field(QString::fromLatin1(campo)).asString().trimmed();
-}
-
-db::Connection& empresa()
-{
-    return DatosF().BDActual();
-}
-
-[[noreturn]] void rechazar(Dataset& ds, const Rechazo& r)
-{
-    ui::dialogs().warning(r.mensaje);
-    if (PantallaDuena* p = pantallaDuena(ds); p && !r.control.isEmpty()) p->enfocar(r.control);
-    data::silentAbort();
-}
 
 QString nitDe(const db::Value& terid)
 {
     if (terid.isNull()) return {};
     return RecordWriter::Lockup(terid.asString(), QStringLiteral("TERCEROS"), QStringLiteral("TERID"),
                                 QStringLiteral("NIT"))
-        .trimmed();
-}
-
-QString buscar(const QString& valor, const char* tabla, const char* clave, const char* resultado)
-{
-    return RecordWriter::Lockup(valor.trimmed(), QString::fromLatin1(tabla), QString::fromLatin1(clave),
-                                QString::fromLatin1(resultado))
         .trimmed();
 }
 

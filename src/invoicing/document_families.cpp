@@ -86,11 +86,6 @@ std::vector<Familia> construirFamilias()
     return v;
 }
 
-QString texto(Dataset& ds, const char* campo)
-{
-    return ds.field(QString::fromLatin1(campo)).asString().trimmed();
-}
-
 // A display column of a line: its calculated field, also where DEKARDEX stores a column of
 // the same name (CODARTICULO, CODBARRA).
 data::Field columna(Dataset& ds, const char* nombre)
@@ -117,17 +112,6 @@ Valores valoresDe(Dataset& ds, const QString& tabla)
     return out;
 }
 
-void enfocar(Dataset& ds, const QString& control)
-{
-    if (PantallaDuena* p = pantallaDuena(ds); p && !control.isEmpty()) p->enfocar(control);
-}
-
-[[noreturn]] void rechazar(Dataset& ds, const Rechazo& r)
-{
-    ui::dialogs().warning(r.mensaje);
-    enfocar(ds, r.control);
-    data::silentAbort();
-}
 
 void recalcularTotales(Dataset& encabezado)
 {

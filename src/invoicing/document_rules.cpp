@@ -5,11 +5,15 @@
 #include "core/lib/lib.h"
 #include "core/services/audit_log.h"
 #include "core/services/document_numbering.h"
+#include "core/services/owning_screen.h"
+#include "core/services/record_writer.h"
 #include "core/session/datos_c_aux.h"
 #include "invoicing/api/global_f.h"
 #include "invoicing/deleted_lines.h"
 #include "invoicing/kardex_totals.h"
 #include "invoicing/unit_savepoint.h"
+#include "platform/data/abort.h"
+#include "platform/data/dataset.h"
 #include "platform/db/catalog.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
@@ -30,11 +34,6 @@ const QString kBloqueado = QStringLiteral(
     "Otro usuario tiene bloqueado el registro; no se pudo grabar. Intente de nuevo.");
 const QString kNoExiste = QStringLiteral(
     "Advertencia al Grabar. El registro ya no existe; otro usuario pudo haberlo eliminado.");
-
-db::Connection& empresa()
-{
-    return DatosCAux().IBCBDActual;
-}
 
 // The statement runs with retries; a lock that outlasts them is an error of the unit.
 void ejecutar(db::Query& q)
@@ -67,6 +66,51 @@ void bindValores(db::Query& q, const Valores& valores)
 }
 
 }  // namespace
+
+db::Connection& empresa()
+{
+    return DatosCAux().IBCBDActual;
+}
+
+QString texto(data::Dataset& ds, const char* campo)
+{
+    return ds.field(QString::fromLatin1(campo)).asString().trimmed();
+}
+
+void enfocar(data::Dataset& ds, const QString& control)
+{
+    if (PantallaDuena* p = pantallaDuena(ds); p && !control.isEmpty()) p->enfocar(control);
+}
+
+void rechazar(data::Dataset& ds, const Rechazo& r)
+{
+    if (!r.mensaje.isEmpty()) ui::dialogs().warning(r.mensaje);
+    enfocar(ds, r.control);
+    data::silentAbort();
+}
+
+QString buscar(const QString& valor, const char* tabla, const char* clave, const char* resultado)
+{
+    return RecordWriter::Lockup(valor.trimmed(), QString::fromLatin1(tabla), QString::fromLatin1(clave),
+                                QString::fromLatin1(resultado))
+        .trimmed();
+}
+
+std::optional<QList<db::Value>> fila(db::Connection& c, const QString& sql, const QList<db::Value>& valores)
+{
+    db::Query q(c, sql);
+    for (int i = 0; i < valores.size(); ++i) q.bind(QStringLiteral("P%1").arg(i), valores[i]);
+    q.open();
+    if (q.isEmpty()) return std::nullopt;
+    QList<db::Value> r;
+    for (int i = 0; i < int(q.columns().size()); ++i) r << q.field(i);
+    return r;
+}
+
+QString dosDigitos(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 std::variant<Rechazo, qint64> insertarEncabezado(const Valores& valores, const std::optional<Identidad>& numerar,
                                                  const QString& tabla)

@@ -10,6 +10,7 @@
 // Every service runs in a unit of work on the company connection: it joins the caller's
 // open transaction (a posting's) and commits only a unit it started.
 
+#include <QList>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -18,6 +19,9 @@
 
 #include "platform/db/value.h"
 
+namespace qor::data {
+class Dataset;
+}
 namespace qor::db {
 class Connection;
 class Transaction;
@@ -33,6 +37,31 @@ struct Rechazo {
 
 // The columns of a row and their values, in the order written.
 using Valores = std::vector<std::pair<QString, db::Value>>;
+
+// --- Helpers of the save rules ----------------------------------------------------------------
+
+// The company connection (TDatosF.BDActual).
+db::Connection& empresa();
+
+// The trimmed text of a field of the current row.
+QString texto(data::Dataset& ds, const char* campo);
+
+// The focus on the owning screen's control, when there is a screen and a control.
+void enfocar(data::Dataset& ds, const QString& control);
+// A refusal shown: its warning (none for an empty message), the focus on the owning screen's
+// control (none when empty) and the silent stop of the operation.
+[[noreturn]] void rechazar(data::Dataset& ds, const Rechazo& r);
+
+// The `resultado` column of the row of `tabla` whose `clave` is the trimmed value
+// (RecordWriter::Lockup), trimmed; empty when there is none.
+QString buscar(const QString& valor, const char* tabla, const char* clave, const char* resultado);
+
+// The first row of a statement whose parameters are bound in order (P0, P1, ...); nullopt
+// when it returns none.
+std::optional<QList<db::Value>> fila(db::Connection& c, const QString& sql, const QList<db::Value>& valores);
+
+// A month or day written with two digits ("03").
+QString dosDigitos(int n);
 
 // The identity of a header: the series it is numbered in.
 struct Identidad {

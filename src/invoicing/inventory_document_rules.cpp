@@ -9,7 +9,6 @@
 #include "core/services/owning_screen.h"
 #include "core/services/permissions.h"
 #include "core/services/record_writer.h"
-#include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "platform/data/dataset.h"
 #include "platform/db/catalog.h"
@@ -20,12 +19,9 @@
 
 namespace qor::inventario {
 
-namespace {
+using documentos::empresa;
 
-db::Connection& empresa()
-{
-    return DatosCAux().IBCBDActual;
-}
+namespace {
 
 Rechazo r(const QString& mensaje, const char* control)
 {
@@ -247,11 +243,6 @@ void avisarErrorInsertar(const QString& texto, bool repetido, const QString& yaE
         ui::dialogs().warning(yaExiste);
     else
         ui::dialogs().error(texto);
-}
-
-void rechazar(data::Dataset& ds, const Rechazo& x)
-{
-    rechazarCampo(ds, x.mensaje, x.control);
 }
 
 bool muestraUnDocumento(data::Dataset& ds)

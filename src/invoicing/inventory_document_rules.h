@@ -122,7 +122,7 @@ qint64 insertarConLlave(data::Dataset& ds, db::Transaction& tr, const QString& c
 void avisarErrorInsertar(const QString& texto, bool repetido, const QString& yaExiste);
 
 // A refusal shown: warning, focus on the owning screen's control, silent stop.
-[[noreturn]] void rechazar(data::Dataset& ds, const Rechazo& r);
+using documentos::rechazar;
 
 // Whether the owning screen shows one document (its browse grid hidden), as the line display
 // fields need.

@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "core/services/record_writer.h"
 #include "core/session/global_c.h"
-#include "invoicing/api/datos_f.h"
 #include "invoicing/previous_year_translation.h"
 #include "platform/data/dataset.h"
 #include "platform/db/connection.h"
@@ -14,34 +12,12 @@
 namespace qor::ventas {
 
 using data::Dataset;
+using documentos::buscar;
+using documentos::empresa;
+using documentos::fila;
 using documentos::Rechazo;
 
 namespace {
-
-db::Connection& empresa()
-{
-    return DatosF().BDActual();
-}
-
-QString buscar(const QString& valor, const char* tabla, const char* clave, const char* resultado)
-{
-    return RecordWriter::Lockup(valor.trimmed(), QString::fromLatin1(tabla), QString::fromLatin1(clave),
-                                QString::fromLatin1(resultado))
-        .trimmed();
-}
-
-// The first row of a statement whose parameters are bound in order (P0, P1, ...); nullopt
-// when it returns none.
-std::optional<QList<db::Value>> fila(db::Connection& c, const QString& sql, const QList<db::Value>& valores)
-{
-    db::Query q(c, sql);
-    for (int i = 0; i < valores.size(); ++i) q.bind(QStringLiteral("P%1").arg(i), valores[i]);
-    q.open();
-    if (q.isEmpty()) return std::nullopt;
-    QList<db::Value> r;
-    for (int i = 0; i < int(q.columns().size()); ++i) r << q.field(i);
-    return r;
-}
 
 QString comoTexto(const db::Value& v)
 {

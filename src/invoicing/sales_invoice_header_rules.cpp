@@ -38,21 +38,16 @@
 namespace qor::ventas {
 
 using data::Dataset;
+using documentos::buscar;
+using documentos::dosDigitos;
+using documentos::empresa;
+using documentos::fila;
 using documentos::Rechazo;
+using documentos::texto;
 
 namespace {
 
 constexpr int kIntentos = 10;
-
-db::Connection& empresa()
-{
-    return DatosF().BDActual();
-}
-
-QString texto(Dataset& ds, const char* campo)
-{
-    return ds.field(QString::fromLatin1(campo)).asString().trimmed();
-}
 
 QDate fechaDe(Dataset& ds, const char* campo)
 {
@@ -63,31 +58,6 @@ QDate fechaDe(Dataset& ds, const char* campo)
 bool si(const QString& valor)
 {
     return valor.trimmed() == QLatin1String("S");
-}
-
-QString buscar(const QString& valor, const char* tabla, const char* clave, const char* resultado)
-{
-    return RecordWriter::Lockup(valor.trimmed(), QString::fromLatin1(tabla), QString::fromLatin1(clave),
-                                QString::fromLatin1(resultado))
-        .trimmed();
-}
-
-QString dosDigitos(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-// The first row of a statement whose parameters are bound in order (P0, P1, ...); nullopt
-// when it returns none.
-std::optional<QList<db::Value>> fila(db::Connection& c, const QString& sql, const QList<db::Value>& valores)
-{
-    db::Query q(c, sql);
-    for (int i = 0; i < valores.size(); ++i) q.bind(QStringLiteral("P%1").arg(i), valores[i]);
-    q.open();
-    if (q.isEmpty()) return std::nullopt;
-    QList<db::Value> r;
-    for (int i = 0; i < int(q.columns().size()); ++i) r << q.field(i);
-    return r;
 }
 
 QString comoTexto(const db::Value& v)
@@ -560,16 +530,17 @@ std::variant<Rechazo, qint64> insertarVenta(Dataset& ds, const TrabajoVenta& t, 
 
 namespace {
 
-[[noreturn]] void rechazar(Dataset& ds, const Rechazo& r)
+// A refusal (documentos::rechazar); the one of a posted invoice also cancels the edit and
+// reads the invoices again, between its warning and the focus.
+[[noreturn]] void rechazarVenta(Dataset& ds, const Rechazo& r)
 {
+    if (r.mensaje != kVentaAsentada) documentos::rechazar(ds, r);
+    ui::dialogs().warning(r.mensaje);
     PantallaDuena* p = pantallaDuena(ds);
-    if (!r.mensaje.isEmpty()) ui::dialogs().warning(r.mensaje);
-    if (r.mensaje == kVentaAsentada) {
-        data::NavigatorButtons* nav = p ? p->navegador() : nullptr;
-        data::pressOrRun(nav, ds, data::NavButton::Cancel);
-        data::pressOrRun(nav, ds, data::NavButton::Refresh);
-    }
-    if (p && !r.control.isEmpty()) p->enfocar(r.control);
+    data::NavigatorButtons* nav = p ? p->navegador() : nullptr;
+    data::pressOrRun(nav, ds, data::NavButton::Cancel);
+    data::pressOrRun(nav, ds, data::NavButton::Refresh);
+    documentos::enfocar(ds, r.control);
     data::silentAbort();
 }
 
@@ -651,7 +622,7 @@ void reabrirEncabezado(Dataset& ds, const db::SqlCondition& consulta, const db::
         // a duplicate number and a copy stopped by a missing master are warnings on a box;
         // any other failure is the database's error
         if (!rechazo->control.isEmpty() || rechazo->mensaje == QLatin1String("Número de Venta YA EXISTE !!!"))
-            rechazar(ds, *rechazo);
+            rechazarVenta(ds, *rechazo);
         ui::dialogs().error(rechazo->mensaje);
         data::silentAbort();
     }
@@ -715,7 +686,7 @@ void completarEdicion(Dataset& ds, const EntradasVentas& in, const TrabajoVenta&
     std::unique_ptr<db::Connection> bdAnterior;
     if (copiar) {
         auto bd = anoAnterior(t);
-        if (const auto* r = std::get_if<Rechazo>(&bd)) rechazar(ds, *r);
+        if (const auto* r = std::get_if<Rechazo>(&bd)) rechazarVenta(ds, *r);
         bdAnterior = std::move(std::get<std::unique_ptr<db::Connection>>(bd));
     }
     {
@@ -744,7 +715,7 @@ void completarEdicion(Dataset& ds, const EntradasVentas& in, const TrabajoVenta&
                 ejecutar(QStringLiteral("UPDATE OR INSERT INTO KARDEXALM (KARDEXID, PASESALID) VALUES (:K, :P) MATCHING (KARDEXID)"),
                          {{QStringLiteral("K"), k}, {QStringLiteral("P"), db::Value(t.pases)}});
         } catch (const db::DbError& e) {
-            rechazar(ds, {e.text(), {}});
+            rechazarVenta(ds, {e.text(), {}});
         }
         GlobalC().ginslog = true;
         // the row is cleaned, then written; a refusal raises the silent abort and the unit rolls back
@@ -766,9 +737,9 @@ void completarEdicion(Dataset& ds, const EntradasVentas& in, const TrabajoVenta&
                 detenida = copiarDocumento(tr, copia);
                 if (!detenida) totales(tr, ds, id);
             } catch (const db::DbError& e) {
-                rechazar(ds, {e.text(), {}});
+                rechazarVenta(ds, {e.text(), {}});
             }
-            if (detenida) rechazar(ds, {*detenida, QStringLiteral("EdNrofactura")});
+            if (detenida) rechazarVenta(ds, {*detenida, QStringLiteral("EdNrofactura")});
         }
         unidad.commit();
     }
@@ -870,7 +841,7 @@ void antesDeGrabarVenta(Dataset& ds, const std::function<void(Dataset&)>& grabar
     const EntradasVentas in = p ? entradasVentas(p) : entradasDeFila(ds);
     const bool nuevo = ds.state() == data::DatasetState::Insert;
     TrabajoVenta t;
-    if (const auto r = validarEncabezadoVenta(ds, in, nuevo, t)) rechazar(ds, *r);
+    if (const auto r = validarEncabezadoVenta(ds, in, nuevo, t)) rechazarVenta(ds, *r);
     if (nuevo) insertar(ds, in, t);
     completarEdicion(ds, in, t, grabar);
     lineasDeCambio(ds);

@@ -30,7 +30,10 @@ GanchosLineaVenta& ganchosLineaVenta()
 namespace qor::ventas {
 
 using data::Dataset;
+using documentos::empresa;
 using documentos::Rechazo;
+using documentos::rechazar;
+using documentos::texto;
 
 namespace {
 
@@ -38,11 +41,6 @@ namespace {
 QString cajaPrecio(const EntradasLineaVenta& in)
 {
     return in.precioEnfocable ? QStringLiteral("DBVrUnidad") : QStringLiteral("EdArticulo");
-}
-
-QString texto(Dataset& ds, const char* campo)
-{
-    return ds.field(QString::fromLatin1(campo)).asString().trimmed();
 }
 
 double numero(Dataset& ds, const char* campo)
@@ -54,11 +52,6 @@ double numero(Dataset& ds, const char* campo)
 double numero(const db::Value& v)
 {
     return v.isNull() ? 0 : v.asFloat();
-}
-
-db::Connection& empresa()
-{
-    return DatosF().BDActual();
 }
 
 bool encendido(const char* clave)
@@ -74,14 +67,8 @@ QString miles(double v)
 // Focus on the box (when there is a screen) and the silent abort.
 [[noreturn]] void abortarEn(Dataset& ds, const QString& control)
 {
-    if (PantallaDuena* p = pantallaDuena(ds); p && !control.isEmpty()) p->enfocar(control);
+    documentos::enfocar(ds, control);
     data::silentAbort();
-}
-
-[[noreturn]] void rechazar(Dataset& ds, const Rechazo& r)
-{
-    ui::dialogs().warning(r.mensaje);
-    abortarEn(ds, r.control);
 }
 
 // A price as typed: "0", empty or a number; the row's numeric field read as the box shows it.

@@ -30,37 +30,20 @@
 namespace qor::ventas {
 
 using data::Dataset;
+using documentos::buscar;
+using documentos::dosDigitos;
+using documentos::empresa;
 using documentos::Rechazo;
+using documentos::rechazar;
+using documentos::texto;
 
 namespace {
 
 constexpr int kIntentos = 10;
 
-db::Connection& empresa()
-{
-    return DatosF().BDActual();
-}
-
-QString texto(Dataset& ds, const char* campo)
-{
-    return ds.field(QString::fromLatin1(campo)).asString().trimmed();
-}
-
-QString buscar(const QString& valor, const char* tabla, const char* clave, const char* resultado)
-{
-    return RecordWriter::Lockup(valor.trimmed(), QString::fromLatin1(tabla), QString::fromLatin1(clave),
-                                QString::fromLatin1(resultado))
-        .trimmed();
-}
-
 void fijarId(Dataset& ds, const char* campo, const QString& id)
 {
     ds.field(QString::fromLatin1(campo)).setValue(id.isEmpty() ? db::Value() : db::Value(id.toLongLong()));
-}
-
-QString dosDigitos(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
 // A code of a box that is required: empty or unknown both give the message.
@@ -93,13 +76,6 @@ std::optional<Rechazo> dimension(Dataset& ds, const QString& codigo, const char*
     if (codigo.trimmed().isEmpty()) return Rechazo{vacio, QString::fromLatin1(control)};
     return requerido(ds, codigo, tabla, columnaCodigo, columnaId, columnaId,
                      nombre + codigo.trimmed() + QStringLiteral(" no existe"), control);
-}
-
-[[noreturn]] void rechazar(Dataset& ds, const Rechazo& r)
-{
-    if (!r.mensaje.isEmpty()) ui::dialogs().warning(r.mensaje);
-    if (PantallaDuena* p = pantallaDuena(ds); p && !r.control.isEmpty()) p->enfocar(r.control);
-    data::silentAbort();
 }
 
 // A new return: created with its copy of the invoice, the screen shown on it, "EDIT_DEVVTA";

@@ -30,13 +30,10 @@
 namespace qor::ventas {
 
 using data::Dataset;
+using documentos::empresa;
+using documentos::rechazar;
 
 namespace {
-
-db::Connection& empresa()
-{
-    return DatosF().BDActual();
-}
 
 bool encendido(const char* clave)
 {
@@ -47,11 +44,6 @@ double numero(Dataset& ds, const char* campo)
 {
     const auto f = ds.field(QString::fromLatin1(campo));
     return f.isNull() ? 0 : f.asFloat();
-}
-
-[[noreturn]] void rechazar(Dataset& ds, const QString& mensaje, const char* control)
-{
-    rechazarCampo(ds, mensaje, QString::fromLatin1(control));
 }
 
 // The item by its code, with what the line rules read of it.
@@ -90,17 +82,20 @@ qint64 bodega(Dataset& ds, const QString& codigo)
 {
     if (codigo.isEmpty()) {
         if (GlobalF().gBodFija)
-            rechazar(ds, QStringLiteral("Debe Configurar Bodega Predeterminada en Parametros de Usuario"), "EdArticulo");
-        rechazar(ds, QStringLiteral("Debe asignar el Código de la Bodega"), "EdBodega");
+            rechazar(ds, {QStringLiteral("Debe Configurar Bodega Predeterminada en Parametros de Usuario"),
+                          QStringLiteral("EdArticulo")});
+        rechazar(ds, {QStringLiteral("Debe asignar el Código de la Bodega"), QStringLiteral("EdBodega")});
     }
     db::Query b(empresa(), QStringLiteral("SELECT B.BODID, B.SUCID, S.CODSUC FROM BODEGA B LEFT JOIN SUCURSAL S "
                                           "ON S.SUCID = :SUC WHERE B.CODIGO = :C"));
     b.bind(QStringLiteral("SUC"), GlobalC().gsucursal).bind(QStringLiteral("C"), codigo).open();
-    if (b.isEmpty()) rechazar(ds, QStringLiteral("La Bodega No. ") + codigo + QStringLiteral(" no existe"), "EdBodega");
+    if (b.isEmpty())
+        rechazar(ds, {QStringLiteral("La Bodega No. ") + codigo + QStringLiteral(" no existe"),
+                      QStringLiteral("EdBodega")});
     if (!b.field(1).isNull() && b.field(1).asLargeInt() != GlobalC().gsucursal)
-        rechazar(ds, QStringLiteral("La Bodega No. ") + codigo + QStringLiteral(" no Pertenece a la Sucursal ") +
-                         b.field(2).asString().trimmed(),
-                 "EdBodega");
+        rechazar(ds, {QStringLiteral("La Bodega No. ") + codigo + QStringLiteral(" no Pertenece a la Sucursal ") +
+                          b.field(2).asString().trimmed(),
+                      QStringLiteral("EdBodega")});
     return b.field(0).asLargeInt();
 }
 
@@ -115,18 +110,20 @@ void rastreo(Dataset& ds, const Articulo& a, LineaDevolucion& v)
         const QString texto = inventario::limpiarSeriales(
             pedirSeriales(QStringLiteral("K"), textoDe(ds, QStringLiteral("DEKARDEXID")),
                           QStringLiteral("Seriales Artículo ") + v.codigo));
-        if (const auto r = validarSeriales(texto, numero(ds, "CANMAT"))) rechazarCampo(ds, r->mensaje, r->control);
+        if (const auto r = validarSeriales(texto, numero(ds, "CANMAT"))) rechazar(ds, *r);
         v.seriales = texto.trimmed();
     } else if (a.tipserial == QLatin1String("L")) {
         if (!reiniciarLotes())
-            rechazar(ds, QStringLiteral("El Artículo maneja Lote!!! por favor verificar el Administrador del sistema."),
-                     "EdArticulo");
+            rechazar(ds,
+                     {QStringLiteral("El Artículo maneja Lote!!! por favor verificar el Administrador del sistema."),
+                      QStringLiteral("EdArticulo")});
         v.seriales = std::exchange(d.gcadserial, {}).trimmed();
         // the batch picker leaves the expiry as month/day/year
         const QDate vence = QDate::fromString(std::exchange(d.gfechalote, {}).trimmed(), QStringLiteral("MM/dd/yyyy"));
         if (vence.isValid()) v.vence = vence;
         if (v.seriales.isEmpty() || v.seriales == QLatin1String("/  /"))
-            rechazar(ds, QStringLiteral("Debe asignar el Número del Lote del Artículo"), "EdArticulo");
+            rechazar(ds, {QStringLiteral("Debe asignar el Número del Lote del Artículo"),
+                          QStringLiteral("EdArticulo")});
     } else if (a.tipserial == QLatin1String("T")) {
         const QString codigo = d.gcadlote.trimmed();
         if (!SizeColourVariants::ExisTallaColor(codigo, {}, int(a.matid))) data::silentAbort();
@@ -270,10 +267,14 @@ LineaDevolucion validarLineaDevolucion(Dataset& ds, const EntradasLineaDevolucio
     LineaDevolucion v;
     // 1. The item.
     v.codigo = in.articulo.trimmed();
-    if (v.codigo.isEmpty()) rechazar(ds, QStringLiteral("Debe asignar el Código del Artículo"), "EdArticulo");
+    if (v.codigo.isEmpty())
+        rechazar(ds, {QStringLiteral("Debe asignar el Código del Artículo"), QStringLiteral("EdArticulo")});
     const auto a = articulo(v.codigo);
-    if (!a) rechazar(ds, QStringLiteral("El Artículo No. ") + v.codigo + QStringLiteral(" no existe"), "EdArticulo");
-    if (a->inactivo) rechazar(ds, QStringLiteral("Artículo Inactivo. No permite Movimientos "), "EdArticulo");
+    if (!a)
+        rechazar(ds, {QStringLiteral("El Artículo No. ") + v.codigo + QStringLiteral(" no existe"),
+                      QStringLiteral("EdArticulo")});
+    if (a->inactivo)
+        rechazar(ds, {QStringLiteral("Artículo Inactivo. No permite Movimientos "), QStringLiteral("EdArticulo")});
     v.matid = a->matid;
     v.unidadAuxiliar = a->unidadAux;
     ds.field(QStringLiteral("MATID")).setValue(v.matid);
@@ -282,10 +283,11 @@ LineaDevolucion validarLineaDevolucion(Dataset& ds, const EntradasLineaDevolucio
     ds.field(QStringLiteral("BODID")).setValue(v.bodid);
     // 3. The larger unit.
     if (textoDe(ds, QStringLiteral("TIPUND")) == QLatin1String("M") && !a->tieneFactor)
-        rechazar(ds, QStringLiteral("El articulo no tiene factor para unidad mayor"), "cmbTipund");
+        rechazar(ds, {QStringLiteral("El articulo no tiene factor para unidad mayor"), QStringLiteral("cmbTipund")});
     // 4. The price.
     if (!encendido("GFACT_SERVPUB") && !ds.field(QStringLiteral("PRECIOLISTA")).isNull() && numero(ds, "PRECIOLISTA") < 0)
-        rechazar(ds, QStringLiteral("El Valor Unitario del Artículo no debe ser menor a 0"), "DBVrUnidad");
+        rechazar(ds, {QStringLiteral("El Valor Unitario del Artículo no debe ser menor a 0"),
+                      QStringLiteral("DBVrUnidad")});
     // 5. The quantity: items of "00" groups may come back negative.
     if (!ds.field(QStringLiteral("CANLISTA")).isNull()) {
         if (a->icui == QLatin1String("S") && SettingsStore::LeeVar(QStringLiteral("GPORCICUI")).trimmed().isEmpty())
@@ -295,7 +297,8 @@ LineaDevolucion validarLineaDevolucion(Dataset& ds, const EntradasLineaDevolucio
                                   QStringLiteral("Si deseas que se calcule el valor del ICUI, deberas parametrizar el "
                                                  "porcentaje."));
         if (!a->grupo.startsWith(QLatin1String("00")) && numero(ds, "CANLISTA") < 0)
-            rechazar(ds, QStringLiteral("La cantidad del Artículo no debe ser menor a 0"), "DBCantidad");
+            rechazar(ds, {QStringLiteral("La cantidad del Artículo no debe ser menor a 0"),
+                          QStringLiteral("DBCantidad")});
     }
     // 6. The VAT rate.
     bool esNumero = false;
@@ -303,7 +306,8 @@ LineaDevolucion validarLineaDevolucion(Dataset& ds, const EntradasLineaDevolucio
     db::Query iva(empresa(), QStringLiteral("SELECT FIRST 1 TIPOIVAID FROM TIPOIVA WHERE PORCIVA = :P"));
     if (esNumero) iva.bind(QStringLiteral("P"), porcIva).open();
     if (!esNumero || iva.isEmpty())
-        rechazar(ds, QStringLiteral("No existe un tipo de iva con porcentaje ") + in.porcIva, "edPorcIva");
+        rechazar(ds, {QStringLiteral("No existe un tipo de iva con porcentaje ") + in.porcIva,
+                      QStringLiteral("edPorcIva")});
     // 7. Tracking.
     rastreo(ds, *a, v);
     // 8-10. Base adjustment, consumption tax, foreign price.
