@@ -35,12 +35,6 @@ const QString kBloqueado = QStringLiteral(
 const QString kNoExiste = QStringLiteral(
     "Advertencia al Grabar. El registro ya no existe; otro usuario pudo haberlo eliminado.");
 
-// The statement runs with retries; a lock that outlasts them is an error of the unit.
-void ejecutar(db::Query& q)
-{
-    Lib().ExecSQLConReintentosOError(q, kIntentos);
-}
-
 // The columns of the values, checked against the table, and their markers.
 struct Columnas {
     QString tabla;
@@ -70,6 +64,11 @@ void bindValores(db::Query& q, const Valores& valores)
 db::Connection& empresa()
 {
     return DatosCAux().IBCBDActual;
+}
+
+void ejecutar(db::Query& q)
+{
+    Lib().ExecSQLConReintentosOError(q, kIntentos);
 }
 
 QString texto(data::Dataset& ds, const char* campo)

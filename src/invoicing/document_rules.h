@@ -24,6 +24,7 @@ class Dataset;
 }
 namespace qor::db {
 class Connection;
+class Query;
 class Transaction;
 }  // namespace qor::db
 
@@ -42,6 +43,9 @@ using Valores = std::vector<std::pair<QString, db::Value>>;
 
 // The company connection (TDatosF.BDActual).
 db::Connection& empresa();
+
+// Runs a statement with retries (10); a lock that outlasts them raises db::DbError.
+void ejecutar(db::Query& q);
 
 // The trimmed text of a field of the current row.
 QString texto(data::Dataset& ds, const char* campo);

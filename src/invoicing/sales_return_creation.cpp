@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <memory>
 
-#include "core/lib/lib.h"
 #include "core/services/audit_log.h"
 #include "core/services/document_numbering.h"
 #include "core/services/master_save_protocol.h"
@@ -13,6 +12,8 @@
 #include "invoicing/api/datos_f.h"
 #include "invoicing/api/global_f.h"
 #include "invoicing/document_families.h"
+#include "invoicing/document_line_copy.h"
+#include "invoicing/document_rules.h"
 #include "invoicing/kardex_totals.h"
 #include "invoicing/previous_year_translation.h"
 #include "invoicing/sales_return_header_rules.h"
@@ -27,67 +28,14 @@
 namespace qor::ventas {
 
 using data::Dataset;
+using documentos::ejecutar;
+using documentos::empresa;
 using documentos::Maestro;
 using documentos::TraduccionAnoAnterior;
 
 const QString kDevolucionYaExiste = QStringLiteral("Número de Devolución de Venta YA EXISTE !!!");
 
 namespace {
-
-constexpr int kIntentos = 10;
-
-db::Connection& empresa()
-{
-    return DatosF().BDActual();
-}
-
-bool enBlanco(const db::Value& v)
-{
-    return v.isNull() || v.asString().trimmed().isEmpty();
-}
-
-db::Value ceroSiNulo(const db::Value& v)
-{
-    return v.isNull() ? db::Value(0.0) : v;
-}
-
-void ejecutar(db::Query& q)
-{
-    Lib().ExecSQLConReintentosOError(q, kIntentos);
-}
-
-// The stop of a copy for a reference without counterpart here: its warning; the unit rolls back.
-struct Detenida {
-    QString mensaje;
-};
-
-// Where the invoice is read: this year's database inside the unit, or the previous year's
-// with the translation of its references.
-struct Origen {
-    db::Connection& c;
-    db::Transaction* tr = nullptr;
-    TraduccionAnoAnterior* traduccion = nullptr;
-    qint64 factura = 0;
-
-    bool actual() const { return traduccion == nullptr; }
-    // A statement over the invoice's rows (parameter :K is the invoice).
-    std::unique_ptr<db::Query> leer(const QString& sql) const
-    {
-        auto q = std::make_unique<db::Query>(c, sql, tr);
-        if (q->hasParam(QStringLiteral("K"))) q->bind(QStringLiteral("K"), factura);
-        return q;
-    }
-    // A reference carried over; null when it has no counterpart here.
-    db::Value valor(Maestro m, const db::Value& v) const { return traduccion ? traduccion->valor(m, v) : v; }
-    // A reference that must have a counterpart here: without one the copy stops.
-    db::Value exigir(Maestro m, const db::Value& v) const
-    {
-        if (!traduccion || enBlanco(v)) return v;
-        const auto id = traduccion->id(m, v);
-        if (!id) throw Detenida{TraduccionAnoAnterior::noExiste(m, traduccion->codigo(m, v))};
-        return db::Value(static_cast<long long>(*id));
-    }
-};
 
 // The columns of a line copied as they are; this year's invoice adds its foreign and carbon
 // prices.
@@ -111,49 +59,27 @@ enum class Bodegas {
 };
 
 // The user's default warehouse here, when returns go to it; without it here the copy stops.
-std::optional<qint64> bodegaPredeterminada(db::Transaction& tr)
+db::Value bodegaFija(db::Transaction& tr)
 {
-    TGlobalF& f = GlobalF();
-    if (!f.gManBodPredDev) return std::nullopt;
-    const QString codigo = f.gBodegaPred.trimmed().isEmpty() ? QStringLiteral("00") : f.gBodegaPred.trimmed();
-    db::Query q(empresa(), QStringLiteral("SELECT BODID FROM BODEGA WHERE CODIGO = :C"), &tr);
-    q.bind(QStringLiteral("C"), codigo).open();
-    if (q.isEmpty()) throw Detenida{TraduccionAnoAnterior::noExiste(Maestro::Bodega, codigo)};
-    return q.field(0).asLargeInt();
+    if (!GlobalF().gManBodPredDev) return {};
+    const BodegaPredeterminada b = bodegaPredeterminada(tr);
+    if (b.bodid.isNull()) throw CopiaDetenida{TraduccionAnoAnterior::noExiste(Maestro::Bodega, b.codigo)};
+    return b.bodid;
 }
 
-// The components of a combo line copied under the new line: each component carried over (a
-// previous year's by its code), its cost the component's current cost in the branch.
-void copiarComponentes(db::Transaction& tr, const Origen& o, const db::Value& lineaOrigen, qint64 linea)
+// A line's item or warehouse: an empty one is copied empty, any other must have its
+// counterpart here.
+db::Value exigirSiHay(const OrigenCopia& o, Maestro m, const db::Value& v)
 {
-    auto q = o.leer(QStringLiteral("SELECT MATID, CANTIDAD, PRECIOC FROM DEKDXCOMBO WHERE DEKARDEXID = :D "
-                                   "ORDER BY DEKDXCOMBOID"));
-    q->bind(QStringLiteral("D"), lineaOrigen).open();
-    for (; !q->eof(); q->next()) {
-        const db::Value matid = o.exigir(Maestro::Articulo, q->field(0));
-        db::Query costo(empresa(), QStringLiteral("SELECT COSTO FROM MATERIALSUC WHERE MATID = :M AND SUCID = :S"), &tr);
-        costo.bind(QStringLiteral("M"), matid).bind(QStringLiteral("S"), GlobalC().gsucursal).open();
-        const double unitario = costo.isEmpty() || costo.field(0).isNull() ? 0 : costo.field(0).asFloat();
-        const double cantidad = q->field(1).isNull() ? 0 : q->field(1).asFloat();
-        db::Query alta(empresa(), QStringLiteral("INSERT INTO DEKDXCOMBO (DEKARDEXID, MATID, CANTIDAD, PRECIOC, COSTO) "
-                                                 "VALUES (:D, :M, :C, :P, :COSTO)"),
-                       &tr);
-        alta.bind(QStringLiteral("D"), linea)
-            .bind(QStringLiteral("M"), matid)
-            .bind(QStringLiteral("C"), q->field(1))
-            .bind(QStringLiteral("P"), q->field(2))
-            .bind(QStringLiteral("COSTO"), QString::number(unitario * cantidad, 'f', 2).toDouble());
-        ejecutar(alta);
-    }
+    return enBlanco(v) ? v : o.exigir(m, v);
 }
 
 // Every line of the invoice copied into the return, priority "4", as invoiced; the key of each
 // new line comes from its insert; its companion row when the invoice line's carries anything,
 // and its combo components.
-void copiarLineas(db::Transaction& tr, const Origen& o, qint64 devolucion, Bodegas bodegas)
+void copiarLineas(const OrigenCopia& o, qint64 devolucion, Bodegas bodegas)
 {
-    const std::optional<qint64> predeterminada =
-        bodegas == Bodegas::PredeterminadaOApartado ? bodegaPredeterminada(tr) : std::nullopt;
+    const db::Value predeterminada = bodegas == Bodegas::PredeterminadaOApartado ? bodegaFija(o.unidad()) : db::Value();
     QStringList columnas;
     for (const char* c : kColumnasLinea) columnas << QString::fromLatin1(c);
     if (o.actual())
@@ -169,44 +95,27 @@ void copiarLineas(db::Transaction& tr, const Origen& o, qint64 devolucion, Bodeg
     const QString alta = QStringLiteral("INSERT INTO DEKARDEX (KARDEXID, PRIORIDAD, MATID, BODID, %1) VALUES (:KARDEXID, "
                                         "'4', :MATID, :BODID, :%2) RETURNING DEKARDEXID")
                              .arg(columnas.join(QStringLiteral(", ")), columnas.join(QStringLiteral(", :")));
-    QStringList companero{QStringLiteral("TERID"), QStringLiteral("VENREFID"), QStringLiteral("OBSMAT"),
-                          QStringLiteral("CENID"), QStringLiteral("SERIALES")};
-    if (o.actual()) companero << QStringLiteral("REMISIONID");
-    const QString self = QStringLiteral("UPDATE OR INSERT INTO DEKARDEXSELF (DEKARDEXID, FECVENLOTE, %1) "
-                                        "VALUES (:ID, :FECVENLOTE, :%2) MATCHING (DEKARDEXID)")
-                             .arg(companero.join(QStringLiteral(", ")), companero.join(QStringLiteral(", :")));
     for (; !lineas->eof(); lineas->next()) {
-        const db::Value matid = o.exigir(Maestro::Articulo, lineas->field(QStringLiteral("MATID")));
-        const db::Value bodid = predeterminada ? db::Value(*predeterminada)
-                                               : o.exigir(Maestro::Bodega, lineas->field(QStringLiteral("BODEGA")));
-        db::Query q(empresa(), alta, &tr);
+        const db::Value matid = exigirSiHay(o, Maestro::Articulo, lineas->field(QStringLiteral("MATID")));
+        const db::Value bodid = !predeterminada.isNull()
+                                    ? predeterminada
+                                    : exigirSiHay(o, Maestro::Bodega, lineas->field(QStringLiteral("BODEGA")));
+        db::Query q(empresa(), alta, &o.unidad());
         q.bind(QStringLiteral("KARDEXID"), devolucion)
             .bind(QStringLiteral("MATID"), matid)
             .bind(QStringLiteral("BODID"), bodid);
         for (const QString& c : columnas) q.bind(c, lineas->field(c));
-        q.bind(QStringLiteral("DVRINC"), ceroSiNulo(lineas->field(QStringLiteral("DVRINC"))));
+        const db::Value& dvrinc = lineas->field(QStringLiteral("DVRINC"));
+        q.bind(QStringLiteral("DVRINC"), dvrinc.isNull() ? db::Value(0.0) : dvrinc);
         ejecutar(q);
-        const qint64 linea = q.field(0).asLargeInt();
-        bool lleva = false;
-        for (const QString& c : companero) lleva = lleva || !enBlanco(lineas->field(c));
-        if (lleva) {
-            db::Query s(empresa(), self, &tr);
-            s.bind(QStringLiteral("ID"), linea)
-                .bind(QStringLiteral("FECVENLOTE"), lineas->field(QStringLiteral("FECVENLOTE")))
-                .bind(QStringLiteral("TERID"), o.valor(Maestro::Tercero, lineas->field(QStringLiteral("TERID"))))
-                .bind(QStringLiteral("VENREFID"), o.valor(Maestro::Tercero, lineas->field(QStringLiteral("VENREFID"))))
-                .bind(QStringLiteral("CENID"), o.valor(Maestro::Centro, lineas->field(QStringLiteral("CENID"))))
-                .bind(QStringLiteral("OBSMAT"), lineas->field(QStringLiteral("OBSMAT")))
-                .bind(QStringLiteral("SERIALES"), lineas->field(QStringLiteral("SERIALES")));
-            if (o.actual()) s.bind(QStringLiteral("REMISIONID"), lineas->field(QStringLiteral("REMISIONID")));
-            ejecutar(s);
-        }
-        copiarComponentes(tr, o, lineas->field(QStringLiteral("DEKARDEXID")), linea);
+        const db::Value linea = q.field(0);
+        copiarCompanero(o, *lineas, linea, o.actual());
+        copiarComponentes(o, lineas->field(QStringLiteral("DEKARDEXID")), linea);
     }
 }
 
 // The invoice's health data (KARDEXSELF2) under the return.
-void copiarDatosSalud(db::Transaction& tr, const Origen& o, qint64 devolucion)
+void copiarDatosSalud(const OrigenCopia& o, qint64 devolucion)
 {
     static const QStringList columnas{
         QStringLiteral("TIPOUSUA"),  QStringLiteral("TIPOPAGO"),     QStringLiteral("COBERTURAID"),
@@ -222,39 +131,12 @@ void copiarDatosSalud(db::Transaction& tr, const Origen& o, qint64 devolucion)
     db::Query alta(empresa(),
                    QStringLiteral("INSERT INTO KARDEXSELF2 (KARDEXID, %1) VALUES (:KARDEXID, :%2)")
                        .arg(columnas.join(QStringLiteral(", ")), columnas.join(QStringLiteral(", :"))),
-                   &tr);
+                   &o.unidad());
     alta.bind(QStringLiteral("KARDEXID"), devolucion);
     for (const QString& c : columnas) alta.bind(c, q->field(c));
     alta.bind(QStringLiteral("TERID"), o.valor(Maestro::Tercero, q->field(QStringLiteral("TERID"))))
         .bind(QStringLiteral("COBERTURAID"), o.valor(Maestro::Cobertura, q->field(QStringLiteral("COBERTURAID"))));
     ejecutar(alta);
-}
-
-// The invoice's payment lines (a mixed-payment return only): a previous year's third party
-// and payment form carried over, or the copy stops.
-void copiarPagos(db::Transaction& tr, const Origen& o, qint64 devolucion)
-{
-    const auto q = o.leer(QStringLiteral("SELECT FORMAPAGOID, VALOR, PLAZO, FECVENCE, FACTORCONV, TIPODOC, DOCUMENTO, "
-                                         "TERID, VRIVA FROM DEKARDEXFP WHERE KARDEXID = :K ORDER BY DEKARDEXFPID"));
-    q->open();
-    for (; !q->eof(); q->next()) {
-        db::Query alta(empresa(),
-                       QStringLiteral("INSERT INTO DEKARDEXFP (KARDEXID, FORMAPAGOID, VALOR, PLAZO, FECVENCE, FACTORCONV, "
-                                      "TIPODOC, DOCUMENTO, TERID, VRIVA) VALUES (:K, :F, :V, :P, :FV, :FC, :TD, :D, :T, :I)"),
-                       &tr);
-        const bool anterior = !o.actual();
-        alta.bind(QStringLiteral("K"), devolucion)
-            .bind(QStringLiteral("F"), o.exigir(Maestro::FormaPago, q->field(0)))
-            .bind(QStringLiteral("V"), q->field(1))
-            .bind(QStringLiteral("P"), anterior ? ceroSiNulo(q->field(2)) : q->field(2))
-            .bind(QStringLiteral("FV"), q->field(3))
-            .bind(QStringLiteral("FC"), anterior ? ceroSiNulo(q->field(4)) : q->field(4))
-            .bind(QStringLiteral("TD"), q->field(5))
-            .bind(QStringLiteral("D"), q->field(6))
-            .bind(QStringLiteral("T"), o.exigir(Maestro::Tercero, q->field(7)))
-            .bind(QStringLiteral("I"), anterior ? ceroSiNulo(q->field(8)) : q->field(8));
-        ejecutar(alta);
-    }
 }
 
 // The concept of a rental invoice's withholding on its return: an income-tax code becomes
@@ -272,44 +154,30 @@ QString conceptoDeArriendo(QString codigo)
     return codigo;
 }
 
-// The invoice's withholding and discount concept lines; a rental invoice's with their
-// concepts of the return, a previous year's carried over by code (or the copy stops).
-void copiarConceptos(db::Transaction& tr, const Origen& o, qint64 devolucion)
+// The return's payment lines (a mixed-payment return only) and withholding and discount
+// lines, copied from the invoice's: a previous year's third party must have its counterpart
+// here and its empty amounts are written 0; a rental invoice's concepts become the return's.
+void copiarPagosYConceptos(const OrigenCopia& o, qint64 devolucion, bool pagos)
 {
-    bool arriendo = false;
+    OpcionesFilas op{.terceroExigido = true, .cerosAnterior = true};
+    if (pagos) copiarFilas(o, devolucion, FilasDocumento::Pagos, op);
     if (o.actual() && GlobalC().gInmobiliaria) {
         const auto k = o.leer(QStringLiteral("SELECT CONTRATOINMID FROM KARDEX WHERE KARDEXID = :K"));
         k->open();
-        arriendo = !k->isEmpty() && !enBlanco(k->field(0));
+        if (!k->isEmpty() && !enBlanco(k->field(0)))
+            op.maestro = [&o](const db::Value& concid) {
+                db::Query actual(empresa(), QStringLiteral("SELECT CODIGO FROM CONCEPTO WHERE CONCID = :C"),
+                                 &o.unidad());
+                actual.bind(QStringLiteral("C"), concid).open();
+                const QString codigo = conceptoDeArriendo(
+                    actual.isEmpty() || actual.field(0).isNull() ? QString() : actual.field(0).asString().trimmed());
+                db::Query c(empresa(), QStringLiteral("SELECT CONCID FROM CONCEPTO WHERE CODIGO = :C"), &o.unidad());
+                c.bind(QStringLiteral("C"), codigo).open();
+                if (c.isEmpty()) throw CopiaDetenida{TraduccionAnoAnterior::noExiste(Maestro::Concepto, codigo)};
+                return c.field(0);
+            };
     }
-    const auto q = o.leer(QStringLiteral("SELECT D.CONCID, D.VALORDTO, D.BASERETD, D.PORCRETD, D.PORIVAD, D.TERID, C.CODIGO "
-                                         "FROM DEKARDEXDTO D LEFT JOIN CONCEPTO C ON C.CONCID = D.CONCID "
-                                         "WHERE D.KARDEXID = :K ORDER BY D.DEKARDEXDTOID"));
-    q->open();
-    for (; !q->eof(); q->next()) {
-        db::Value concid = o.exigir(Maestro::Concepto, q->field(0));
-        if (arriendo) {
-            const db::Value& actual = q->field(6);
-            const QString codigo = conceptoDeArriendo(actual.isNull() ? QString() : actual.asString().trimmed());
-            db::Query c(empresa(), QStringLiteral("SELECT CONCID FROM CONCEPTO WHERE CODIGO = :C"), &tr);
-            c.bind(QStringLiteral("C"), codigo).open();
-            if (c.isEmpty()) throw Detenida{TraduccionAnoAnterior::noExiste(Maestro::Concepto, codigo)};
-            concid = c.field(0);
-        }
-        const bool anterior = !o.actual();
-        db::Query alta(empresa(),
-                       QStringLiteral("INSERT INTO DEKARDEXDTO (KARDEXID, CONCID, VALORDTO, BASERETD, PORCRETD, PORIVAD, TERID) "
-                                      "VALUES (:K, :C, :V, :B, :P, :I, :T)"),
-                       &tr);
-        alta.bind(QStringLiteral("K"), devolucion)
-            .bind(QStringLiteral("C"), concid)
-            .bind(QStringLiteral("V"), anterior ? ceroSiNulo(q->field(1)) : q->field(1))
-            .bind(QStringLiteral("B"), anterior ? ceroSiNulo(q->field(2)) : q->field(2))
-            .bind(QStringLiteral("P"), anterior ? ceroSiNulo(q->field(3)) : q->field(3))
-            .bind(QStringLiteral("I"), anterior ? ceroSiNulo(q->field(4)) : q->field(4))
-            .bind(QStringLiteral("T"), o.exigir(Maestro::Tercero, q->field(5)));
-        ejecutar(alta);
-    }
+    copiarFilas(o, devolucion, FilasDocumento::Conceptos, op);
 }
 
 }  // namespace
@@ -356,9 +224,7 @@ std::variant<FalloDevolucion, qint64> crearDevolucion(Dataset& ds, const Trabajo
                                                QStringLiteral("DV"), prefijo, numero))
             throw db::DbError(QStringLiteral("La numeración de la devolución está bloqueada por otro usuario (deadlock)"));
         if (t.factura) {
-            std::unique_ptr<TraduccionAnoAnterior> traduccion;
-            if (anterior) traduccion = std::make_unique<TraduccionAnoAnterior>(*anterior, empresa(), &tr);
-            const Origen o{anterior ? *anterior : empresa(), anterior ? nullptr : &tr, traduccion.get(), *t.factura};
+            const OrigenCopia o(tr, *t.factura, anterior.get());
             if (copia.enlace) {
                 db::Query enlace(empresa(),
                                  QStringLiteral("INSERT INTO KARDEXSELF (KARDEXID, FACTID, NROFACTDEV, CONTRATOHOS) "
@@ -369,9 +235,9 @@ std::variant<FalloDevolucion, qint64> crearDevolucion(Dataset& ds, const Trabajo
                     .bind(QStringLiteral("N"), t.facturaTexto.isEmpty() ? db::Value() : db::Value(t.facturaTexto))
                     .bind(QStringLiteral("C"), anterior || t.contrato.isEmpty() ? db::Value() : db::Value(t.contrato));
                 ejecutar(enlace);
-                copiarDatosSalud(tr, o, id);
+                copiarDatosSalud(o, id);
                 if (copia.lineas) {
-                    copiarLineas(tr, o, id, Bodegas::PredeterminadaOApartado);
+                    copiarLineas(o, id, Bodegas::PredeterminadaOApartado);
                     // the previous year's copy writes "Automaticamente" with its capital
                     const QString copiados = anterior ? QStringLiteral("Automaticamente") : QStringLiteral("automaticamente");
                     AuditLog::AddLogEnTransaccion(QStringLiteral("000"),
@@ -381,15 +247,14 @@ std::variant<FalloDevolucion, qint64> crearDevolucion(Dataset& ds, const Trabajo
                                                   tr);
                 }
             }
-            if (textoDe(ds, QStringLiteral("FORMAPAGO")) == QLatin1String("MU")) copiarPagos(tr, o, id);
-            copiarConceptos(tr, o, id);
+            copiarPagosYConceptos(o, id, textoDe(ds, QStringLiteral("FORMAPAGO")) == QLatin1String("MU"));
             auto ret = [&ds](const char* c) { return ds.field(QString::fromLatin1(c)).asFloat(); };
             KardexTotals::CalcularTotKdx(tr, QString::number(id), QStringLiteral("DV"), ret("RETFTE"), ret("RETIVA"),
                                          ret("RETICA"), ret("RETCREE"));
         }
         unidad.commit();
         return id;
-    } catch (const Detenida& d) {
+    } catch (const CopiaDetenida& d) {
         return FalloDevolucion{d.mensaje};
     } catch (const db::DbError& e) {
         if (e.isUniqueViolation() || e.text().toUpper().contains(QLatin1String("UNIQUE INDEX")))
@@ -400,10 +265,10 @@ std::variant<FalloDevolucion, qint64> crearDevolucion(Dataset& ds, const Trabajo
 
 void copiarLineasFactura(db::Transaction& tr, qint64 factura, qint64 devolucion)
 {
-    const Origen o{empresa(), &tr, nullptr, factura};
+    const OrigenCopia o(tr, factura);
     try {
-        copiarLineas(tr, o, devolucion, Bodegas::DeLaLinea);
-    } catch (const Detenida& d) {
+        copiarLineas(o, devolucion, Bodegas::DeLaLinea);
+    } catch (const CopiaDetenida& d) {
         throw db::DbError(d.mensaje);
     }
 }
