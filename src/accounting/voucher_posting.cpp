@@ -1,5 +1,6 @@
 #include "accounting/api/voucher_posting.h"
 
+#include <iterator>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -38,7 +39,7 @@ namespace {
 
 constexpr int kIntentos = 10;
 
-// The settings a posting reads, all at once, every time it runs.
+// The settings a posting reads, every time it runs, in the statement of the header.
 struct Ajustes {
     bool actTerSarlaft = false;   // GACTTERSARLAFT: third parties' data older than a year
     bool alertaOrigen = false;    // GALERTAORIGENF: origin-of-funds control
@@ -101,7 +102,7 @@ public:
 
 private:
     // --- reading ---
-    void leerAjustes();
+    void leerAjustes(const db::Query& q, int desde);
     bool leerCabecera();
     void leerLineas();
 
@@ -171,47 +172,54 @@ private:
     std::vector<Linea> lineas_;
 };
 
-void Asiento::leerAjustes()
+// The settings a posting reads, in the order of their columns in the header's statement; the
+// per-user ones are followed by the user's name.
+struct ClaveAjuste {
+    const char* clave;
+    bool porUsuario;
+};
+constexpr ClaveAjuste kAjustes[] = {{"GACTTERSARLAFT", false}, {"GALERTAORIGENF", false}, {"GMONTO_ORIGENF", false},
+                                    {"GCHKMANPRODABC", false}, {"GCTRLPRESUPUESTO", false}, {"GMODTRANS", false},
+                                    {"GLOGMEMO", true},        {"GNITTEREMP", false},       {"GVALRETXTER", false},
+                                    {"GFECHATERMINAL", true}};
+constexpr int kNumAjustes = int(std::size(kAjustes));
+
+void Asiento::leerAjustes(const db::Query& q, int desde)
 {
-    const QString usuario = g_.gnomusuario.toUpper();
-    const QString claves[] = {QStringLiteral("GACTTERSARLAFT"), QStringLiteral("GALERTAORIGENF"),
-                              QStringLiteral("GMONTO_ORIGENF"), QStringLiteral("GCHKMANPRODABC"),
-                              QStringLiteral("GCTRLPRESUPUESTO"), QStringLiteral("GMODTRANS"),
-                              QStringLiteral("GLOGMEMO") + usuario, QStringLiteral("GNITTEREMP"),
-                              QStringLiteral("GVALRETXTER"), QStringLiteral("GFECHATERMINAL") + usuario};
-    QStringList marcas;
-    for (int i = 0; i < 10; ++i) marcas << QStringLiteral(":K%1").arg(i);
-    db::Query q(c_, QStringLiteral("SELECT VARIAB, CONTENIDO FROM VARIOS WHERE VARIAB IN (%1)").arg(marcas.join(QLatin1Char(','))),
-                &tr_);
-    for (int i = 0; i < 10; ++i) q.bind(QStringLiteral("K%1").arg(i), claves[i]);
-    q.open();
-    QHash<QString, QString> v;
-    for (q.first(); !q.eof(); q.next()) v.insert(q.field(0).asString().trimmed(), q.field(1).asString());
-    const auto si = [&](const QString& k) { return v.value(k) == QLatin1String("S"); };
-    aj_.actTerSarlaft = si(claves[0]);
-    aj_.alertaOrigen = si(claves[1]);
-    aj_.montoOrigen = v.value(claves[2]);
-    aj_.chkActividad = si(claves[3]);
-    aj_.ctrlPresupuesto = si(claves[4]);
-    aj_.modTrans = si(claves[5]);
-    aj_.logMemo = si(claves[6]);
-    aj_.nitEmpresa = v.value(claves[7]).trimmed();
-    aj_.valRetTer = si(claves[8]);
-    aj_.fechaTerminal = si(claves[9]);
+    const auto texto = [&](int i) { return q.field(desde + i).isNull() ? QString() : q.field(desde + i).asString(); };
+    const auto si = [&](int i) { return texto(i) == QLatin1String("S"); };
+    aj_.actTerSarlaft = si(0);
+    aj_.alertaOrigen = si(1);
+    aj_.montoOrigen = texto(2);
+    aj_.chkActividad = si(3);
+    aj_.ctrlPresupuesto = si(4);
+    aj_.modTrans = si(5);
+    aj_.logMemo = si(6);
+    aj_.nitEmpresa = texto(7).trimmed();
+    aj_.valRetTer = si(8);
+    aj_.fechaTerminal = si(9);
 }
 
 bool Asiento::leerCabecera()
 {
-    // the header, its area, its prefix and the sums of its lines in one statement
+    // The header, its area, its prefix, the sums of its lines and the settings of the posting
+    // (the per-user ones with the user's name) in one statement.
+    QString ajustes;
+    for (int i = 0; i < kNumAjustes; ++i)
+        ajustes += QStringLiteral(", (SELECT CONTENIDO FROM VARIOS WHERE VARIAB = :K%1)").arg(i);
     db::Query q(c_,
                 QStringLiteral("SELECT M.CODCOMP, M.CODPREFIJO, M.NUMERO, M.FECHA, M.PERIODO, M.SUCID, M.AREADID, "
-                               "A.CODAREAD, A.CODPREFIJO, P.CODPREFIJO, P.PREIMP, S.DB, S.CR, S.DBNIIF, S.CRNIIF "
-                               "FROM MOVI M LEFT JOIN AREAD A ON A.AREADID = M.AREADID "
-                               "LEFT JOIN PREFIJO P ON P.CODPREFIJO = M.CODPREFIJO CROSS JOIN (SELECT ") +
+                               "A.CODAREAD, A.CODPREFIJO, P.CODPREFIJO, P.PREIMP, S.DB, S.CR, S.DBNIIF, S.CRNIIF") +
+                    ajustes +
+                    QStringLiteral(" FROM MOVI M LEFT JOIN AREAD A ON A.AREADID = M.AREADID "
+                                   "LEFT JOIN PREFIJO P ON P.CODPREFIJO = M.CODPREFIJO CROSS JOIN (SELECT ") +
                     sumasDeLineas() +
                     QStringLiteral(" FROM DEMOVI WHERE MOVID = :LINEAS) S (DB, CR, DBNIIF, CRNIIF) "
                                    "WHERE M.MOVID = :MOVID"),
                 &tr_);
+    const QString usuario = g_.gnomusuario.toUpper();
+    for (int i = 0; i < kNumAjustes; ++i)
+        q.bind(QStringLiteral("K%1").arg(i), QLatin1String(kAjustes[i].clave) + (kAjustes[i].porUsuario ? usuario : QString()));
     q.bind(QStringLiteral("LINEAS"), movid_).bind(QStringLiteral("MOVID"), movid_).open();
     if (q.eof()) return false;
     cab_.codcomp = q.field(0).asString().trimmed();
@@ -226,6 +234,7 @@ bool Asiento::leerCabecera()
     if (!g_.gManCodprefimpresion) cab_.preimp = QStringLiteral("00");
     else if (!q.field(9).isNull()) cab_.preimp = q.field(10).asString().trimmed();
     totales_ = totalesDeCampos(q, 11);
+    leerAjustes(q, 15);
     return true;
 }
 
@@ -604,7 +613,6 @@ void Asiento::auditar()
 
 bool Asiento::ejecutar()
 {
-    leerAjustes();
     if (!leerCabecera()) {  // 1
         const QString texto = QStringLiteral("No existe el Comprobante ") + textoMovid_;
         asiento::reportar(texto, texto, prog_);
