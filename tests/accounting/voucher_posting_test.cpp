@@ -11,6 +11,7 @@
 #include "app/menu/global_m.h"
 #include "core/lib/lib.h"
 #include "core/services/process_warnings.h"
+#include "core/services/warnings_window.h"
 #include "core/session/global_c.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
@@ -187,6 +188,19 @@ TEST_F(VoucherPostingTest, BalanceMemorandumAndNegativeLines)
     // reversal only stores the totals
     sql(QStringLiteral("UPDATE MOVI SET FECASENT = CURRENT_DATE WHERE MOVID = %1").arg(lote));
     EXPECT_TRUE(asentar(lote, false));
+
+    // "GLOGMEMO" followed by the user's name sends the batch line to the warnings window;
+    // another user's setting does not
+    warningsWindow().clear();
+    ajuste("GLOGMEMOOTRO", "S");
+    EXPECT_FALSE(asentar(lote, true, false));
+    EXPECT_TRUE(warningsWindow().lines().isEmpty());
+    ajuste("GLOGMEMO" + GlobalC().gnomusuario.toUpper(), "S");
+    avisos->lines.clear();
+    EXPECT_FALSE(asentar(lote, true, false));
+    EXPECT_TRUE(warningsWindow().lines().contains("Documento DESBALANCEADO!!!CC 00 30"));
+    EXPECT_TRUE(avisos->lines.isEmpty());
+    warningsWindow().clear();
 
     // an unattended caller collects the text
     GlobalC().vweb = true;
