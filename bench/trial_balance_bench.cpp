@@ -6,7 +6,9 @@
 // in large transactions (the balances table is not kept while they are written: neither
 // report reads it). Then, three runs each (the median printed), with the plan:
 //   - the trial balance from 1 July to 31 December (every line read, half as opening, half
-//     as movement), plain, "Digitos" 16, the working branch;
+//     as movement), plain, "Digitos" 16, the working branch: as the screen opens it (the two
+//     windows summed at the same time on two attachments) and as the single statement, in
+//     alternation;
 //   - the ledger of one account (its code to that code + "ZZ", 4 digits, period "06") with
 //     its totals statement.
 // Target: under 2 s each.
@@ -16,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -24,10 +27,13 @@
 
 #include "accounting/trial_balances/ledger_book_query.h"
 #include "accounting/trial_balances/trial_balance_query.h"
+#include "accounting/trial_balances/trial_balance_windows.h"
 #include "app/schema/database_creator.h"
 #include "app/startup/global_objects.h"
+#include "bench_company.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
+#include "platform/db/catalog.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_script.h"
@@ -164,6 +170,35 @@ Medida medir(db::Connection& c, const S& sentencia)
     return m;
 }
 
+// The trial balance as the screen opens it and as the single statement, one after the other.
+std::pair<Medida, Medida> medirBalance(db::Connection& c, const OpcionesBalance& o)
+{
+    const SentenciaBalance unica = TrialBalanceQuery::construir(o);
+    db::Query q(c);
+    Medida paralelo{0, 0, QStringLiteral("(dos ventanas en paralelo, luego BALANCEVENTANA)")};
+    Medida sola{0, 0, QString()};
+    std::vector<double> tParalelo, tSola;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer reloj;
+        reloj.start();
+        TrialBalanceWindows::abrir(q, o);
+        tParalelo.push_back(reloj.nsecsElapsed() / 1e9);
+        paralelo.filas = q.recordCount();
+
+        q.clear();
+        q.setSql(unica.sql);
+        for (const auto& [n, v] : unica.parametros) q.bind(n, v);
+        if (sola.plan.isEmpty()) sola.plan = q.plan();
+        reloj.restart();
+        q.open();
+        tSola.push_back(reloj.nsecsElapsed() / 1e9);
+        sola.filas = q.recordCount();
+    }
+    paralelo.segundos = bench::mediana(tParalelo);
+    sola.segundos = bench::mediana(tSola);
+    return {paralelo, sola};
+}
+
 bool informar(const char* nombre, const Medida& m)
 {
     std::printf("%s: %.3f s (mediana de 3), %d filas\n  %s\n", nombre, m.segundos, m.filas, qPrintable(m.plan));
@@ -199,7 +234,15 @@ int main(int argc, char** argv)
     b.periodoActual = QStringLiteral("07");
     b.anoFiscal = 2024;
     b.sucursalActual = 1;
-    const bool balanceOk = informar("balance de comprobacion 01/07 a 31/12", medir(c, TrialBalanceQuery::construir(b)));
+    // a database made before the windows' table had it: add it as the upgrade does
+    if (!db::Catalog(c).hasTable(QStringLiteral("BALANCEVENTANA"))) {
+        QFile script(QStringLiteral(":/schema/company/127_trial_balance_windows.sql"));
+        script.open(QIODevice::ReadOnly);
+        db::runSqlScript(c, QString::fromUtf8(script.readAll()));
+    }
+    const auto [paralelo, sola] = medirBalance(c, b);
+    const bool balanceOk = informar("balance de comprobacion 01/07 a 31/12 (pantalla)", paralelo);
+    informar("balance de comprobacion 01/07 a 31/12 (sentencia unica)", sola);
 
     OpcionesMayor m;
     m.ctaIni = QStringLiteral("1101");

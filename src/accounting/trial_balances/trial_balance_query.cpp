@@ -130,75 +130,105 @@ SentenciaBalance TrialBalanceQuery::construir(const OpcionesBalance& o)
     return construir(o, ventanas(o));
 }
 
-SentenciaBalance TrialBalanceQuery::construir(const OpcionesBalance& o, const VentanasBalance& v)
+namespace {
+
+// What the two windows' sums share: the detail key, the joins and conditions of the lines
+// and the value each window sums (their parameters are added as the text is put together).
+struct SumasLineas {
+    QString detalle;  // the second key of the sums
+    QString joinSucursal;  // of the vouchers
+    QStringList joins;  // of the lines
+    QStringList donde;
+    QString valorApertura, valorMovimiento;
+    bool conAbsolutos = false;
+};
+
+// The detail key of the sums (empty: none) and whether they carry the absolute values.
+SumasLineas claveDe(FormaBalance f)
 {
-    Armado a;
-    a.s.forma = forma(o);
+    SumasLineas l;
+    if (f == FormaBalance::Terceros) l.detalle = QStringLiteral("d.TERID");
+    else if (f == FormaBalance::Centros) l.detalle = QStringLiteral("d.CENID");
+    l.conAbsolutos = f == FormaBalance::Terceros;
+    return l;
+}
+
+SumasLineas sumasLineas(Armado& a, const OpcionesBalance& o)
+{
     const FormaBalance f = a.s.forma;
+    SumasLineas l = claveDe(f);
     const QDate enero(o.anoFiscal, 1, 1);
-    const bool niif = o.valores != ValoresBalance::Local;
     // the value of a line in the opening balance and in the movement
     const QString local = kImporte, ajuste = QStringLiteral("ROUND(COALESCE(d.VALORTRANIIF, 0), 2)"),
                   valorNiif = QStringLiteral("ROUND(d.VALORTRA + COALESCE(d.VALORTRANIIF, 0), 2)");
-    QString valorApertura = local, valorMovimiento = local;
-    if (o.valores == ValoresBalance::Niif) valorApertura = valorMovimiento = o.noMostrarLocal ? ajuste : valorNiif;
+    l.valorApertura = l.valorMovimiento = local;
+    if (o.valores == ValoresBalance::Niif) l.valorApertura = l.valorMovimiento = o.noMostrarLocal ? ajuste : valorNiif;
     if (o.valores == ValoresBalance::Ajustes) {
-        valorApertura = o.noMostrarLocal ? QStringLiteral("0") : local;
-        valorMovimiento = ajuste;
+        l.valorApertura = o.noMostrarLocal ? QStringLiteral("0") : local;
+        l.valorMovimiento = ajuste;
     }
-
-    // --- sums per posting account over each window ------------------------------------------
-    const QString ap = condicionVentana(a, v.apertura, QStringLiteral("AP"), enero);
-    const QString mov = condicionVentana(a, v.movimiento, QStringLiteral("MV"), enero);
-    QString detalle;  // the second key of the sums
-    if (f == FormaBalance::Terceros) detalle = QStringLiteral("d.TERID");
-    else if (f == FormaBalance::Centros) detalle = QStringLiteral("d.CENID");
-
-    QStringList joins;  // of the lines
-    QString joinSucursal;  // of the vouchers
     const QString area = o.areaPorLinea ? QStringLiteral("d.AREADID") : QStringLiteral("m.AREADID");
     if (o.areas && !o.areaIni.isEmpty() && !o.areaFin.isEmpty())
-        joins << QStringLiteral("JOIN AREAD a ON a.AREADID = %1 AND a.CODAREAD BETWEEN %2 AND %3")
-                     .arg(area, a.param(QStringLiteral("AREAINI"), o.areaIni), a.param(QStringLiteral("AREAFIN"), o.areaFin));
+        l.joins << QStringLiteral("JOIN AREAD a ON a.AREADID = %1 AND a.CODAREAD BETWEEN %2 AND %3")
+                       .arg(area, a.param(QStringLiteral("AREAINI"), o.areaIni), a.param(QStringLiteral("AREAFIN"), o.areaFin));
     if (o.sucursales && !o.todasSucursales)
-        joinSucursal = QStringLiteral("JOIN SUCURSAL s ON s.SUCID = m.SUCID AND s.CODSUC BETWEEN %1 AND %2")
-                     .arg(a.param(QStringLiteral("SUCINI"), o.sucIni), a.param(QStringLiteral("SUCFIN"), o.sucFin));
+        l.joinSucursal = QStringLiteral("JOIN SUCURSAL s ON s.SUCID = m.SUCID AND s.CODSUC BETWEEN %1 AND %2")
+                             .arg(a.param(QStringLiteral("SUCINI"), o.sucIni), a.param(QStringLiteral("SUCFIN"), o.sucFin));
     if (o.centros && !o.cenIni.isEmpty() && !o.cenFin.isEmpty())
-        joins << QStringLiteral("JOIN CENTROS c ON c.CENID = d.CENID AND c.NRO BETWEEN %1 AND %2")
-                     .arg(a.param(QStringLiteral("CENINI"), o.cenIni), a.param(QStringLiteral("CENFIN"), o.cenFin));
+        l.joins << QStringLiteral("JOIN CENTROS c ON c.CENID = d.CENID AND c.NRO BETWEEN %1 AND %2")
+                       .arg(a.param(QStringLiteral("CENINI"), o.cenIni), a.param(QStringLiteral("CENFIN"), o.cenFin));
     if (f == FormaBalance::Terceros && (o.terceroEnCuentas || !rangoPorDefecto(o.terIni, o.terFin)))
-        joins << QStringLiteral("JOIN TERCEROS t ON t.TERID = d.TERID AND t.NIT BETWEEN %1 AND %2")
-                     .arg(a.param(QStringLiteral("TERINI"), o.terIni), a.param(QStringLiteral("TERFIN"), o.terFin));
+        l.joins << QStringLiteral("JOIN TERCEROS t ON t.TERID = d.TERID AND t.NIT BETWEEN %1 AND %2")
+                       .arg(a.param(QStringLiteral("TERINI"), o.terIni), a.param(QStringLiteral("TERFIN"), o.terFin));
 
-    QStringList donde;
-    donde << QStringLiteral("m.FECASENT_FLAG = '1'")
-          << QStringLiteral("m.FECHA >= ") + a.param(QStringLiteral("INICIOANO"), QDateTime(enero, QTime(0, 0)));
-    if (!o.sucursales && !o.todasSucursales) donde << QStringLiteral("m.SUCID = ") + a.param(QStringLiteral("SUCACTUAL"), o.sucursalActual);
+    l.donde << QStringLiteral("m.FECASENT_FLAG = '1'")
+            << QStringLiteral("m.FECHA >= ") + a.param(QStringLiteral("INICIOANO"), QDateTime(enero, QTime(0, 0)));
+    if (!o.sucursales && !o.todasSucursales)
+        l.donde << QStringLiteral("m.SUCID = ") + a.param(QStringLiteral("SUCACTUAL"), o.sucursalActual);
+    return l;
+}
 
-    // Each window sums its lines per posting account (and detail) and debit/credit code, with
-    // nothing but the rounded amount worked out per line; the signs and columns come after,
-    // on those few sums. A voucher counts in each window it falls in.
-    const bool conAbsolutos = f == FormaBalance::Terceros;
-    const auto ventana = [&](int n, const QString& condicion, const QString& valor) {
-        return QStringLiteral("SELECT %1 AS W, x.* FROM (SELECT d.PUCID AS PUCID, %2d.TIPOCD AS TIPOCD, SUM(%3) AS S%4\n"
-                              "   FROM MOVI m JOIN DEMOVI d ON d.MOVID = m.MOVID %5 %6\n"
-                              "   WHERE %7 AND %8 GROUP BY %9) x")
-            .arg(QString::number(n), detalle.isEmpty() ? QString() : detalle + QStringLiteral(" AS DET, "), valor,
-                 conAbsolutos ? QStringLiteral(", SUM(ABS(%1)) AS A").arg(valorMovimiento) : QString(), joinSucursal,
-                 joins.join(QLatin1Char(' ')), donde.join(QStringLiteral(" AND ")), condicion,
-                 detalle.isEmpty() ? QStringLiteral("1, 2") : QStringLiteral("1, 2, 3"));
-    };
+// The sums of one window (1 the opening, 2 the movement) per posting account (and detail) and
+// debit/credit code, with nothing but the rounded amount worked out per line; the signs and
+// columns come after, on those few sums. Columns: PUCID, DET (with a detail), TIPOCD, S, A
+// (with the absolute values).
+QString sumasVentana(const SumasLineas& l, int n, const QString& condicion)
+{
+    const QString valor = n == 1 ? l.valorApertura : l.valorMovimiento;
+    return QStringLiteral("SELECT d.PUCID AS PUCID, %1d.TIPOCD AS TIPOCD, SUM(%2) AS S%3\n"
+                          "   FROM MOVI m JOIN DEMOVI d ON d.MOVID = m.MOVID %4 %5\n"
+                          "   WHERE %6 AND %7 GROUP BY %8")
+        .arg(l.detalle.isEmpty() ? QString() : l.detalle + QStringLiteral(" AS DET, "), valor,
+             l.conAbsolutos ? QStringLiteral(", SUM(ABS(%1)) AS A").arg(l.valorMovimiento) : QString(), l.joinSucursal,
+             l.joins.join(QLatin1Char(' ')), l.donde.join(QStringLiteral(" AND ")), condicion,
+             l.detalle.isEmpty() ? QStringLiteral("1, 2") : QStringLiteral("1, 2, 3"));
+}
+
+QString condicionDe(Armado& a, const OpcionesBalance& o, const VentanasBalance& v, int n)
+{
+    const QDate enero(o.anoFiscal, 1, 1);
+    return n == 1 ? condicionVentana(a, v.apertura, QStringLiteral("AP"), enero)
+                  : condicionVentana(a, v.movimiento, QStringLiteral("MV"), enero);
+}
+
+// The statement's rows from the windows' sums: `ventanas` gives the rows W (1 or 2), PUCID,
+// DET, TIPOCD, S, A of both windows.
+SentenciaBalance balanceDe(Armado& a, const OpcionesBalance& o, const SumasLineas& l, const QString& ventanas)
+{
+    const FormaBalance f = a.s.forma;
+    const bool niif = o.valores != ValoresBalance::Local;
+    const bool conAbsolutos = l.conAbsolutos;
     const QString lineas =
         QStringLiteral("L AS (SELECT PUCID, %1 AS DET,\n"
                        "  SUM(IIF(W = 1, CASE WHEN TIPOCD = 'D' THEN S WHEN TIPOCD IS NULL THEN 0 ELSE -S END, 0)) AS SALDOANT,\n"
                        "  SUM(IIF(W = 2 AND TIPOCD = 'D', S, 0)) AS TOTALDB,\n"
                        "  SUM(IIF(W = 2 AND TIPOCD = 'C', S, 0)) AS TOTALCR,\n"
                        "  %2 AS MOVABS\n"
-                       " FROM (%3\n UNION ALL\n %4) w\n"
+                       " FROM (%3) w\n"
                        " GROUP BY 1, 2)")
-            .arg(detalle.isEmpty() ? QStringLiteral("0") : QStringLiteral("DET"),
+            .arg(l.detalle.isEmpty() ? QStringLiteral("0") : QStringLiteral("DET"),
                  conAbsolutos ? QStringLiteral("SUM(IIF(W = 1 OR TIPOCD IN ('D', 'C'), A, 0))") : QStringLiteral("0"),
-                 ventana(1, ap, valorApertura), ventana(2, mov, valorMovimiento));
+                 ventanas);
     const QString noFiscal = QStringLiteral("(%1.TIPOFIS <> 'S' OR %1.TIPOFIS IS NULL)");
     const QString nombreNiif = QStringLiteral("IIF(%1.NOMBRENIIF <> '', %1.NOMBRENIIF, %1.NOMBRE)");
     // the columns that name a chart row (the NIIF ledger adds the concept of an auxiliary)
@@ -319,6 +349,47 @@ SentenciaBalance TrialBalanceQuery::construir(const OpcionesBalance& o, const Ve
     }
     a.s.sql = QStringLiteral("WITH %1,\n%2\n%3").arg(lineas, sumas, cuerpo);
     return a.s;
+}
+
+}  // namespace
+
+SentenciaBalance TrialBalanceQuery::construir(const OpcionesBalance& o, const VentanasBalance& v)
+{
+    Armado a;
+    a.s.forma = forma(o);
+    const QString ap = condicionDe(a, o, v, 1), mov = condicionDe(a, o, v, 2);
+    const SumasLineas l = sumasLineas(a, o);
+    // A voucher counts in each window it falls in.
+    const QString ventanas =
+        QStringLiteral("SELECT 1 AS W, x.* FROM (%1) x\n UNION ALL\n SELECT 2 AS W, x.* FROM (%2) x")
+            .arg(sumasVentana(l, 1, ap), sumasVentana(l, 2, mov));
+    return balanceDe(a, o, l, ventanas);
+}
+
+SentenciaBalance TrialBalanceQuery::guardarVentana(const OpcionesBalance& o, const VentanasBalance& v, int n,
+                                                   qint64 corrida)
+{
+    Armado a;
+    a.s.forma = forma(o);
+    const QString condicion = condicionDe(a, o, v, n);
+    const SumasLineas l = sumasLineas(a, o);
+    a.s.sql = QStringLiteral("INSERT INTO BALANCEVENTANA (RUNID, VENTANA, PUCID, %1TIPOCD, S%2)\n"
+                             " SELECT %3, %4, x.* FROM (%5) x")
+                  .arg(l.detalle.isEmpty() ? QString() : QStringLiteral("DET, "),
+                       l.conAbsolutos ? QStringLiteral(", A") : QString(), a.param(QStringLiteral("RUNID"), corrida),
+                       QString::number(n), sumasVentana(l, n, condicion));
+    return a.s;
+}
+
+SentenciaBalance TrialBalanceQuery::sobreVentanas(const OpcionesBalance& o, qint64 corrida)
+{
+    Armado a;
+    a.s.forma = forma(o);
+    const SumasLineas l = claveDe(a.s.forma);
+    const QString ventanas =
+        QStringLiteral("SELECT VENTANA AS W, PUCID, DET, TIPOCD, S, A FROM BALANCEVENTANA WHERE RUNID = %1")
+            .arg(a.param(QStringLiteral("RUNID"), corrida));
+    return balanceDe(a, o, l, ventanas);
 }
 
 }  // namespace qor

@@ -115,6 +115,12 @@ public:
     // The statement over windows worked out elsewhere (the NIIF kinds). The two windows may
     // overlap: a voucher counts in each window it falls in.
     static SentenciaBalance construir(const OpcionesBalance& o, const VentanasBalance& v);
+
+    // The same rows in two steps (TrialBalanceWindows runs them): each window's sums stored in
+    // BALANCEVENTANA under the run `corrida` (n: 1 the opening, 2 the movement), then the
+    // statement that reads them instead of the lines, with the same columns and order.
+    static SentenciaBalance guardarVentana(const OpcionesBalance& o, const VentanasBalance& v, int n, qint64 corrida);
+    static SentenciaBalance sobreVentanas(const OpcionesBalance& o, qint64 corrida);
 };
 
 }  // namespace qor

@@ -17,6 +17,7 @@
 #include "accounting/trial_balances/trial_balance_sheet.h"
 #include "accounting/trial_balances/trial_balance_text.h"
 #include "accounting/trial_balances/trial_balance_values.h"
+#include "accounting/trial_balances/trial_balance_windows.h"
 #include "core/forms/form_controls.h"
 #include "core/forms/print_mode_dialog.h"
 #include "core/forms/screen_registry.h"
@@ -262,8 +263,8 @@ void TfrmRepbalcoFec::imprimir(bool excel)
     OpcionesBalance o;
     if (!leerFiltros(o)) return;
     Seguimiento uso(QStringLiteral("Balance de Comprobacion"));
-    const SentenciaBalance s = TrialBalanceQuery::construir(o);
-    correr(s);
+    const SentenciaBalance s = TrialBalanceWindows::abrir(q_, o);
+    vsentenciatxt = s.sql;
     uso.cerrar();
 
     const VariablesBalance vars(o, {Edfechaini->text(), Edfechafin->text(), Eddigitos->text().trimmed(),
