@@ -1,7 +1,8 @@
 // Posting speed of accounting vouchers on the embedded engine: N vouchers of 10 lines are
 // written and posted through VoucherPosting::Asentar, each in its unit of work, then N more all in
 // one unit, and the same rows are written into a second company database with plain prepared
-// INSERTs in one transaction. Three rounds; prints vouchers per second of each round and the
+// INSERTs in one transaction. The postings' audit lines are carried to the log at the end of each
+// loop, inside its time. Three rounds; prints vouchers per second of each round and the
 // median of each ratio.
 //
 //   voucher_posting_bench [N]   (200 by default)
@@ -17,6 +18,7 @@
 #include "app/schema/database_creator.h"
 #include "app/startup/global_objects.h"
 #include "core/lib/lib.h"
+#include "core/services/audit_log.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "platform/db/connection.h"
@@ -138,6 +140,7 @@ int main(int argc, char** argv)
                     Lib().RollbackTr(g.IBCTD, false);
                 }
             }
+            AuditLog::TrasladarPendientes();
         }
         const double tAsentar = reloj.nsecsElapsed() / 1e9;
 
@@ -153,6 +156,7 @@ int main(int argc, char** argv)
                 if (VoucherPosting::Asentar(QString::number(escribir(c, g.IBCTD, cab, lin, i)), true, false))
                     ++asentadosUna;
             Lib().CommitTr(g.IBCTD, false);
+            AuditLog::TrasladarPendientes();
         }
         const double tUna = reloj.nsecsElapsed() / 1e9;
 

@@ -1,8 +1,9 @@
 // The audit trail of postings tells what happened: the line of a posting is written inside
-// the posting's own unit of work (which takes the log database in), so it exists exactly
-// for a committed posting; a commit's retries leave their lines; nothing claims a
-// reconnection that was never made. A posting loop killed at random moments leaves one
-// line per committed posting and none for the rest.
+// the posting's own unit of work (into LOGPENDIENTE of the company database, carried to the
+// log's LOGAUDI later), so it exists exactly for a committed posting; a commit's retries
+// leave their lines; nothing claims a reconnection that was never made. A posting loop killed
+// at random moments, while posting or while carrying its lines, leaves one line per committed
+// posting and none for the rest.
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,9 @@ protected:
         return false;
     }
     QStringList lineas() { return auditLines(); }
+    // The lines as they stand, nothing carried: those waiting in the company and those in the log.
+    QString esperando() { return uno("SELECT COUNT(*) FROM LOGPENDIENTE"); }
+    QString enElLog() { return scalar(DatosCAux().IBCBDLog, "SELECT COUNT(*) FROM LOGAUDI"); }
 
     db::Connection otra{"OTRA"};
     db::Transaction otraTr{"OTRA_TR"};
@@ -117,6 +121,8 @@ TEST_F(PostingAuditTrailTest, ThePostingLineGoesWithItsUnitOfWork)
     linea(m1, 11, "D", 100);
     linea(m1, 12, "C", 100);
     EXPECT_TRUE(asentarConCommitBloqueable(m1));
+    EXPECT_EQ(esperando(), "2");  // committed with the posting, waiting in the company
+    EXPECT_EQ(enElLog(), "0");
     EXPECT_EQ(lineas(), QStringList({"Asentar Comprobante No. CC 00 1 FEC:10/05/2024 DOP:" +
                                          QDate::currentDate().toString("dd/MM/yyyy") + " MOD: Contabilidad Suc.: 01",
                                      "Commit exitoso después de 1 intento(s) Suc.: 01"}));
@@ -128,8 +134,43 @@ TEST_F(PostingAuditTrailTest, ThePostingLineGoesWithItsUnitOfWork)
     Lib().StartTr(c(), GlobalC().IBCTD);
     EXPECT_TRUE(VoucherPosting::Asentar(QString::number(m2), true, true));
     EXPECT_TRUE(Lib().HacerRollback(GlobalC().IBCTD));
+    EXPECT_EQ(esperando(), "0");
     EXPECT_EQ(lineas().size(), 2);
     EXPECT_EQ(uno("SELECT COUNT(*) FROM MOVI WHERE FECASENT IS NOT NULL"), "1");
+}
+
+TEST_F(PostingAuditTrailTest, TheLinesAreCarriedToTheLogOnceABatchOfThemWaits)
+{
+    sesion();
+    AuditLog::TrasladarPendientes();  // nothing left counted by earlier work
+    // each posting leaves two lines: its own and its commit's
+    for (int i = 0; i < 24; ++i) ASSERT_TRUE(asentarUno(c()));
+    EXPECT_EQ(esperando(), "48");
+    EXPECT_EQ(enElLog(), "0");
+    ASSERT_TRUE(asentarUno(c()));
+    EXPECT_EQ(esperando(), "0");
+    const QStringList l = lineas();
+    ASSERT_EQ(l.size(), 50);
+    for (int i = 0; i < 50; i += 2) {  // in the order they were written
+        EXPECT_TRUE(l[i].startsWith("Asentar Comprobante No. CC 00 ")) << l[i].toStdString();
+        EXPECT_TRUE(l[i + 1].startsWith("Commit exitoso después de 1 intento(s)")) << l[i + 1].toStdString();
+    }
+}
+
+TEST_F(PostingAuditTrailTest, LinesAnotherWorkstationIsCarryingWaitAndLandOnce)
+{
+    sesion();
+    ASSERT_TRUE(asentarUno(c()));
+    // the other workstation's carry has taken the lines and not committed yet
+    otraTr.start();
+    db::Query(otra, "DELETE FROM LOGPENDIENTE", &otraTr).exec();
+    EXPECT_EQ(AuditLog::TrasladarPendientes(), 0);
+    EXPECT_EQ(enElLog(), "0");
+    otraTr.rollback();  // it failed: the lines wait again
+    EXPECT_EQ(AuditLog::TrasladarPendientes(), 2);
+    EXPECT_EQ(AuditLog::TrasladarPendientes(), 0);
+    EXPECT_EQ(esperando(), "0");
+    EXPECT_EQ(enElLog(), "2");
 }
 
 TEST_F(PostingAuditTrailTest, ACommitThatFailsAfterThePostingLeavesNoPostingLine)
@@ -139,6 +180,7 @@ TEST_F(PostingAuditTrailTest, ACommitThatFailsAfterThePostingLeavesNoPostingLine
     linea(m, 12, "C", 100);
     bloquear();
     EXPECT_FALSE(asentarConCommitBloqueable(m));
+    EXPECT_EQ(esperando(), "0");
 
     const QStringList l = lineas();
     ASSERT_EQ(l.size(), 10);
@@ -184,9 +226,14 @@ TEST_F(PostingLoop, DISABLED_PostsUntilKilled)
     aux.IBCBDLog.open();
     AuditLog::ResolverUnidadesInterrumpidas();  // what the last kill left, as the company opening does
     sesion();
+    AuditLog::TrasladarPendientes();
     std::printf("listo\n");
     std::fflush(stdout);
-    for (;;) asentarUno(aux.IBCBDActual);
+    // carrying often, so that kills also fall between the two phases of a carry's commit
+    for (int i = 1;; ++i) {
+        asentarUno(aux.IBCBDActual);
+        if (i % 3 == 0) AuditLog::TrasladarPendientes();
+    }
 }
 
 TEST_F(PostingAuditTrailTest, KillingAPostingLoopLeavesOneLinePerCommittedPosting)
@@ -223,8 +270,14 @@ TEST_F(PostingAuditTrailTest, KillingAPostingLoopLeavesOneLinePerCommittedPostin
     aux.IBCBDLog.setParams(log);
     aux.IBCBDLog.open();
     AuditLog::ResolverUnidadesInterrumpidas();  // as the company opening does
+    // each line is where the interrupted carries left it, in the log or waiting, and in one only
     std::map<QString, int> lineasPorNumero;
-    for (const QString& l : auditLines())
+    QStringList antes;
+    for (db::Connection* base : {&aux.IBCBDLog, &aux.IBCBDActual}) {
+        db::Query l(*base, base == &aux.IBCBDLog ? "SELECT DOCUMENTO FROM LOGAUDI" : "SELECT DOCUMENTO FROM LOGPENDIENTE");
+        for (l.open(); !l.eof(); l.next()) antes << l.field(0).asString();
+    }
+    for (const QString& l : antes + auditLines())
         if (l.startsWith("Asentar Comprobante No. CC 00 ")) ++lineasPorNumero[l.section(' ', 5, 5)];
     db::Query q(c(), QStringLiteral("SELECT NUMERO, IIF(FECASENT IS NULL, 0, 1) FROM MOVI"));
     int asentados = 0;
@@ -232,7 +285,7 @@ TEST_F(PostingAuditTrailTest, KillingAPostingLoopLeavesOneLinePerCommittedPostin
         const QString numero = q.field(0).asString().trimmed();
         const int esperadas = q.field(1).asInteger();
         asentados += esperadas;
-        EXPECT_EQ(lineasPorNumero[numero], esperadas) << numero.toStdString();
+        EXPECT_EQ(lineasPorNumero[numero], 2 * esperadas) << numero.toStdString();  // before and after the carry
         lineasPorNumero.erase(numero);
     }
     EXPECT_GT(asentados, 0);

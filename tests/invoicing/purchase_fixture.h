@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "core/lib/lib.h"
+#include "core/services/audit_log.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "invoicing/api/datos_f.h"
@@ -60,6 +61,7 @@ protected:
     // The audit lines written, without their branch.
     QStringList log()
     {
+        AuditLog::TrasladarPendientes();  // the lines of the units, waiting in the company
         db::Query q(DatosCAux().IBCBDLog, "SELECT DOCUMENTO FROM LOGAUDI ORDER BY 1");
         q.open();
         QStringList l;

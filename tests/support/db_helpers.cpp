@@ -1,5 +1,6 @@
 #include "support/db_helpers.h"
 
+#include "core/services/audit_log.h"
 #include "core/session/datos_c_aux.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_script.h"
@@ -8,8 +9,10 @@ namespace qor::test {
 
 QStringList auditLines()
 {
+    AuditLog::TrasladarPendientes();
     QStringList out;
-    db::Query q(DatosCAux().IBCBDLog, QStringLiteral("SELECT DOCUMENTO FROM LOGAUDI ORDER BY LOGAUDIID"));
+    db::Query q(DatosCAux().IBCBDLog,
+                QStringLiteral("SELECT DOCUMENTO FROM LOGAUDI ORDER BY FECHACREAC, LOGAUDIID"));
     for (q.open(); !q.eof(); q.next()) out << q.field(0).asString();
     return out;
 }

@@ -10,7 +10,8 @@ class Connection;
 
 namespace qor::test {
 
-// The DOCUMENTO texts of LOGAUDI of the log database, oldest first.
+// The DOCUMENTO texts of LOGAUDI of the log database, oldest first, once the lines waiting in
+// the company database are carried there.
 QStringList auditLines();
 // One value of a one-row query, as text.
 QString scalar(db::Connection& c, const QString& sql);

@@ -228,6 +228,7 @@ void alternarAjuste(const QString& clave)
 // marked as printed.
 void marcarRemisionesImpresas()
 {
+    AuditLog::TrasladarPendientes();  // the lines units of work left waiting are read as well
     // the printing's audit lines, read once
     QSet<QString> impresas;
     db::Query log(DatosCAux().IBCBDLog,

@@ -64,6 +64,7 @@ QString CompanyOpening::textoServidorArchivo()
 bool CompanyOpening::conectarEmpresa(const QString& ruta, const QString& nombre, bool conError)
 {
     db::Connection& empresa = DatosCAux().IBCBDActual;
+    if (empresa.isOpen()) AuditLog::TrasladarPendientes();  // the lines of the company being left
     empresa.close();
     empresa.setParams(DatabaseFiles::parametrosBD(ruta));
     try {
@@ -95,12 +96,14 @@ bool CompanyOpening::conectarLog(const QString& rutaEmpresa, bool conError)
             return false;
         }
     }
-    // postings cut short between the two phases of their commit are ended first
+    // carries cut short between the two phases of their commit are ended first, then the
+    // lines a program that died left waiting are carried
     try {
         AuditLog::ResolverUnidadesInterrumpidas();
     } catch (const db::DbError& e) {
         ui::dialogs().warning(e.text());
     }
+    AuditLog::TrasladarPendientes();
     return true;
 }
 

@@ -64,9 +64,9 @@ bool LibTransactions::HacerCommit(db::Transaction& Tr, bool IsRet, int MaxReinte
     bool result = false;
     int attempt = 0;
     while (attempt < MaxReintentos) {
-        // A unit that took the log database in (it carries a posting's line) carries its
-        // success line too, written inside it before the attempt: the line then exists
-        // exactly when the attempt commits, and a failed attempt takes it back.
+        // A unit that carries a posting's line carries its success line too, written inside
+        // it before the attempt: the line then exists exactly when the attempt commits, and a
+        // failed attempt takes it back.
         const bool lineaEnLaUnidad = !IsRet && TGlobalC::instance() && AuditLog::LogEnLaUnidad(Tr);
         const QString exito = QStringLiteral("Commit exitoso después de %1 intento(s)").arg(attempt + 1);
         try {
@@ -102,6 +102,7 @@ bool LibTransactions::HacerCommit(db::Transaction& Tr, bool IsRet, int MaxReinte
             }
         }
     }
+    if (result && !IsRet) AuditLog::UnidadTerminada(Tr, true);
     return result;
 }
 
@@ -115,6 +116,7 @@ void LibTransactions::RollbackTr(db::Transaction& ATr, bool /*IsRet: always a fu
     if (!ATr.isActive()) return;
     GetBookMarksForCommit(ATr);
     ATr.rollback();
+    AuditLog::UnidadTerminada(ATr, false);
     if (db::Connection* c = ATr.defaultConnection()) backToAutoCommit(*c, ATr);
     SetBookMarksAfterCommit();
 }

@@ -1,5 +1,9 @@
 #include "core/services/audit_log.h"
 
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
 #include "core/lib/lib.h"
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
@@ -20,16 +24,72 @@ db::Connection* baseDeLog()
     return aux && aux->IBCBDLog.isOpen() ? &aux->IBCBDLog : nullptr;
 }
 
-// The insert of one line: the text with the branch, cut to 500 characters, without quotes.
-void prepararLinea(db::Query& q, const QString& text)
+// The insert of one line into `tabla` (LOGAUDI, or LOGPENDIENTE of the company): the text with
+// the branch, cut to 500 characters, without quotes.
+void prepararLinea(db::Query& q, const QString& text, const QString& tabla = QStringLiteral("LOGAUDI"))
 {
     TGlobalC& g = GlobalC();
     QString line = (text + QStringLiteral(" Suc.: ") + g.gcodsuc).left(500);
     line.remove(QLatin1Char('\''));
-    q.setSql(QStringLiteral("INSERT INTO LOGAUDI (USUARIO, DOCUMENTO, TERMINAL) VALUES (:USUARIO, :DOCUMENTO, :TERMINAL)"));
+    q.setSql(QStringLiteral("INSERT INTO %1 (USUARIO, DOCUMENTO, TERMINAL) VALUES (:USUARIO, :DOCUMENTO, :TERMINAL)")
+                 .arg(tabla));
     q.bind(QStringLiteral("USUARIO"), g.gnomusuario)
         .bind(QStringLiteral("DOCUMENTO"), line)
         .bind(QStringLiteral("TERMINAL"), g.gterminal);
+}
+
+// The company database when the unit is active on it: where the unit's own lines wait.
+db::Connection* empresaDeLaUnidad(const db::Transaction& unidad)
+{
+    TDatosCAux* aux = TDatosCAux::instance();
+    if (!aux || !aux->IBCBDActual.isOpen() || !unidad.isActive() || !unidad.spans(&aux->IBCBDActual)) return nullptr;
+    return &aux->IBCBDActual;
+}
+
+// The committed lines of this program that wait to be carried, after which a commit carries them.
+constexpr int kLote = 50;
+// The most lines one carrying unit of work takes.
+constexpr int kPorUnidad = 500;
+
+// The units of work that wrote lines of their own, each known by its object and the handle of
+// the transaction it runs (an object ends a unit and starts the next), and the lines committed
+// and not carried yet.
+struct Pendientes {
+    struct Unidad {
+        const db::Transaction* unidad;
+        const void* handle;
+        int lineas;
+    };
+    std::mutex mutex;
+    std::vector<Unidad> unidades;
+    int confirmadas = 0;
+
+    // The entry of the unit as it runs now; units ended without telling are let go.
+    Unidad* buscar(const db::Transaction& unidad)
+    {
+        std::erase_if(unidades, [](const Unidad& u) { return u.handle != u.unidad->handle(); });
+        for (Unidad& u : unidades)
+            if (u.unidad == &unidad) return &u;
+        return nullptr;
+    }
+};
+
+Pendientes& pendientes()
+{
+    static Pendientes p;
+    return p;
+}
+
+// Writes the line into LOGPENDIENTE inside the unit, and counts it for the unit.
+void escribirPendiente(db::Connection& empresa, db::Transaction& unidad, const QString& text)
+{
+    db::Query q(empresa, &unidad);
+    prepararLinea(q, text, QStringLiteral("LOGPENDIENTE"));
+    Lib().ExecSQLConReintentosOError(q, 10);
+    Pendientes& p = pendientes();
+    std::lock_guard<std::mutex> cerrojo(p.mutex);
+    if (Pendientes::Unidad* u = p.buscar(unidad)) ++u->lineas;
+    else p.unidades.push_back({&unidad, unidad.handle(), 1});
 }
 
 }  // namespace
@@ -45,22 +105,18 @@ void AuditLog::AddLog(const QString& /*code*/, const QString& text)
 
 void AuditLog::AddLogEnTransaccion(const QString& code, const QString& text, db::Transaction& unidad)
 {
-    db::Connection* log = baseDeLog();
-    if (!log) return;
-    if (!unidad.isActive()) {
-        AddLog(code, text);
-        return;
-    }
-    unidad.join(*log);
-    db::Query q(*log, &unidad);
-    prepararLinea(q, text);
-    Lib().ExecSQLConReintentosOError(q, 10);
+    if (!baseDeLog()) return;
+    db::Connection* empresa = empresaDeLaUnidad(unidad);
+    if (!empresa) return AddLog(code, text);
+    escribirPendiente(*empresa, unidad, text);
 }
 
 bool AuditLog::LogEnLaUnidad(const db::Transaction& unidad)
 {
-    db::Connection* log = baseDeLog();
-    return log && unidad.isActive() && unidad.spans(log);
+    if (!unidad.isActive()) return false;
+    Pendientes& p = pendientes();
+    std::lock_guard<std::mutex> cerrojo(p.mutex);
+    return p.buscar(unidad) != nullptr;
 }
 
 namespace {
@@ -69,18 +125,94 @@ const QString kPuntoProvisional = QStringLiteral("SAVEPOINT LINEA_PROVISIONAL");
 
 void AuditLog::AddLogProvisional(const QString& code, const QString& text, db::Transaction& unidad)
 {
-    if (!LogEnLaUnidad(unidad)) return AddLog(code, text);
-    db::Connection& log = *baseDeLog();
-    db::Query(log, kPuntoProvisional, &unidad).exec();
-    db::Query q(log, &unidad);
-    prepararLinea(q, text);
-    Lib().ExecSQLConReintentosOError(q, 10);
+    db::Connection* empresa = LogEnLaUnidad(unidad) ? empresaDeLaUnidad(unidad) : nullptr;
+    if (!empresa) return AddLog(code, text);
+    db::Query(*empresa, kPuntoProvisional, &unidad).exec();
+    escribirPendiente(*empresa, unidad, text);
 }
 
 void AuditLog::RetirarLogProvisional(db::Transaction& unidad)
 {
-    if (!LogEnLaUnidad(unidad)) return;
-    db::Query(*baseDeLog(), QStringLiteral("ROLLBACK TO ") + kPuntoProvisional, &unidad).exec();
+    db::Connection* empresa = LogEnLaUnidad(unidad) ? empresaDeLaUnidad(unidad) : nullptr;
+    if (!empresa) return;
+    db::Query(*empresa, QStringLiteral("ROLLBACK TO ") + kPuntoProvisional, &unidad).exec();
+    Pendientes& p = pendientes();
+    std::lock_guard<std::mutex> cerrojo(p.mutex);
+    if (Pendientes::Unidad* u = p.buscar(unidad)) --u->lineas;
+}
+
+void AuditLog::UnidadTerminada(const db::Transaction& unidad, bool confirmada)
+{
+    bool trasladar = false;
+    {
+        Pendientes& p = pendientes();
+        std::lock_guard<std::mutex> cerrojo(p.mutex);
+        // the unit has ended: its entry is found by its object alone
+        const auto u = std::find_if(p.unidades.begin(), p.unidades.end(),
+                                    [&](const Pendientes::Unidad& e) { return e.unidad == &unidad; });
+        if (u == p.unidades.end()) return;
+        if (confirmada) p.confirmadas += u->lineas;
+        p.unidades.erase(u);
+        trasladar = p.confirmadas >= kLote;
+    }
+    if (trasladar) TrasladarPendientes();
+}
+
+bool AuditLog::HayPendientes()
+{
+    Pendientes& p = pendientes();
+    std::lock_guard<std::mutex> cerrojo(p.mutex);
+    return p.confirmadas > 0;
+}
+
+int AuditLog::TrasladarPendientes()
+{
+    TDatosCAux* aux = TDatosCAux::instance();
+    if (!aux || !aux->IBCBDActual.isOpen() || !aux->IBCBDLog.isOpen()) return 0;
+    db::Connection& empresa = aux->IBCBDActual;
+    db::Connection& log = aux->IBCBDLog;
+    int trasladadas = 0;
+    try {
+        for (;;) {
+            db::Transaction unidad(empresa, QStringLiteral("TRASLADO_LOG"));
+            unidad.start();
+            db::Query ids(empresa,
+                          QStringLiteral("SELECT FIRST %1 LOGPENDIENTEID FROM LOGPENDIENTE ORDER BY LOGPENDIENTEID")
+                              .arg(kPorUnidad),
+                          &unidad);
+            ids.open();
+            if (ids.isEmpty()) break;
+            unidad.join(log);
+            db::Query quitar(empresa,
+                             QStringLiteral("DELETE FROM LOGPENDIENTE WHERE LOGPENDIENTEID = :ID "
+                                            "RETURNING USUARIO, DOCUMENTO, TERMINAL, FECHACREAC"),
+                             &unidad);
+            db::Query poner(log,
+                            QStringLiteral("INSERT INTO LOGAUDI (USUARIO, DOCUMENTO, TERMINAL, FECHACREAC) "
+                                           "VALUES (:USUARIO, :DOCUMENTO, :TERMINAL, :FECHACREAC)"),
+                            &unidad);
+            int enLaUnidad = 0;
+            for (; !ids.eof(); ids.next()) {
+                quitar.bind(QStringLiteral("ID"), ids.field(0)).exec();
+                if (quitar.rowsAffected() == 0) continue;  // carried meanwhile from another workstation
+                for (const QString campo : {QStringLiteral("USUARIO"), QStringLiteral("DOCUMENTO"),
+                                            QStringLiteral("TERMINAL"), QStringLiteral("FECHACREAC")})
+                    poner.bind(campo, quitar.field(campo));
+                poner.exec();
+                ++enLaUnidad;
+            }
+            unidad.commit();
+            trasladadas += enLaUnidad;
+            if (ids.recordCount() < kPorUnidad) break;
+        }
+        Pendientes& p = pendientes();
+        std::lock_guard<std::mutex> cerrojo(p.mutex);
+        p.confirmadas = 0;
+    } catch (const std::exception&) {
+        // another workstation is carrying the same lines, or the company has no LOGPENDIENTE
+        // yet: the unit is rolled back and the lines wait for the next carry
+    }
+    return trasladadas;
 }
 
 void AuditLog::ResolverUnidadesInterrumpidas()

@@ -3,7 +3,9 @@
 // action, the start and end times of long runs in SEGUIMIENTO, and the administrative
 // actions in LOGAUDI of the administration database. Every line is committed at once,
 // outside any posting transaction, so it stays when the posting is rolled back; only the
-// line that tells of the posting itself goes with its unit of work (AddLogEnTransaccion).
+// lines that tell of the posting itself go with its unit of work (AddLogEnTransaccion):
+// they wait in LOGPENDIENTE of the company database, written and committed by the unit
+// alone, and are carried to LOGAUDI in batches (TrasladarPendientes).
 
 #include <QString>
 
@@ -20,22 +22,36 @@ public:
     // single quotes. Nothing is written while no log database is connected.
     static void AddLog(const QString& code, const QString& text);
     // The same line, written inside a unit of work on the company database (the posting
-    // of a voucher) instead of at once: the unit takes the log database in, so the line is
-    // kept exactly when the unit commits and goes when it rolls back or never ends. A line
-    // that stays locked after its attempts raises, and the unit is rolled back. Without an
-    // active unit the line is written at once, as AddLog does.
+    // of a voucher) instead of at once: it goes into LOGPENDIENTE of the company database in
+    // the unit, so it is kept exactly when the unit commits and goes when it rolls back or
+    // never ends. A line that stays locked after its attempts raises, and the unit is rolled
+    // back. Without an active unit on the company database the line is written at once, as
+    // AddLog does.
     static void AddLogEnTransaccion(const QString& code, const QString& text, db::Transaction& unidad);
-    // True when the unit has taken the log database in (it carries a line of its own).
+    // True when the unit carries a line of its own (AddLogEnTransaccion).
     static bool LogEnLaUnidad(const db::Transaction& unidad);
     // A line of such a unit that only holds if its next commit attempt succeeds (the
     // commit's own success line): written inside the unit behind a savepoint, and taken
     // back by RetirarLogProvisional when the attempt fails.
     static void AddLogProvisional(const QString& code, const QString& text, db::Transaction& unidad);
     static void RetirarLogProvisional(db::Transaction& unidad);
-    // A unit that took the log in and was cut short between the two phases of its commit
-    // (the program died) leaves its parts in limbo in the company and log databases; they
-    // are ended as the commit would have ended them, so the posting and its line are kept
-    // or lost together. Called once both databases are connected.
+    // The unit committed (confirmada) or rolled back. The lines of committed units are
+    // carried once this program has left a batch of them waiting.
+    static void UnidadTerminada(const db::Transaction& unidad, bool confirmada);
+    // Carries the waiting lines to LOGAUDI, oldest first, many in each unit of work spanning
+    // both databases (inserted there, deleted here, in a two-phase commit): each line lands
+    // exactly once. Called after a batch of commits, at the company's opening and before it
+    // is closed, and before LOGAUDI is read. Never raises: lines it cannot carry (another
+    // workstation carries them, a company without the table) keep waiting. Answers how many
+    // it carried.
+    static int TrasladarPendientes();
+    // True when units of this program committed lines that were not carried yet.
+    static bool HayPendientes();
+    // A unit that spans both databases (a carry) and was cut short between the two phases
+    // of its commit (the program died) leaves its parts in limbo in the company and log
+    // databases; they are ended as the commit would have ended them, so each line is in
+    // LOGPENDIENTE or in LOGAUDI, never in both nor in neither. Called once both databases
+    // are connected.
     static void ResolverUnidadesInterrumpidas();
     // Opens a tracked run (empty id) and returns its id, or closes the run with that id.
     // Never raises: any failure gives an empty id.

@@ -63,6 +63,30 @@ TEST_F(AuditLogTest, LineStaysWhenThePostingRollsBack)
     EXPECT_EQ(test::auditLines(), QStringList{"Asienta comprobante Suc.: 02"});
 }
 
+TEST_F(AuditLogTest, ALineOfAUnitWaitsInTheCompanyAndIsCarriedWhole)
+{
+    Connection& empresa = DatosCAux().IBCBDActual;
+    Lib().StartTr(empresa, GlobalC().IBCTD);
+    AuditLog::AddLogEnTransaccion("000", "Asienta comprobante", GlobalC().IBCTD);
+    ASSERT_TRUE(Lib().CommitTr(GlobalC().IBCTD, false));
+    // the line and its commit's, as they wait
+    const QString cuando = test::scalar(empresa, "SELECT MIN(FECHACREAC) FROM LOGPENDIENTE");
+    EXPECT_EQ(test::scalar(empresa, "SELECT COUNT(*) FROM LOGPENDIENTE"), "2");
+    EXPECT_EQ(test::scalar(DatosCAux().IBCBDLog, "SELECT COUNT(*) FROM LOGAUDI"), "0");
+
+    EXPECT_EQ(AuditLog::TrasladarPendientes(), 2);
+    EXPECT_EQ(test::scalar(empresa, "SELECT COUNT(*) FROM LOGPENDIENTE"), "0");
+    Query q(DatosCAux().IBCBDLog, "SELECT USUARIO, DOCUMENTO, TERMINAL, FECHACREAC FROM LOGAUDI ORDER BY LOGAUDIID");
+    q.open();
+    ASSERT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(q.field("USUARIO").asString(), "MARIA");
+    EXPECT_EQ(q.field("DOCUMENTO").asString(), "Asienta comprobante Suc.: 02");
+    EXPECT_EQ(q.field("TERMINAL").asString(), "caja1/10.0.0.7");
+    EXPECT_EQ(q.field("FECHACREAC").asString(), cuando);  // the time it was written, not carried
+    q.next();
+    EXPECT_EQ(q.field("DOCUMENTO").asString(), "Commit exitoso después de 1 intento(s) Suc.: 02");
+}
+
 TEST_F(AuditLogTest, NothingIsWrittenWithoutALogDatabase)
 {
     DatosCAux().IBCBDLog.close();

@@ -30,6 +30,7 @@
 #include "app/startup/screens/password_form.h"
 #include "core/forms/base_form.h"
 #include "core/forms/screen_registry.h"
+#include "core/services/audit_log.h"
 #include "core/services/script_events.h"
 #include "core/services/settings_store.h"
 #include "core/session/global_c.h"
@@ -294,6 +295,12 @@ TPrincipalC::TPrincipalC(QWidget* parent)
     connect(TimerSK, &QTimer::timeout, this, [] {
         if (ganchosPrincipal().refrescarCocina) BaseForm::seguro(ganchosPrincipal().refrescarCocina);
     });
+    TimerLog = new QTimer(this);
+    TimerLog->setObjectName(QStringLiteral("TimerLog"));
+    connect(TimerLog, &QTimer::timeout, this, [] {
+        if (AuditLog::HayPendientes()) AuditLog::TrasladarPendientes();
+    });
+    TimerLog->start(5000);
 
     registrarAcciones();
     construirBarras();
@@ -655,6 +662,8 @@ void TPrincipalC::closeEvent(QCloseEvent* e)
     }
     TimerSincronizaTablas->stop();
     TimerSK->stop();
+    TimerLog->stop();
+    AuditLog::TrasladarPendientes();
     e->accept();
 }
 

@@ -36,6 +36,7 @@ public:
     QToolBar* ToolBarTesoreria;
     QTimer* TimerSincronizaTablas;
     QTimer* TimerSK;
+    QTimer* TimerLog;  // carries the postings' audit lines to the log while the program is idle
 
     void Conectar(bool vmodo);
     void ActivarSegunVariables();
