@@ -176,34 +176,42 @@ int AuditLog::TrasladarPendientes()
         for (;;) {
             db::Transaction unidad(empresa, QStringLiteral("TRASLADO_LOG"));
             unidad.start();
-            db::Query ids(empresa,
-                          QStringLiteral("SELECT FIRST %1 LOGPENDIENTEID FROM LOGPENDIENTE ORDER BY LOGPENDIENTEID")
-                              .arg(kPorUnidad),
-                          &unidad);
-            ids.open();
-            if (ids.isEmpty()) break;
+            // the oldest lines, taken out of LOGPENDIENTE in one statement; a line another
+            // workstation carried meanwhile is gone and not returned
+            db::Query quitadas(empresa,
+                               QStringLiteral(
+                                   "EXECUTE BLOCK RETURNS (USUARIO TYPE OF COLUMN LOGPENDIENTE.USUARIO, "
+                                   "DOCUMENTO TYPE OF COLUMN LOGPENDIENTE.DOCUMENTO, "
+                                   "TERMINAL TYPE OF COLUMN LOGPENDIENTE.TERMINAL, FECHACREAC TIMESTAMP) AS "
+                                   "DECLARE ID INTEGER; "
+                                   "BEGIN "
+                                   "  FOR SELECT FIRST %1 LOGPENDIENTEID, USUARIO, DOCUMENTO, TERMINAL, FECHACREAC "
+                                   "      FROM LOGPENDIENTE ORDER BY LOGPENDIENTEID "
+                                   "      INTO :ID, :USUARIO, :DOCUMENTO, :TERMINAL, :FECHACREAC DO "
+                                   "  BEGIN "
+                                   "    DELETE FROM LOGPENDIENTE WHERE LOGPENDIENTEID = :ID; "
+                                   "    IF (ROW_COUNT = 1) THEN SUSPEND; "
+                                   "  END "
+                                   "END")
+                                   .arg(kPorUnidad),
+                               &unidad);
+            quitadas.setParamCheck(false);
+            quitadas.open();
+            if (quitadas.isEmpty()) break;
             unidad.join(log);
-            db::Query quitar(empresa,
-                             QStringLiteral("DELETE FROM LOGPENDIENTE WHERE LOGPENDIENTEID = :ID "
-                                            "RETURNING USUARIO, DOCUMENTO, TERMINAL, FECHACREAC"),
-                             &unidad);
             db::Query poner(log,
                             QStringLiteral("INSERT INTO LOGAUDI (USUARIO, DOCUMENTO, TERMINAL, FECHACREAC) "
                                            "VALUES (:USUARIO, :DOCUMENTO, :TERMINAL, :FECHACREAC)"),
                             &unidad);
-            int enLaUnidad = 0;
-            for (; !ids.eof(); ids.next()) {
-                quitar.bind(QStringLiteral("ID"), ids.field(0)).exec();
-                if (quitar.rowsAffected() == 0) continue;  // carried meanwhile from another workstation
+            for (; !quitadas.eof(); quitadas.next()) {
                 for (const QString campo : {QStringLiteral("USUARIO"), QStringLiteral("DOCUMENTO"),
                                             QStringLiteral("TERMINAL"), QStringLiteral("FECHACREAC")})
-                    poner.bind(campo, quitar.field(campo));
+                    poner.bind(campo, quitadas.field(campo));
                 poner.exec();
-                ++enLaUnidad;
             }
             unidad.commit();
-            trasladadas += enLaUnidad;
-            if (ids.recordCount() < kPorUnidad) break;
+            trasladadas += quitadas.recordCount();
+            if (quitadas.recordCount() < kPorUnidad) break;
         }
         Pendientes& p = pendientes();
         std::lock_guard<std::mutex> cerrojo(p.mutex);
