@@ -33,6 +33,7 @@ const char* const kLaterTablesScripts[] = {
     ":/schema/company/122_sales_invoice_lines.sql",
     ":/schema/company/124_rental_properties.sql",
     ":/schema/company/127_trial_balance_windows.sql",
+    ":/schema/company/128_pending_audit_lines.sql",
     // last: it makes only what is missing, and indexes what the others made
     ":/schema/company/190_item_tools.sql",
 };

@@ -63,6 +63,7 @@ bool LibTransactions::HacerCommit(db::Transaction& Tr, bool IsRet, int MaxReinte
     }
     bool result = false;
     int attempt = 0;
+    int lineas = 0;  // the unit's own audit lines, which its commit makes final
     while (attempt < MaxReintentos) {
         // A unit that carries a posting's line carries its success line too, written inside
         // it before the attempt: the line then exists exactly when the attempt commits, and a
@@ -71,9 +72,11 @@ bool LibTransactions::HacerCommit(db::Transaction& Tr, bool IsRet, int MaxReinte
         const QString exito = QStringLiteral("Commit exitoso después de %1 intento(s)").arg(attempt + 1);
         try {
             if (lineaEnLaUnidad) AuditLog::AddLogProvisional(QStringLiteral("000"), exito, Tr);
+            lineas = Tr.cuentaDeLineas();
             if (Tr.isActive()) {
                 if (IsRet) {
                     Tr.commitRetaining();
+                    Tr.cuentaDeLineas() = 0;  // committed: the unit goes on without lines of its own
                     if (db::Connection* c = Tr.defaultConnection()) backToAutoCommit(*c, Tr);
                 } else {
                     GetBookMarksForCommit(Tr);
@@ -102,7 +105,7 @@ bool LibTransactions::HacerCommit(db::Transaction& Tr, bool IsRet, int MaxReinte
             }
         }
     }
-    if (result && !IsRet) AuditLog::UnidadTerminada(Tr, true);
+    if (result) AuditLog::LineasConfirmadas(lineas);
     return result;
 }
 
@@ -116,7 +119,6 @@ void LibTransactions::RollbackTr(db::Transaction& ATr, bool /*IsRet: always a fu
     if (!ATr.isActive()) return;
     GetBookMarksForCommit(ATr);
     ATr.rollback();
-    AuditLog::UnidadTerminada(ATr, false);
     if (db::Connection* c = ATr.defaultConnection()) backToAutoCommit(*c, ATr);
     SetBookMarksAfterCommit();
 }

@@ -1,8 +1,6 @@
 #include "core/services/audit_log.h"
 
-#include <algorithm>
-#include <mutex>
-#include <vector>
+#include <atomic>
 
 #include "core/lib/lib.h"
 #include "core/session/datos_c_aux.h"
@@ -51,45 +49,16 @@ constexpr int kLote = 50;
 // The most lines one carrying unit of work takes.
 constexpr int kPorUnidad = 500;
 
-// The units of work that wrote lines of their own, each known by its object and the handle of
-// the transaction it runs (an object ends a unit and starts the next), and the lines committed
-// and not carried yet.
-struct Pendientes {
-    struct Unidad {
-        const db::Transaction* unidad;
-        const void* handle;
-        int lineas;
-    };
-    std::mutex mutex;
-    std::vector<Unidad> unidades;
-    int confirmadas = 0;
+// Lines of units this program committed through the commit service and not carried yet.
+std::atomic<int> confirmadas{0};
 
-    // The entry of the unit as it runs now; units ended without telling are let go.
-    Unidad* buscar(const db::Transaction& unidad)
-    {
-        std::erase_if(unidades, [](const Unidad& u) { return u.handle != u.unidad->handle(); });
-        for (Unidad& u : unidades)
-            if (u.unidad == &unidad) return &u;
-        return nullptr;
-    }
-};
-
-Pendientes& pendientes()
-{
-    static Pendientes p;
-    return p;
-}
-
-// Writes the line into LOGPENDIENTE inside the unit, and counts it for the unit.
+// Writes the line into LOGPENDIENTE inside the unit, and counts it on the unit.
 void escribirPendiente(db::Connection& empresa, db::Transaction& unidad, const QString& text)
 {
     db::Query q(empresa, &unidad);
     prepararLinea(q, text, QStringLiteral("LOGPENDIENTE"));
     Lib().ExecSQLConReintentosOError(q, 10);
-    Pendientes& p = pendientes();
-    std::lock_guard<std::mutex> cerrojo(p.mutex);
-    if (Pendientes::Unidad* u = p.buscar(unidad)) ++u->lineas;
-    else p.unidades.push_back({&unidad, unidad.handle(), 1});
+    ++unidad.cuentaDeLineas();
 }
 
 }  // namespace
@@ -113,10 +82,7 @@ void AuditLog::AddLogEnTransaccion(const QString& code, const QString& text, db:
 
 bool AuditLog::LogEnLaUnidad(const db::Transaction& unidad)
 {
-    if (!unidad.isActive()) return false;
-    Pendientes& p = pendientes();
-    std::lock_guard<std::mutex> cerrojo(p.mutex);
-    return p.buscar(unidad) != nullptr;
+    return unidad.isActive() && unidad.cuentaDeLineas() > 0;
 }
 
 namespace {
@@ -136,33 +102,28 @@ void AuditLog::RetirarLogProvisional(db::Transaction& unidad)
     db::Connection* empresa = LogEnLaUnidad(unidad) ? empresaDeLaUnidad(unidad) : nullptr;
     if (!empresa) return;
     db::Query(*empresa, QStringLiteral("ROLLBACK TO ") + kPuntoProvisional, &unidad).exec();
-    Pendientes& p = pendientes();
-    std::lock_guard<std::mutex> cerrojo(p.mutex);
-    if (Pendientes::Unidad* u = p.buscar(unidad)) --u->lineas;
+    --unidad.cuentaDeLineas();
 }
 
-void AuditLog::UnidadTerminada(const db::Transaction& unidad, bool confirmada)
+void AuditLog::LineasConfirmadas(int lineas)
 {
-    bool trasladar = false;
-    {
-        Pendientes& p = pendientes();
-        std::lock_guard<std::mutex> cerrojo(p.mutex);
-        // the unit has ended: its entry is found by its object alone
-        const auto u = std::find_if(p.unidades.begin(), p.unidades.end(),
-                                    [&](const Pendientes::Unidad& e) { return e.unidad == &unidad; });
-        if (u == p.unidades.end()) return;
-        if (confirmada) p.confirmadas += u->lineas;
-        p.unidades.erase(u);
-        trasladar = p.confirmadas >= kLote;
-    }
-    if (trasladar) TrasladarPendientes();
+    if (lineas <= 0) return;
+    if (confirmadas.fetch_add(lineas) + lineas >= kLote) TrasladarPendientes();
 }
 
 bool AuditLog::HayPendientes()
 {
-    Pendientes& p = pendientes();
-    std::lock_guard<std::mutex> cerrojo(p.mutex);
-    return p.confirmadas > 0;
+    if (confirmadas.load() > 0) return true;
+    // lines of units committed without the commit service wait as well
+    TDatosCAux* aux = TDatosCAux::instance();
+    if (!aux || !aux->IBCBDActual.isOpen()) return false;
+    try {
+        db::Query q(aux->IBCBDActual, QStringLiteral("SELECT FIRST 1 1 FROM LOGPENDIENTE"));
+        q.open();
+        return !q.isEmpty();
+    } catch (const std::exception&) {
+        return false;  // a company without the table yet
+    }
 }
 
 int AuditLog::TrasladarPendientes()
@@ -213,9 +174,7 @@ int AuditLog::TrasladarPendientes()
             trasladadas += quitadas.recordCount();
             if (quitadas.recordCount() < kPorUnidad) break;
         }
-        Pendientes& p = pendientes();
-        std::lock_guard<std::mutex> cerrojo(p.mutex);
-        p.confirmadas = 0;
+        confirmadas = 0;
     } catch (const std::exception&) {
         // another workstation is carrying the same lines, or the company has no LOGPENDIENTE
         // yet: the unit is rolled back and the lines wait for the next carry

@@ -35,9 +35,9 @@ public:
     // back by RetirarLogProvisional when the attempt fails.
     static void AddLogProvisional(const QString& code, const QString& text, db::Transaction& unidad);
     static void RetirarLogProvisional(db::Transaction& unidad);
-    // The unit committed (confirmada) or rolled back. The lines of committed units are
-    // carried once this program has left a batch of them waiting.
-    static void UnidadTerminada(const db::Transaction& unidad, bool confirmada);
+    // A unit committed with that many lines of its own: they are carried once this program
+    // has left a batch of them waiting.
+    static void LineasConfirmadas(int lineas);
     // Carries the waiting lines to LOGAUDI, oldest first, many in each unit of work spanning
     // both databases (inserted there, deleted here, in a two-phase commit): each line lands
     // exactly once. Called after a batch of commits, at the company's opening and before it
@@ -45,7 +45,7 @@ public:
     // workstation carries them, a company without the table) keep waiting. Answers how many
     // it carried.
     static int TrasladarPendientes();
-    // True when units of this program committed lines that were not carried yet.
+    // True when lines wait to be carried (committed by this program, or found in the table).
     static bool HayPendientes();
     // A unit that spans both databases (a carry) and was cut short between the two phases
     // of its commit (the program died) leaves its parts in limbo in the company and log

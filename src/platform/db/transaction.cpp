@@ -135,6 +135,7 @@ void Transaction::reconnect(qint64 id)
 void Transaction::ended()
 {
     handle_ = nullptr;
+    lineas_ = 0;
     for (Connection* c : joined_) c->unregisterJoined(this);
     joined_.clear();
 }

@@ -59,6 +59,11 @@ public:
 
     Firebird::ITransaction* handle() const { return handle_; }
 
+    // A count the layers above keep on the unit while it runs (the audit lines waiting in
+    // it); back to 0 when the unit ends.
+    int& cuentaDeLineas() { return lineas_; }
+    int cuentaDeLineas() const { return lineas_; }
+
     // The process is ending (Connection::rollbackAll): from now on no transaction starts.
     static void refuseNewWork(bool refuse = true);
 
@@ -73,6 +78,7 @@ private:
     Connection* connection_ = nullptr;
     Firebird::ITransaction* handle_ = nullptr;
     std::vector<Connection*> joined_;  // the databases taken in besides the default one
+    int lineas_ = 0;
 };
 
 }  // namespace qor::db

@@ -5,6 +5,7 @@
 #include "core/session/datos_c_aux.h"
 #include "core/session/global_c.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "support/db_helpers.h"
 #include "support/test_env.h"
 
@@ -85,6 +86,29 @@ TEST_F(AuditLogTest, ALineOfAUnitWaitsInTheCompanyAndIsCarriedWhole)
     EXPECT_EQ(q.field("FECHACREAC").asString(), cuando);  // the time it was written, not carried
     q.next();
     EXPECT_EQ(q.field("DOCUMENTO").asString(), "Commit exitoso después de 1 intento(s) Suc.: 02");
+}
+
+TEST_F(AuditLogTest, AUnitCommittedByItselfLeavesNothingBehindButItsWaitingLine)
+{
+    Connection& empresa = DatosCAux().IBCBDActual;
+    EXPECT_FALSE(AuditLog::HayPendientes());
+    {
+        // a unit of its own, committed and gone without the commit service
+        Transaction propia(empresa, "PROPIA");
+        propia.start();
+        AuditLog::AddLogEnTransaccion("000", "Insertar Venta No. FV 1", propia);
+        EXPECT_TRUE(AuditLog::LogEnLaUnidad(propia));
+        propia.commit();
+        EXPECT_FALSE(AuditLog::LogEnLaUnidad(propia));
+    }
+    // the idle carry finds it in the table
+    EXPECT_TRUE(AuditLog::HayPendientes());
+    // a later unit of the commit service is not taken for the one that is gone
+    Lib().StartTr(empresa, GlobalC().IBCTD);
+    EXPECT_FALSE(AuditLog::LogEnLaUnidad(GlobalC().IBCTD));
+    ASSERT_TRUE(Lib().CommitTr(GlobalC().IBCTD, false));
+    EXPECT_EQ(AuditLog::TrasladarPendientes(), 1);
+    EXPECT_FALSE(AuditLog::HayPendientes());
 }
 
 TEST_F(AuditLogTest, NothingIsWrittenWithoutALogDatabase)
