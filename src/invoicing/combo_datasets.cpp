@@ -44,16 +44,12 @@ Recordado& recordado()
 // The combo's code, by the row's own MATID (the list may be open without the item screen).
 QString combo(Dataset& ds)
 {
-    return RecordWriter::Lockup(textoDe(ds, QStringLiteral("MATID")), QStringLiteral("MATERIAL"),
-                                QStringLiteral("MATID"), QStringLiteral("CODIGO"))
-        .trimmed();
+    return codigoArticulo(ds, QStringLiteral("MATID"));
 }
 
 QString codigoComponente(Dataset& ds)
 {
-    return RecordWriter::Lockup(textoDe(ds, QStringLiteral("MATIDHIJO")), QStringLiteral("MATERIAL"),
-                                QStringLiteral("MATID"), QStringLiteral("CODIGO"))
-        .trimmed();
+    return codigoArticulo(ds, QStringLiteral("MATIDHIJO"));
 }
 
 void TComboMatBeforeEdit(Dataset& ds)
@@ -134,6 +130,13 @@ void TComboMatCalcFields(Dataset& ds)
 }
 
 }  // namespace
+
+QString codigoArticulo(Dataset& ds, const QString& campo)
+{
+    return RecordWriter::Lockup(textoDe(ds, campo), QStringLiteral("MATERIAL"), QStringLiteral("MATID"),
+                                QStringLiteral("CODIGO"))
+        .trimmed();
+}
 
 double cantidad3(Dataset& ds)
 {

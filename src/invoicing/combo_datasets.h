@@ -27,6 +27,8 @@ void abrirCombo(data::Dataset& ds, int matid);
 // What the combo composition and the components of a combo line share:
 // The component's quantity (CANTIDAD) at 3 decimals, as its edits are compared.
 double cantidad3(data::Dataset& ds);
+// The code of the item whose id the row holds in that column (the combo's or a component's).
+QString codigoArticulo(data::Dataset& ds, const QString& campo);
 // The component typed in the screen's box "EdArticulo", refused when empty ("Debe digitar
 // el código del artículo") or unknown ("El código del artículo " + code + " no existe").
 inventario::Codigo componenteTecleado(data::Dataset& ds, const QString& campoLlave);

@@ -27,9 +27,7 @@ Recordado& recordado()
 
 QString codigoComponente(Dataset& ds)
 {
-    return RecordWriter::Lockup(textoDe(ds, QStringLiteral("MATID")), QStringLiteral("MATERIAL"),
-                                QStringLiteral("MATID"), QStringLiteral("CODIGO"))
-        .trimmed();
+    return codigoArticulo(ds, QStringLiteral("MATID"));
 }
 
 // " en[ el] Presupuesto[ del] Art. " + combo + " Doc. " + document.

@@ -2,7 +2,9 @@
 
 #include <QDate>
 
+#include "core/services/owning_screen.h"
 #include "invoicing/api/datos_f.h"
+#include "platform/data/dataset.h"
 #include "platform/db/query.h"
 
 namespace qor::ventas {
@@ -51,6 +53,41 @@ std::optional<documentos::Rechazo> moraDelCliente(qint64 cliente, const QString&
     if (mora <= 0 || mora >= dias) return std::nullopt;
     return documentos::Rechazo{
         QStringLiteral("Tercero Sobrepasa los (") + QString::number(mora) + QStringLiteral(") días de Mora! "), control};
+}
+
+void leerCajasEncabezado(const PantallaDuena& p, EntradasEncabezado& in)
+{
+    auto t = [&p](const char* c) { return p.texto(QString::fromLatin1(c)); };
+    in.prefijo = t("EdCodPrefijo");
+    in.fecha = t("EdFecha");
+    in.cliente = t("EdNitTer");
+    in.vendedor = t("EdNitTer2");
+    in.despachar = t("EdDespachar");
+    in.centro = t("EdCentro");
+    in.area = t("EdArea");
+    in.banco = t("EdBanco");
+    in.contrato = t("EdContrato");
+    in.codIca = t("DBCODICA");
+    in.tipoFuente = t("EdTipoFuente");
+    in.tipoCree = t("EdRCree");
+    in.nroFactura = t("EdNrofactura");
+}
+
+void leerCodigosDeFila(data::Dataset& ds, EntradasEncabezado& in)
+{
+    auto codigo = [&ds](const char* campo, const char* tabla, const char* clave, const char* columna) {
+        return documentos::buscar(documentos::texto(ds, campo), tabla, clave, columna);
+    };
+    in.prefijo = documentos::texto(ds, "CODPREFIJO");
+    in.cliente = codigo("CLIENTE", "TERCEROS", "TERID", "NIT");
+    in.vendedor = codigo("VENDEDOR", "TERCEROS", "TERID", "NIT");
+    in.despachar = codigo("DESPACHAR_A", "TERCEROS", "TERID", "NIT");
+    in.centro = codigo("CENID", "CENTROS", "CENID", "NRO");
+    in.area = codigo("AREADID", "AREAD", "AREADID", "CODAREAD");
+    in.banco = codigo("BCOID", "BANCO", "BCOID", "CODIGO");
+    in.codIca = codigo("TIPOICA2ID", "TIPOICA2", "TIPOICA2ID", "CODICA");
+    in.tipoFuente = codigo("TIPOFUENTEID", "TIPOFUENTE", "TIPOFUENTEID", "CODIGO");
+    in.tipoCree = codigo("TIPOCREEID", "TIPOCREE", "TIPOCREEID", "CODCREE");
 }
 
 }  // namespace qor::ventas

@@ -233,28 +233,16 @@ EntradasVentas entradasVentas(const PantallaDuena* p)
 {
     EntradasVentas in;
     if (!p) return in;
+    leerCajasEncabezado(*p, in);
     auto t = [p](const char* c) { return p->texto(QString::fromLatin1(c)); };
     auto m = [p](const char* c) { return p->marcado(QString::fromLatin1(c)); };
-    in.prefijo = t("EdCodPrefijo");
-    in.fecha = t("EdFecha");
-    in.cliente = t("EdNitTer");
-    in.vendedor = t("EdNitTer2");
-    in.despachar = t("EdDespachar");
-    in.centro = t("EdCentro");
-    in.area = t("EdArea");
-    in.banco = t("EdBanco");
     in.contratoVisible = m("PnContrato");
     in.botonContrato = m("BtnContrato");
-    in.contrato = t("EdContrato");
     in.pedidoVisible = m("pnPedido");
     in.pedido = t("Edpedido");
     in.pases = t("edpase");
-    in.codIca = t("DBCODICA");
-    in.tipoFuente = t("EdTipoFuente");
-    in.tipoCree = t("EdRCree");
     in.prontoPago = m("Chkpronto");
     in.incoterms = t("EdIncoterms");
-    in.nroFactura = t("EdNrofactura");
     in.rejillaVisible = m("DBGdDatos");
     return in;
 }
@@ -816,21 +804,9 @@ void lineasDeCambio(Dataset& ds)
 
 EntradasVentas entradasDeFila(Dataset& ds)
 {
-    auto codigo = [&ds](const char* campo, const char* tabla, const char* clave, const char* columna) {
-        return buscar(texto(ds, campo), tabla, clave, columna);
-    };
     EntradasVentas in;
-    in.prefijo = texto(ds, "CODPREFIJO");
-    in.cliente = codigo("CLIENTE", "TERCEROS", "TERID", "NIT");
-    in.vendedor = codigo("VENDEDOR", "TERCEROS", "TERID", "NIT");
-    in.despachar = ds.field(QStringLiteral("DESPACHAR_A")).isNull() ? in.cliente
-                                                                    : codigo("DESPACHAR_A", "TERCEROS", "TERID", "NIT");
-    in.centro = codigo("CENID", "CENTROS", "CENID", "NRO");
-    in.area = codigo("AREADID", "AREAD", "AREADID", "CODAREAD");
-    in.banco = codigo("BCOID", "BANCO", "BCOID", "CODIGO");
-    in.codIca = codigo("TIPOICA2ID", "TIPOICA2", "TIPOICA2ID", "CODICA");
-    in.tipoFuente = codigo("TIPOFUENTEID", "TIPOFUENTE", "TIPOFUENTEID", "CODIGO");
-    in.tipoCree = codigo("TIPOCREEID", "TIPOCREE", "TIPOCREEID", "CODCREE");
+    leerCodigosDeFila(ds, in);
+    if (ds.field(QStringLiteral("DESPACHAR_A")).isNull()) in.despachar = in.cliente;
     in.prontoPago = texto(ds, "PRONTOPAGO") == QLatin1String("S");
     return in;
 }

@@ -21,6 +21,7 @@
 #include <variant>
 
 #include "invoicing/document_rules.h"
+#include "invoicing/sales_header_checks.h"
 
 namespace qor {
 class PantallaDuena;
@@ -34,27 +35,14 @@ namespace qor::ventas {
 struct ResultadoCopia;
 
 // The boxes of the sales invoice screen the header rules read.
-struct EntradasVentas {
-    QString prefijo;          // EdCodPrefijo
-    QString fecha;            // EdFecha, as typed (dd/mm/yyyy); empty: the row's date
-    QString cliente;          // EdNitTer: NIT of the customer
-    QString vendedor;         // EdNitTer2: NIT of the seller
-    QString despachar;        // EdDespachar: NIT of the ship-to customer
-    QString centro;           // EdCentro: the cost centre's number
-    QString area;             // EdArea: the area's code
-    QString banco;            // EdBanco: the bank of a cash sale
+struct EntradasVentas : EntradasEncabezado {
     bool contratoVisible = false;  // PnContrato shown
     bool botonContrato = false;    // BtnContrato shown
-    QString contrato;              // EdContrato
     bool pedidoVisible = false;    // pnPedido shown
     QString pedido;                // Edpedido: prefix and number of the sales order
     QString pases;                 // edpase: comma-separated exit-pass numbers
-    QString codIca;                // DBCODICA
-    QString tipoFuente;            // EdTipoFuente
-    QString tipoCree;              // EdRCree
     bool prontoPago = false;       // Chkpronto
     QString incoterms;             // EdIncoterms
-    QString nroFactura;            // EdNrofactura: prefix and number of the invoice a debit note corrects
     bool rejillaVisible = false;   // DBGdDatos shown
 };
 EntradasVentas entradasVentas(const PantallaDuena* p);

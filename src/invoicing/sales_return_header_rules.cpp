@@ -221,41 +221,16 @@ EntradasDevolucion entradasDevolucion(const PantallaDuena* p)
 {
     EntradasDevolucion in;
     if (!p) return in;
-    auto t = [p](const char* c) { return p->texto(QString::fromLatin1(c)); };
-    in.prefijo = t("EdCodPrefijo");
-    in.fecha = t("EdFecha");
-    in.centro = t("EdCentro");
-    in.area = t("EdArea");
-    in.cliente = t("EdNitTer");
-    in.despachar = t("EdDespachar");
-    in.nroFactura = t("EdNrofactura");
-    in.vendedor = t("EdNitTer2");
-    in.banco = t("EdBanco");
-    in.codIca = t("DBCODICA");
-    in.tipoFuente = t("EdTipoFuente");
-    in.tipoCree = t("EdRCree");
-    in.motivo = t("EdMotivodev");
-    in.contrato = t("EdContrato");
+    leerCajasEncabezado(*p, in);
+    in.motivo = p->texto(QStringLiteral("EdMotivodev"));
     return in;
 }
 
 EntradasDevolucion entradasDevolucionDeFila(Dataset& ds)
 {
-    auto codigo = [&ds](const char* campo, const char* tabla, const char* clave, const char* columna) {
-        return buscar(texto(ds, campo), tabla, clave, columna);
-    };
     EntradasDevolucion in;
-    in.prefijo = texto(ds, "CODPREFIJO");
-    in.centro = codigo("CENID", "CENTROS", "CENID", "NRO");
-    in.area = codigo("AREADID", "AREAD", "AREADID", "CODAREAD");
-    in.cliente = codigo("CLIENTE", "TERCEROS", "TERID", "NIT");
-    in.despachar = codigo("DESPACHAR_A", "TERCEROS", "TERID", "NIT");
-    in.vendedor = codigo("VENDEDOR", "TERCEROS", "TERID", "NIT");
-    in.banco = codigo("BCOID", "BANCO", "BCOID", "CODIGO");
-    in.codIca = codigo("TIPOICA2ID", "TIPOICA2", "TIPOICA2ID", "CODICA");
-    in.tipoFuente = codigo("TIPOFUENTEID", "TIPOFUENTE", "TIPOFUENTEID", "CODIGO");
-    in.tipoCree = codigo("TIPOCREEID", "TIPOCREE", "TIPOCREEID", "CODCREE");
-    in.motivo = codigo("MOTIVODEVID", "MOTIVODEV", "MOTIVODEVID", "CODIGO");
+    leerCodigosDeFila(ds, in);
+    in.motivo = buscar(texto(ds, "MOTIVODEVID"), "MOTIVODEV", "MOTIVODEVID", "CODIGO");
     if (!ds.field(QStringLiteral("KARDEXID")).isNull()) {
         db::Query q(empresa(), QStringLiteral("SELECT NROFACTDEV, CONTRATOHOS FROM KARDEXSELF WHERE KARDEXID = :K"));
         q.bind(QStringLiteral("K"), ds.field(QStringLiteral("KARDEXID")).value()).open();

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "invoicing/document_rules.h"
+#include "invoicing/sales_header_checks.h"
 
 namespace qor {
 class PantallaDuena;
@@ -28,21 +29,8 @@ class Dataset;
 namespace qor::ventas {
 
 // The boxes of the sales return screen the header rules read (each a code as typed).
-struct EntradasDevolucion {
-    QString prefijo;     // EdCodPrefijo
-    QString fecha;       // EdFecha, as typed (dd/mm/yyyy); empty: the row's date
-    QString centro;      // EdCentro: the cost centre's number
-    QString area;        // EdArea: the area's code
-    QString cliente;     // EdNitTer: NIT of the customer
-    QString despachar;   // EdDespachar: NIT of the ship-to party
-    QString nroFactura;  // EdNrofactura: prefix and number of the invoice returned
-    QString vendedor;    // EdNitTer2: NIT of the seller
-    QString banco;       // EdBanco: the bank of a cash return
-    QString codIca;      // DBCODICA
-    QString tipoFuente;  // EdTipoFuente
-    QString tipoCree;    // EdRCree
-    QString motivo;      // EdMotivodev: the return reason's code
-    QString contrato;    // EdContrato: the health-sector contract
+struct EntradasDevolucion : EntradasEncabezado {
+    QString motivo;  // EdMotivodev: the return reason's code
 };
 EntradasDevolucion entradasDevolucion(const PantallaDuena* p);
 // Without a screen, the boxes as the stored row fills them: the codes of its ids, and the
